@@ -1,0 +1,88 @@
+#include "Desktop.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "AppTitle.h"
+
+namespace {
+
+// A message box centred on the screen rather than over its owner.
+class TScreenCentredBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (const QScreen* shown_on = screen()) {
+            move(shown_on->availableGeometry().center() - rect().center());
+        }
+    }
+};
+
+void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+    TScreenCentredBox box(icon, kAppTitle, text, QMessageBox::Ok, owner);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace
+
+TQtDesktop::TQtDesktop() = default;
+TQtDesktop::~TQtDesktop() = default;
+
+void TQtDesktop::ShowMessage(QWidget* owner, const QString& text) {
+    ShowBox(owner, QMessageBox::NoIcon, text);
+}
+
+void TQtDesktop::ShowError(QWidget* owner, const QString& text) {
+    ShowBox(owner, QMessageBox::Critical, text);
+}
+
+std::optional<TOpenFileChoice> TQtDesktop::ChooseOpenFile(QWidget* owner,
+                                                          const TOpenFileRequest& request) {
+    if (!FOpenDialog) {
+        FOpenDialog = std::make_unique<QFileDialog>(owner);
+        FOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        // A typed name of a file that does not exist is accepted; Convert refuses it later.
+        FOpenDialog->setFileMode(QFileDialog::AnyFile);
+        // The entries show their own descriptions, which already name their patterns.
+        FOpenDialog->setOption(QFileDialog::HideNameFilterDetails);
+#ifndef Q_OS_WIN
+        // Qt's own dialog matches patterns regardless of case; the GTK one does not.
+        FOpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+#endif
+    }
+    QFileDialog& dialog = *FOpenDialog;
+    dialog.setNameFilters(request.nameFilters);
+    dialog.selectNameFilter(request.nameFilters.value(request.filterIndex));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.selectedFile.isEmpty()) {
+        dialog.selectFile(request.selectedFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    TOpenFileChoice choice;
+    choice.file = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    choice.filterIndex = std::max(0, int(request.nameFilters.indexOf(dialog.selectedNameFilter())));
+    return choice;
+}
+
+std::optional<QString> TQtDesktop::ChooseFolder(QWidget* owner, const QString& title,
+                                                const QString& startFolder) {
+    const QString folder = QFileDialog::getExistingDirectory(owner, title, startFolder);
+    if (folder.isEmpty()) {
+        return std::nullopt;
+    }
+    return QDir::toNativeSeparators(folder);
+}
+
+void TQtDesktop::OpenUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}

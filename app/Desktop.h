@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
+// Everything the window asks of the desktop that would block or leave the program: message
+// boxes, the open dialog, the folder browser and the web browser. Tests give the window a
+// scripted implementation so that no modal dialog ever waits for a person.
+struct TOpenFileRequest {
+    QStringList nameFilters;  // in the dialog's own form, in the order shown
+    QString defaultSuffix;    // without the dot; empty for none
+    QString selectedFile;     // the last confirmed file, empty before the first
+    int filterIndex = 0;      // position of the filter entry in use then
+};
+
+struct TOpenFileChoice {
+    QString file;
+    int filterIndex = 0;
+};
+
+class TDesktop {
+  public:
+    virtual ~TDesktop() = default;
+
+    // The program's message box: no icon, one OK button, captioned "Quarvel".
+    virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
+    // An unexpected error from a handler: critical icon, captioned "Quarvel".
+    virtual void ShowError(QWidget* owner, const QString& text) = 0;
+    virtual std::optional<TOpenFileChoice> ChooseOpenFile(QWidget* owner,
+                                                          const TOpenFileRequest& request) = 0;
+    // A folder, in the platform's form; nothing when the user cancels.
+    virtual std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
+                                                const QString& startFolder) = 0;
+    virtual void OpenUrl(const QUrl& url) = 0;
+};
+
+// The real desktop. It keeps one open dialog for the window's lifetime so that the dialog
+// also keeps its own state (folder, history) between uses.
+class TQtDesktop : public TDesktop {
+  public:
+    TQtDesktop();
+    ~TQtDesktop() override;
+
+    void ShowMessage(QWidget* owner, const QString& text) override;
+    void ShowError(QWidget* owner, const QString& text) override;
+    std::optional<TOpenFileChoice> ChooseOpenFile(QWidget* owner,
+                                                  const TOpenFileRequest& request) override;
+    std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
+                                        const QString& startFolder) override;
+    void OpenUrl(const QUrl& url) override;
+
+  private:
+    std::unique_ptr<QFileDialog> FOpenDialog;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+// Converts a filter list of "description|patterns|description|patterns" pairs (patterns
+// separated by ";") into the name filters of Qt's file dialog, keeping the descriptions and
+// their order. Patterns match regardless of case, and "*.*" matches every file.
+QStringList ToNameFilters(QStringView filter);
+
+// The open dialog's filters for each direction.
+inline constexpr char kXvidOpenFilter[] = "Xvid videos (*.avi)|*.avi|All Files|*.*";
+inline constexpr char kVideoOpenFilter[] =
+    "All support videos|*.avi;*.rm;*.mp4;*.wmv;*.mov|AVI videos (*.avi)|*.avi|"
+    "WMV videos (*.wmv)|*.wmv|RM videos (*.rm)|*.rm|MP4 videos (*.mp4)|*.mp4|"
+    "MOV videos (*.mov)|*.mov|All files (*.*)|*.*";

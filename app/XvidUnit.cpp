@@ -1,0 +1,560 @@
+#include "XvidUnit.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+#include <exception>
+
+#include "ClickLabel.h"
+#include "ConverterContract.h"
+#include "FileChecks.h"
+#include "FileFilters.h"
+#include "LogCleanup.h"
+#include "LogText.h"
+#include "OutputNaming.h"
+#include "Paths.h"
+#include "QtConverterProcess.h"
+#include "Settings.h"
+
+namespace {
+
+constexpr int kClientWidth = 494;
+constexpr int kClientHeight = 576;
+constexpr int kPollIntervalMs = 100;
+constexpr quint32 kReadChunkSize = 1024;
+// How long an output file whose size cannot be read is retried before the job gives up.
+constexpr qint64 kSizeRetryMs = 5000;
+
+const QString kInputMissingMessage = QStringLiteral("Please input one video file to convert.");
+const QString kInputNotFoundMessage = QStringLiteral("The input video file not exists.");
+const QString kFilesMissingMessage =
+    QStringLiteral("Some needed files missed, you may be need resinatll this software.");
+const QString kCannotStartMessage = QStringLiteral("Can't start convert process.");
+const QString kBrowseTitle = QStringLiteral("Please Select a Output Video Folder");
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Background of read-only boxes: the button face, as the rest of the window.
+void UseButtonFace(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    widget->setPalette(palette);
+}
+
+QIcon FolderIcon(const QString& name) {
+    QIcon icon;
+    icon.addPixmap(QPixmap(QStringLiteral(":/assets/%1.png").arg(name)), QIcon::Normal);
+    icon.addPixmap(QPixmap(QStringLiteral(":/assets/%1-disabled.png").arg(name)), QIcon::Disabled);
+    return icon;
+}
+
+QToolButton* MakeFolderButton(QWidget* parent, const QString& name, const QString& glyph) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(428, 27, 23, 22);
+    button->setIcon(FolderIcon(glyph));
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& caption,
+                     const QRect& geometry) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    group->setGeometry(geometry);
+    return group;
+}
+
+}  // namespace
+
+// Used for the folder browser; on cancel the folder is left alone.
+bool BrowseForFolder(TDesktop& desktop, QWidget* owner, const QString& title, QString& folder) {
+    const std::optional<QString> chosen = desktop.ChooseFolder(owner, title, folder);
+    if (!chosen) {
+        return false;
+    }
+    folder = *chosen;
+    return true;
+}
+
+TXvidForm::TXvidForm(TXvidFormServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      FServices(std::move(services)) {
+    if (!FServices.desktop) {
+        FServices.desktop = std::make_unique<TQtDesktop>();
+    }
+    if (!FServices.makeProcess) {
+        FServices.makeProcess = [] { return std::make_unique<TQtConverterProcess>(); };
+    }
+    if (FServices.executablePath.isEmpty()) {
+        FServices.executablePath = QCoreApplication::applicationFilePath();
+    }
+    setObjectName(QStringLiteral("XvidForm"));
+    setWindowTitle(QStringLiteral("Quarvel 1.5"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/quarvel.png")));
+    setFixedSize(kClientWidth, kClientHeight);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    CreateControls();
+    FormCreate();
+}
+
+TXvidForm::~TXvidForm() {
+    FormDestroy();
+}
+
+void TXvidForm::CreateControls() {
+    URLLabel = new TClickLabel(FromUtf8(job::kProductAddress), this);
+    URLLabel->setObjectName(QStringLiteral("URLLabel"));
+    URLLabel->setGeometry(16, 543, 114, 13);
+    QFont underlined = URLLabel->font();
+    underlined.setUnderline(true);
+    URLLabel->setFont(underlined);
+    URLLabel->setCursor(Qt::PointingHandCursor);
+    connect(URLLabel, &TClickLabel::clicked, this,
+            [this] { Guarded([this] { URLLabelClick(); }); });
+
+    CreateBanner();
+    CreateButtons();
+    CreateFormatGroup();
+    CreateOpenGroup();
+    CreateOutputGroup();
+    CreateLogGroup();
+    CreateDirectionPanel();
+    SetTabOrder();
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(kPollIntervalMs);
+    connect(Timer, &QTimer::timeout, this, &TXvidForm::TimerTimer);
+    Timer->start();
+
+    OpenEdit->setFocus();
+}
+
+void TXvidForm::CreateBanner() {
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, kClientWidth, 66);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/assets/banner.png")));
+
+    LogoImage = new QLabel(this);
+    LogoImage->setObjectName(QStringLiteral("LogoImage"));
+    LogoImage->setGeometry(33, 15, 266, 46);
+    LogoImage->setAttribute(Qt::WA_TranslucentBackground);
+    LogoImage->setPixmap(QPixmap(QStringLiteral(":/assets/logo.png")));
+}
+
+void TXvidForm::CreateButtons() {
+    ConvertButton = new QPushButton(QStringLiteral("&Convert"), this);
+    ConvertButton->setObjectName(QStringLiteral("ConvertButton"));
+    ConvertButton->setGeometry(307, 538, 75, 25);
+    connect(ConvertButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ConvertButtonClick(); }); });
+
+    ExitButton = new QPushButton(QStringLiteral("&Exit"), this);
+    ExitButton->setObjectName(QStringLiteral("ExitButton"));
+    ExitButton->setGeometry(399, 538, 75, 25);
+    connect(ExitButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ExitButtonClick(); }); });
+
+    // Neither button answers Enter or Escape on the window's behalf.
+    for (QPushButton* button : {ConvertButton, ExitButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
+void TXvidForm::CreateFormatGroup() {
+    FormatRadioGroup = MakeGroup(this, QStringLiteral("FormatRadioGroup"),
+                                 QStringLiteral("Output Formats"), QRect(16, 192, 463, 73));
+    FormatButtons = new QButtonGroup(FormatRadioGroup);
+    FormatButtons->setExclusive(true);
+    // Eight columns of 56 pixels, two items each, filled top to bottom, then left to right.
+    constexpr int kColumnWidth = (463 - 10) / 8;
+    for (int index = 0; index < int(job::kFormatNames.size()); ++index) {
+        auto* item =
+            new QRadioButton(FromUtf8(job::kFormatNames[std::size_t(index)]), FormatRadioGroup);
+        item->setObjectName(QStringLiteral("FormatItem%1").arg(index));
+        // The seventh column's captions may run on into the empty eighth column.
+        const int columns = index / 2 == 6 ? 2 : 1;
+        item->setGeometry(8 + (index / 2) * kColumnWidth, 22 + (index % 2) * 24,
+                          columns * kColumnWidth - 2, 20);
+        FormatButtons->addButton(item, index);
+    }
+}
+
+void TXvidForm::CreateOpenGroup() {
+    OpenGroupBox = MakeGroup(this, QStringLiteral("OpenGroupBox"), QStringLiteral("Xvid File"),
+                             QRect(16, 112, 463, 65));
+    OpenSpeedButton =
+        MakeFolderButton(OpenGroupBox, QStringLiteral("OpenSpeedButton"), "folder-open");
+    connect(OpenSpeedButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { OpenSpeedButtonClick(); }); });
+
+    OpenEdit = new QLineEdit(OpenGroupBox);
+    OpenEdit->setObjectName(QStringLiteral("OpenEdit"));
+    OpenEdit->setGeometry(14, 28, 408, 21);
+}
+
+void TXvidForm::CreateOutputGroup() {
+    OutputGroupBox = MakeGroup(this, QStringLiteral("OutputGroupBox"),
+                               QStringLiteral("Output Folder"), QRect(16, 272, 463, 65));
+    OutputSpeedButton =
+        MakeFolderButton(OutputGroupBox, QStringLiteral("OutputSpeedButton"), "folder-closed");
+    connect(OutputSpeedButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { OutputSpeedButtonClick(); }); });
+
+    OutputEdit = new QLineEdit(OutputGroupBox);
+    OutputEdit->setObjectName(QStringLiteral("OutputEdit"));
+    OutputEdit->setGeometry(14, 28, 408, 21);
+    OutputEdit->setReadOnly(true);
+    UseButtonFace(OutputEdit);
+}
+
+void TXvidForm::CreateLogGroup() {
+    LogGroupBox = MakeGroup(this, QStringLiteral("LogGroupBox"), QStringLiteral("Convert Log"),
+                            QRect(16, 352, 463, 177));
+    LogMemo = new QPlainTextEdit(LogGroupBox);
+    LogMemo->setObjectName(QStringLiteral("LogMemo"));
+    LogMemo->setGeometry(16, 24, 431, 137);
+    LogMemo->setReadOnly(true);
+    LogMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    LogMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LogMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LogMemo->setTabChangesFocus(true);
+    // Keep the caret visible in a read-only box, as a memo does.
+    LogMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    UseButtonFace(LogMemo);
+}
+
+void TXvidForm::CreateDirectionPanel() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 66, kClientWidth, 30);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    RadioButton1 = new QRadioButton(QStringLiteral("Xvid to Video"), Panel1);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setGeometry(22, 7, 113, 17);
+    RadioButton1->setChecked(true);
+
+    RadioButton2 = new QRadioButton(QStringLiteral("Video to Xvid"), Panel1);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setGeometry(121, 8, 113, 17);
+
+    // Runs when either button becomes checked, not on a click on the checked one.
+    for (QRadioButton* button : {RadioButton1, RadioButton2}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                Guarded([this] { RadioButton2Click(); });
+            }
+        });
+    }
+}
+
+void TXvidForm::SetTabOrder() {
+    QList<QWidget*> chain{OpenEdit};
+    for (QAbstractButton* item : FormatButtons->buttons()) {
+        chain << item;
+    }
+    chain << OutputEdit << LogMemo << ConvertButton << ExitButton << RadioButton1 << RadioButton2;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
+        setTabOrder(chain[i], chain[i + 1]);
+    }
+}
+
+// ---- Life cycle -------------------------------------------------------------------------
+
+void TXvidForm::FormCreate() {
+    FReadChunkSize = kReadChunkSize;
+    FBusy = false;
+    const std::string exe = Utf8(QDir::toNativeSeparators(FServices.executablePath));
+    FAppFolder = FromUtf8(job::FolderPart(exe));
+    FOutputFolder = FAppFolder;
+}
+
+void TXvidForm::FormDestroy() {
+    if (FProcess && FProcess->IsRunning()) {
+        FProcess->Terminate();
+    }
+}
+
+void TXvidForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window is activated as the application's form once, when it is first shown.
+    if (!FActivated) {
+        FActivated = true;
+        Guarded([this] { FormActivate(); });
+    }
+}
+
+void TXvidForm::FormActivate() {
+    ClearLog();
+}
+
+void TXvidForm::ExitButtonClick() {
+    close();
+}
+
+void TXvidForm::URLLabelClick() {
+    FServices.desktop->OpenUrl(QUrl(QStringLiteral("http://") + URLLabel->text()));
+}
+
+void TXvidForm::Guarded(const std::function<void()>& body) {
+    QString error;
+    try {
+        body();
+        return;
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        error = QStringLiteral("Unknown error.");
+    }
+    // Ticks go on while the box is open; a fault that repeats on every tick shows one box.
+    if (FShowingError) {
+        return;
+    }
+    FShowingError = true;
+    FServices.desktop->ShowError(this, error);
+    FShowingError = false;
+}
+
+void TXvidForm::ShowMessage(const QString& text) {
+    FServices.desktop->ShowMessage(this, text);
+}
+
+job::Direction TXvidForm::SelectedDirection() const {
+    return RadioButton1->isChecked() ? job::Direction::XvidToVideo : job::Direction::VideoToXvid;
+}
+
+// ---- Input and output selection ---------------------------------------------------------
+
+void TXvidForm::RadioButton2Click() {
+    const bool to_xvid = RadioButton2->isChecked();
+    OpenGroupBox->setTitle(to_xvid ? QStringLiteral("Video File") : QStringLiteral("Xvid File"));
+    FormatRadioGroup->setEnabled(!to_xvid);
+    OpenEdit->clear();
+    OutputEdit->clear();
+}
+
+void TXvidForm::OpenSpeedButtonClick() {
+    const bool xvid_in = RadioButton1->isChecked();
+    TOpenFileRequest request;
+    request.nameFilters =
+        ToNameFilters(QString::fromLatin1(xvid_in ? kXvidOpenFilter : kVideoOpenFilter));
+    request.defaultSuffix = xvid_in ? QStringLiteral("avi") : QString();
+    request.selectedFile = FLastOpenFile;
+    // The entry is remembered by its position; past the end of a shorter list, the first.
+    request.filterIndex = FLastFilterIndex < request.nameFilters.size() ? FLastFilterIndex : 0;
+
+    const std::optional<TOpenFileChoice> choice = FServices.desktop->ChooseOpenFile(this, request);
+    if (!choice) {
+        return;
+    }
+    FLastOpenFile = choice->file;
+    FLastFilterIndex = choice->filterIndex;
+    OpenEdit->setText(choice->file);
+    if (OutputEdit->text().isEmpty()) {
+        FOutputFolder = FromUtf8(job::FolderPart(Utf8(choice->file)));
+        OutputEdit->setText(FOutputFolder);
+    }
+}
+
+void TXvidForm::OutputSpeedButtonClick() {
+    if (BrowseForFolder(*FServices.desktop, this, kBrowseTitle, FOutputFolder)) {
+        OutputEdit->setText(FOutputFolder);
+    }
+}
+
+// ---- Starting a conversion --------------------------------------------------------------
+
+void TXvidForm::ConvertButtonClick() {
+    const QString input = FromUtf8(job::TrimControl(Utf8(OpenEdit->text())));
+    OpenEdit->setText(input);
+    if (input.isEmpty()) {
+        ShowMessage(kInputMissingMessage);
+        return;
+    }
+    if (!job::FileExists(Utf8(input))) {
+        ShowMessage(kInputNotFoundMessage);
+        return;
+    }
+    if (!CheckConverterFiles()) {
+        ShowMessage(kFilesMissingMessage);
+        return;
+    }
+    FOutputFile = MakeOutputFileName();
+    if (FOutputFile.isEmpty()) {
+        return;
+    }
+
+    ConvertButton->setEnabled(false);
+    ClearLog();
+    if (LogMemo->isEnabled() && LogMemo->isVisible()) {
+        LogMemo->setFocus();
+    }
+    if (!Timer->isActive()) {
+        Timer->start();
+    }
+    StartConverter();
+}
+
+bool TXvidForm::CheckConverterFiles() const {
+    return job::CheckCompanionFiles(Utf8(FAppFolder), job::FileExists);
+}
+
+QString TXvidForm::MakeOutputFileName() {
+    job::NamingRequest request;
+    request.direction = SelectedDirection();
+    request.format_index = FormatButtons->checkedId();
+    request.output_folder = Utf8(OutputEdit->text());
+    request.input_path = Utf8(OpenEdit->text());
+    const job::NamingResult result = job::MakeOutputPath(request, job::FileExists);
+    if (result.outcome == job::NamingOutcome::NoFormatSelected) {
+        ShowMessage(FromUtf8(job::kSelectFormatMessage));
+    }
+    return FromUtf8(result.path);
+}
+
+void TXvidForm::StartConverter() {
+    const job::ConverterCommand command = job::MakeConverterCommand(
+        Utf8(FAppFolder), Utf8(OpenEdit->text()), Utf8(FOutputFile), SelectedDirection());
+    std::unique_ptr<job::ConverterProcess> process = FServices.makeProcess();
+    if (!process->Start(command)) {
+        ShowMessage(kCannotStartMessage);
+        // A tick during the message may already have ended the job (an earlier converter
+        // has ended and Convert is disabled), so enable Convert only if still needed.
+        if (!ConvertButton->isEnabled()) {
+            ConvertButton->setEnabled(true);
+        }
+        return;
+    }
+    FProcess = std::move(process);
+    FDecoder = {};
+    FSizeFailingSince.reset();
+}
+
+// ---- Polling and completion -------------------------------------------------------------
+
+void TXvidForm::TimerTimer() {
+    Guarded([this] {
+        if (FBusy) {
+            return;
+        }
+        FBusy = true;
+        struct ClearBusy {
+            bool& busy;
+            ~ClearBusy() { busy = false; }
+        } clear_busy{FBusy};
+
+        const std::string text = ReadPipeText();
+        if (text.empty() && FProcess && !FProcess->IsRunning() && !ConvertButton->isEnabled()) {
+            if (FinishJob()) {
+                ConvertButton->setEnabled(true);
+            }
+        }
+        if (!text.empty()) {
+            CleanLogText(text);
+        }
+    });
+}
+
+std::string TXvidForm::ReadPipeText() {
+    if (!FProcess) {
+        return {};
+    }
+    std::string bytes;
+    while (FProcess->BytesWaiting() > 0) {
+        const std::string chunk = FProcess->Read(FReadChunkSize);
+        bytes += chunk;
+        if (chunk.size() < FReadChunkSize) {
+            break;
+        }
+    }
+    return bytes.empty() ? std::string() : FDecoder.Decode(bytes);
+}
+
+// Checks the finished job's output and writes the outcome; false while the output's size
+// cannot be read yet and the check should be tried again on a later tick.
+bool TXvidForm::FinishJob() {
+    const std::string unfinished = FDecoder.Flush();
+    if (!unfinished.empty()) {
+        CleanLogText(unfinished);
+    }
+    const std::string output = Utf8(FOutputFile);
+    if (output.empty() || !job::FileExists(output)) {
+        return true;
+    }
+    std::error_code error;
+    const std::uintmax_t size = job::FileSizeOf(output, error);
+    if (error) {
+        if (!FSizeFailingSince) {
+            FSizeFailingSince = std::make_unique<QElapsedTimer>();
+            FSizeFailingSince->start();
+        }
+        if (!FSizeFailingSince->hasExpired(kSizeRetryMs)) {
+            return false;
+        }
+        FSizeFailingSince.reset();
+        AddLogLine("Can't read the size of output file " + output + ": " + error.message() + ".");
+        return true;
+    }
+    FSizeFailingSince.reset();
+    if (size == 0) {
+        AddLogLine("Can't create output file.");
+        job::DeleteFile(output);
+    } else {
+        AddLogLine("Output file: " + output);
+    }
+    return true;
+}
+
+// ---- The log ----------------------------------------------------------------------------
+
+void TXvidForm::CleanLogText(const std::string& piece) {
+    FLogText = job::CleanLog(FLogText, piece);
+    ShowLog();
+}
+
+void TXvidForm::AddLogLine(const std::string& line) {
+    FLogText = job::AddLogLine(FLogText, line);
+    ShowLog();
+}
+
+void TXvidForm::ClearLog() {
+    FLogText.clear();
+    ShowLog();
+}
+
+void TXvidForm::ShowLog() {
+    QString shown = FromUtf8(FLogText);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    LogMemo->setPlainText(shown);
+    // The caret at the end keeps the last line in view.
+    LogMemo->moveCursor(QTextCursor::End);
+    LogMemo->ensureCursorVisible();
+}

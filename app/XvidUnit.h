@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ConverterProcess.h"
+#include "ConverterTextDecoder.h"
+#include "Desktop.h"
+#include "Direction.h"
+
+class QButtonGroup;
+class QElapsedTimer;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+class TClickLabel;
+
+// What the window is given from outside; every member left empty gets the real thing.
+struct TXvidFormServices {
+    std::unique_ptr<TDesktop> desktop;
+    std::function<std::unique_ptr<job::ConverterProcess>()> makeProcess;
+    QString executablePath;  // the program's own path, which locates the converter
+};
+
+// The program's only window. It holds the controls, the job state and the handlers; the
+// handlers read the controls, ask job:: what to do, and write the controls back.
+class TXvidForm : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TXvidForm(TXvidFormServices services = {}, QWidget* parent = nullptr);
+    ~TXvidForm() override;
+
+    // Controls, in the window's own order.
+    TClickLabel* URLLabel = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* LogoImage = nullptr;
+    QPushButton* ConvertButton = nullptr;
+    QPushButton* ExitButton = nullptr;
+    QGroupBox* FormatRadioGroup = nullptr;
+    QButtonGroup* FormatButtons = nullptr;  // ids 0-13 by output kind; -1 when none is checked
+    QGroupBox* OpenGroupBox = nullptr;
+    QToolButton* OpenSpeedButton = nullptr;
+    QLineEdit* OpenEdit = nullptr;
+    QGroupBox* OutputGroupBox = nullptr;
+    QToolButton* OutputSpeedButton = nullptr;
+    QLineEdit* OutputEdit = nullptr;
+    QGroupBox* LogGroupBox = nullptr;
+    QPlainTextEdit* LogMemo = nullptr;
+    QFrame* Panel1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QTimer* Timer = nullptr;
+
+    // Job state.
+    QString FAppFolder;     // the executable's folder, with one trailing separator
+    QString FOutputFolder;  // where the folder browser opens
+    QString FOutputFile;    // output path of the current or latest job
+    quint32 FReadChunkSize = 0;
+    bool FBusy = false;                               // a poll tick is running
+    std::unique_ptr<job::ConverterProcess> FProcess;  // the latest converter that started
+
+    // The log box's text in its own model (lines joined by CR LF); LogMemo shows it.
+    const std::string& LogText() const { return FLogText; }
+
+    // Event handlers.
+    void FormCreate();
+    void FormDestroy();
+    void FormActivate();
+    void ConvertButtonClick();
+    void ExitButtonClick();
+    void URLLabelClick();
+    void RadioButton2Click();
+    void OpenSpeedButtonClick();
+    void OutputSpeedButtonClick();
+    void TimerTimer();
+
+    // Steps of a job.
+    bool CheckConverterFiles() const;
+    QString MakeOutputFileName();
+    void StartConverter();
+    std::string ReadPipeText();
+    void CleanLogText(const std::string& piece);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void CreateControls();
+    void CreateBanner();
+    void CreateDirectionPanel();
+    void CreateOpenGroup();
+    void CreateFormatGroup();
+    void CreateOutputGroup();
+    void CreateLogGroup();
+    void CreateButtons();
+    void SetTabOrder();
+
+    job::Direction SelectedDirection() const;
+    void ShowMessage(const QString& text);
+    // Runs a handler body; an exception becomes the error box and the program runs on.
+    void Guarded(const std::function<void()>& body);
+
+    bool FinishJob();
+    void AddLogLine(const std::string& line);
+    void ClearLog();
+    void ShowLog();
+
+    TXvidFormServices FServices;
+    job::ConverterTextDecoder FDecoder;
+    std::string FLogText;
+    bool FActivated = false;
+    bool FShowingError = false;
+    QString FLastOpenFile;
+    int FLastFilterIndex = 0;
+    std::unique_ptr<QElapsedTimer> FSizeFailingSince;
+};

@@ -1,0 +1,56 @@
+#include "ConverterContract.h"
+
+#include "Settings.h"
+
+namespace job {
+
+std::string SignatureBlock(std::string_view credit_line) {
+    std::string block;
+    for (auto line : {kSignatureVersionLine, credit_line, kSignatureEnjoyLine}) {
+        block += line;
+        block += "\r\n";
+    }
+    return block;
+}
+
+bool CheckCompanionFiles(const std::string& app_folder, const FileExistsFn& file_exists) {
+    for (auto name : kCompanionFiles) {
+        if (!file_exists(app_folder + std::string(name))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ConverterPathArgument(const std::string& path) {
+    const auto colon = path.find(':');
+    const bool looks_like_protocol = !path.empty() && path.front() != '/' &&
+                                     colon != std::string::npos && path.find('/') > colon;
+    return looks_like_protocol ? "file:" + path : path;
+}
+
+ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
+                                      const std::string& output, Direction direction) {
+    ConverterCommand command;
+    command.program = app_folder + std::string(kConverterFileName);
+    command.arguments = {"-y", "-i", ConverterPathArgument(input)};
+    if (direction == Direction::VideoToXvid) {
+        command.arguments.insert(command.arguments.end(), {"-vcodec", "libxvid"});
+    }
+    command.arguments.push_back(ConverterPathArgument(output));
+    command.command_line = MakeConverterCommandLine(app_folder, input, output, direction);
+    return command;
+}
+
+std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
+                                     const std::string& output, Direction direction) {
+    std::string line =
+        "\"" + app_folder + std::string(kConverterFileName) + "\" -y -i \"" + input + "\" ";
+    if (direction == Direction::VideoToXvid) {
+        line += "-vcodec libxvid ";
+    }
+    line += "\"" + output + "\"";
+    return line;
+}
+
+}  // namespace job

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Direction.h"
+#include "FileChecks.h"
+
+// What passes between this program and the converter tool: the files that must lie in the
+// application folder, the command that starts the tool, and the texts the log hides.
+namespace job {
+
+// The converter itself comes first: an executable despite its extension.
+inline constexpr std::array<std::string_view, 8> kCompanionFiles{
+    "Quarvel.dll",  "avcodec.dll", "avdevice.dll", "avfilter.dll",
+    "avformat.dll", "avutil.dll",  "swscale.dll",  "xvidcore.dll"};
+
+inline constexpr std::string_view kConverterFileName = kCompanionFiles[0];
+
+inline constexpr std::string_view kPressQText = "Press [q] to stop encoding";
+inline constexpr std::string_view kOverwriteText = "Overwrite ? [y/N] Not overwriting - exiting";
+inline constexpr std::string_view kSignatureVersionLine = ": 4.3.0";
+inline constexpr std::string_view kSignatureEnjoyLine = "Enjoy it!";
+
+// The three signature lines joined, each ended by CR LF, for the given credit line.
+std::string SignatureBlock(std::string_view credit_line);
+
+// True when every companion file exists in app_folder; stops at the first missing one.
+bool CheckCompanionFiles(const std::string& app_folder, const FileExistsFn& file_exists);
+
+// How to start the converter. Where an argument vector can be passed (everywhere but
+// Windows) program and arguments are used and no shell is involved; on Windows the
+// command-line text is what the process is created with.
+struct ConverterCommand {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string command_line;
+};
+
+ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
+                                      const std::string& output, Direction direction);
+
+// The Windows command-line text: paths quoted as they are, the Xvid option before the
+// output path (after it the tool ignores it and writes its own MPEG-4 flavour).
+std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
+                                     const std::string& output, Direction direction);
+
+// A path as a converter argument: FFmpeg reads "name:" at the start of a relative path as a
+// protocol, so such a path is given the explicit "file:" protocol.
+std::string ConverterPathArgument(const std::string& path);
+
+}  // namespace job

@@ -1,0 +1,39 @@
+#include "OutputNaming.h"
+
+namespace job {
+
+std::string OutputCandidate(const std::string& folder, std::string_view base,
+                            std::string_view suffix, int n) {
+    std::string candidate = folder;
+    candidate += base;
+    if (n > 0) {
+        candidate += "-(" + std::to_string(n) + ")";
+    }
+    candidate += suffix;
+    return candidate;
+}
+
+NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists) {
+    std::string_view suffix = kXvidSuffix;
+    if (request.direction == Direction::XvidToVideo) {
+        if (request.format_index < 0 ||
+            request.format_index >= static_cast<int>(kOutputSuffixes.size())) {
+            return {NamingOutcome::NoFormatSelected, {}};
+        }
+        suffix = kOutputSuffixes[static_cast<std::size_t>(request.format_index)];
+    }
+
+    const std::string folder = WithTrailingSeparator(request.output_folder, request.style);
+    const std::string name = FileNamePart(request.input_path, request.style);
+    const std::string_view base = std::string_view(name).substr(0, name.rfind('.'));
+
+    for (int n = 0; n <= kMaxOutputNumber; ++n) {
+        std::string candidate = OutputCandidate(folder, base, suffix, n);
+        if (!file_exists(candidate)) {
+            return {NamingOutcome::Found, std::move(candidate)};
+        }
+    }
+    return {NamingOutcome::AllTaken, {}};
+}
+
+}  // namespace job

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "Direction.h"
+#include "FileChecks.h"
+#include "Paths.h"
+
+// Choosing the output path: the input's name with its extension replaced by the output
+// kind's suffix, in the output folder, numbered "-(n)" until no file of that name exists.
+// This is a pure function of its inputs so that every rule can be tested without a window.
+namespace job {
+
+// The output kinds in the order of the window's format group; the index is the lookup key.
+inline constexpr std::array<std::string_view, 14> kFormatNames{"AVI", "MOV",  "RM",  "MP4",   "MP3",
+                                                               "WMA", "iPod", "OGG", "WAV",   "3GP",
+                                                               "MKV", "PSP",  "WMV", "iPhone"};
+
+inline constexpr std::array<std::string_view, 14> kOutputSuffixes{
+    ".avi", ".mov", ".rm",  ".mp4", ".mp3",     ".wma", "-ipod.mp4",
+    ".ogg", ".wav", ".3gp", ".mkv", "-psp.mp4", ".wmv", "-iphone.mp4"};
+
+inline constexpr std::string_view kXvidSuffix = "-xvid.avi";
+inline constexpr int kMaxOutputNumber = 100000;
+inline constexpr std::string_view kSelectFormatMessage = "Please select one output video format.";
+
+struct NamingRequest {
+    Direction direction = Direction::XvidToVideo;
+    int format_index = -1;  // -1: no output kind selected
+    std::string output_folder;
+    std::string input_path;
+    PathStyle style = kNativeStyle;
+};
+
+enum class NamingOutcome { Found, NoFormatSelected, AllTaken };
+
+struct NamingResult {
+    NamingOutcome outcome = NamingOutcome::AllTaken;
+    std::string path;  // empty unless Found
+};
+
+// The candidate for number n (0: unnumbered) without probing anything.
+std::string OutputCandidate(const std::string& folder, std::string_view base,
+                            std::string_view suffix, int n);
+
+NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists);
+
+}  // namespace job

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ConverterContract.h"
+#include "TempFolder.h"
+
+using job::Direction;
+
+namespace {
+
+TEST(CompanionFiles, EachMissingFileRefusesAndTheCheckStopsThere) {
+    const std::string app = "/app/";
+    for (std::size_t missing = 0; missing < job::kCompanionFiles.size(); ++missing) {
+        const std::string missing_path = app + std::string(job::kCompanionFiles[missing]);
+        SCOPED_TRACE(missing_path);
+        std::vector<std::string> probed;
+        const bool complete = job::CheckCompanionFiles(app, [&](const std::string& path) {
+            probed.push_back(path);
+            return path != missing_path;
+        });
+        EXPECT_FALSE(complete);
+        ASSERT_EQ(probed.size(), missing + 1);
+        EXPECT_EQ(probed.back(), missing_path);
+    }
+    EXPECT_TRUE(job::CheckCompanionFiles(app, [](const std::string&) { return true; }));
+}
+
+TEST(CompanionFiles, OnTheFileSystemAFolderDoesNotCount) {
+    TempFolder app;
+    for (auto name : job::kCompanionFiles) {
+        app.Touch(std::string(name));
+    }
+    EXPECT_TRUE(job::CheckCompanionFiles(app.Folder(), job::FileExists));
+
+    std::filesystem::remove(job::PathFromUtf8(app.Folder() + "xvidcore.dll"));
+    EXPECT_FALSE(job::CheckCompanionFiles(app.Folder(), job::FileExists));
+    app.MakeFolder("xvidcore.dll");
+    EXPECT_FALSE(job::CheckCompanionFiles(app.Folder(), job::FileExists));
+}
+
+TEST(ConverterCommand, ArgumentVectorPutsTheXvidOptionBeforeTheOutput) {
+    const auto to_video =
+        job::MakeConverterCommand("/opt/q/", "/in/a b.avi", "/out/a b.mp4", Direction::XvidToVideo);
+    EXPECT_EQ(to_video.program, "/opt/q/Quarvel.dll");
+    EXPECT_EQ(to_video.arguments,
+              (std::vector<std::string>{"-y", "-i", "/in/a b.avi", "/out/a b.mp4"}));
+
+    const auto to_xvid = job::MakeConverterCommand("/opt/q/", "/in/клип.mp4", "/out/клип-xvid.avi",
+                                                   Direction::VideoToXvid);
+    EXPECT_EQ(to_xvid.arguments, (std::vector<std::string>{"-y", "-i", "/in/клип.mp4", "-vcodec",
+                                                           "libxvid", "/out/клип-xvid.avi"}));
+}
+
+TEST(ConverterCommand, CommandLineTextQuotesPathsAsTheyAre) {
+    EXPECT_EQ(job::MakeConverterCommandLine("C:\\Program Files\\Q\\", "C:\\in\\a b.avi",
+                                            "D:\\out\\a b.mp4", Direction::XvidToVideo),
+              "\"C:\\Program Files\\Q\\Quarvel.dll\" -y -i \"C:\\in\\a b.avi\" "
+              "\"D:\\out\\a b.mp4\"");
+    EXPECT_EQ(job::MakeConverterCommandLine("C:\\Q\\", "C:\\in\\clip.mp4", "D:\\out\\clip-xvid.avi",
+                                            Direction::VideoToXvid),
+              "\"C:\\Q\\Quarvel.dll\" -y -i \"C:\\in\\clip.mp4\" -vcodec libxvid "
+              "\"D:\\out\\clip-xvid.avi\"");
+}
+
+TEST(ConverterCommand, RelativePathThatLooksLikeAProtocolIsMadeAFile) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"clip.avi", "clip.avi"},
+        {"http:clip.avi", "file:http:clip.avi"},
+        {"/in/http:clip.avi", "/in/http:clip.avi"},
+        {"in/a:b.avi", "in/a:b.avi"},
+        {"-clip.avi", "-clip.avi"},
+    };
+    for (const auto& [path, argument] : rows) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(job::ConverterPathArgument(path), argument);
+    }
+}
+
+TEST(ConverterContract, SignatureBlockEndsEachLineWithCrLf) {
+    EXPECT_EQ(job::SignatureBlock("Compiled by me"), ": 4.3.0\r\nCompiled by me\r\nEnjoy it!\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "ConverterTextDecoder.h"
+
+namespace {
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+TEST(ConverterTextDecoder, CharacterSplitAtEveryPointIsKeptWhole) {
+    for (const std::string text : {"é", "ж", "動", "😀"}) {
+        for (std::size_t cut = 1; cut < text.size(); ++cut) {
+            SCOPED_TRACE(text + " cut at " + std::to_string(cut));
+            job::ConverterTextDecoder decoder;
+            const std::string first = decoder.Decode("a" + text.substr(0, cut));
+            EXPECT_EQ(first, "a");
+            const std::string second = decoder.Decode(text.substr(cut) + "b");
+            EXPECT_EQ(first + second, "a" + text + "b");
+            EXPECT_EQ(decoder.Flush(), "");
+        }
+    }
+}
+
+TEST(ConverterTextDecoder, InvalidBytesAreReplaced) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"plain ASCII\r\n", "plain ASCII\r\n"},
+        {"Latin-1 \xE9t\xE9", "Latin-1 " + kReplacement + "t" + kReplacement},
+        {"lone continuation \x80!", "lone continuation " + kReplacement + "!"},
+        {"overlong \xC0\xAF", "overlong " + kReplacement + kReplacement},
+        {"surrogate \xED\xA0\x80", "surrogate " + kReplacement + kReplacement + kReplacement},
+        {"cut short \xE5\x8B then ASCII", "cut short " + kReplacement + " then ASCII"},
+    };
+    for (const auto& [bytes, text] : rows) {
+        SCOPED_TRACE(bytes);
+        job::ConverterTextDecoder decoder;
+        std::string decoded = decoder.Decode(bytes);
+        decoded += decoder.Flush();
+        EXPECT_EQ(decoded, text);
+    }
+}
+
+TEST(ConverterTextDecoder, UnfinishedCharacterAtTheEndIsFlushed) {
+    job::ConverterTextDecoder decoder;
+    EXPECT_EQ(decoder.Decode("end \xE5\x8B"), "end ");
+    EXPECT_EQ(decoder.Flush(), kReplacement);
+    EXPECT_EQ(decoder.Flush(), "");
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "OutputNaming.h"
+#include "TempFolder.h"
+
+using job::Direction;
+using job::NamingOutcome;
+using job::NamingRequest;
+using job::PathStyle;
+
+namespace {
+
+bool NothingExists(const std::string&) {
+    return false;
+}
+
+struct NameRow {
+    const char* name;
+    PathStyle style;
+    Direction direction;
+    int format;
+    const char* folder;
+    const char* input;
+    const char* expected;
+};
+
+TEST(OutputNaming, FreeFolderGivesTheUnnumberedName) {
+    const auto W = PathStyle::Windows;
+    const auto P = PathStyle::Posix;
+    const auto ToVideo = Direction::XvidToVideo;
+    const auto ToXvid = Direction::VideoToXvid;
+    const NameRow rows[] = {
+        {"AVI", W, ToVideo, 0, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.avi"},
+        {"MOV", W, ToVideo, 1, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.mov"},
+        {"RM", W, ToVideo, 2, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.rm"},
+        {"MP4", W, ToVideo, 3, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.mp4"},
+        {"MP3", W, ToVideo, 4, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.mp3"},
+        {"WMA", W, ToVideo, 5, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.wma"},
+        {"iPod", W, ToVideo, 6, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip-ipod.mp4"},
+        {"OGG", W, ToVideo, 7, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.ogg"},
+        {"WAV", W, ToVideo, 8, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.wav"},
+        {"3GP", W, ToVideo, 9, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.3gp"},
+        {"MKV", W, ToVideo, 10, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.mkv"},
+        {"PSP", W, ToVideo, 11, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip-psp.mp4"},
+        {"WMV", W, ToVideo, 12, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip.wmv"},
+        {"iPhone", W, ToVideo, 13, "D:\\out", "C:\\in\\clip.avi", "D:\\out\\clip-iphone.mp4"},
+        {"video to xvid with no kind", W, ToXvid, -1, "D:\\out", "C:\\in\\clip.mp4",
+         "D:\\out\\clip-xvid.avi"},
+        {"video to xvid ignores the kind shown", W, ToXvid, 3, "D:\\out", "C:\\in\\clip.mp4",
+         "D:\\out\\clip-xvid.avi"},
+        {"root folder keeps one backslash", W, ToVideo, 3, "C:\\", "C:\\in\\clip.avi",
+         "C:\\clip.mp4"},
+        {"empty folder is the drive's root", W, ToVideo, 3, "", "C:\\in\\clip.avi", "\\clip.mp4"},
+        {"only the last extension is replaced", W, ToVideo, 4, "D:\\out", "C:\\in\\a.b.avi",
+         "D:\\out\\a.b.mp3"},
+        {"extension at the end only", W, ToVideo, 3, "D:\\out", "C:\\in\\clip.avi.old.avi",
+         "D:\\out\\clip.avi.old.mp4"},
+        {"no dot gains the suffix", W, ToVideo, 10, "D:\\out", "C:\\in\\clip", "D:\\out\\clip.mkv"},
+        {"dot in the folder is not an extension", W, ToVideo, 10, "D:\\out", "C:\\in.dir\\clip",
+         "D:\\out\\clip.mkv"},
+        {"name after a forward slash", W, ToVideo, 3, "D:\\out", "C:/in/clip.avi",
+         "D:\\out\\clip.mp4"},
+        {"name after a drive colon", W, ToVideo, 3, "D:\\out", "C:clip.avi", "D:\\out\\clip.mp4"},
+        {"posix folder gains a slash", P, ToVideo, 3, "/out", "/in/clip.avi", "/out/clip.mp4"},
+        {"posix empty folder is the root", P, ToVideo, 3, "", "/in/clip.avi", "/clip.mp4"},
+        {"posix backslash stays in the name", P, ToVideo, 3, "/out/", "/in/a\\b.avi",
+         "/out/a\\b.mp4"},
+        {"non-ASCII names pass unchanged", P, ToXvid, -1, "/видео/出力", "/in/клип 動画.mp4",
+         "/видео/出力/клип 動画-xvid.avi"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto result = job::MakeOutputPath(
+            {row.direction, row.format, row.folder, row.input, row.style}, NothingExists);
+        EXPECT_EQ(result.outcome, NamingOutcome::Found);
+        EXPECT_EQ(result.path, row.expected);
+    }
+}
+
+struct NumberRow {
+    const char* name;
+    Direction direction;
+    int format;
+    std::set<std::string> taken;
+    const char* expected;
+};
+
+TEST(OutputNaming, TakenNamesAreNumberedBeforeTheSuffix) {
+    const NumberRow rows[] = {
+        {"first number", Direction::XvidToVideo, 3, {"D:\\out\\clip.mp4"}, "D:\\out\\clip-(1).mp4"},
+        {"stops at the first free name",
+         Direction::XvidToVideo,
+         3,
+         {"D:\\out\\clip.mp4", "D:\\out\\clip-(2).mp4"},
+         "D:\\out\\clip-(1).mp4"},
+        {"number before a compound suffix",
+         Direction::XvidToVideo,
+         6,
+         {"D:\\out\\clip-ipod.mp4"},
+         "D:\\out\\clip-(1)-ipod.mp4"},
+        {"xvid numbered",
+         Direction::VideoToXvid,
+         -1,
+         {"D:\\out\\clip-xvid.avi", "D:\\out\\clip-(1)-xvid.avi"},
+         "D:\\out\\clip-(2)-xvid.avi"},
+        {"other kinds do not count",
+         Direction::XvidToVideo,
+         3,
+         {"D:\\out\\clip.avi"},
+         "D:\\out\\clip.mp4"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto result = job::MakeOutputPath(
+            {row.direction, row.format, "D:\\out", "C:\\in\\clip.avi", PathStyle::Windows},
+            [&](const std::string& path) { return row.taken.count(path) > 0; });
+        EXPECT_EQ(result.path, row.expected);
+    }
+}
+
+TEST(OutputNaming, NumberingEndsAtOneHundredThousand) {
+    const NamingRequest request{Direction::XvidToVideo, 3, "/out", "/in/clip.avi",
+                                PathStyle::Posix};
+    // Every candidate below "-(limit)" exists, the unnumbered one included.
+    auto taken_below = [](int limit) {
+        return [limit](const std::string& path) {
+            const auto open = path.rfind("-(");
+            return open == std::string::npos || std::stoi(path.substr(open + 2)) < limit;
+        };
+    };
+
+    auto last_free = job::MakeOutputPath(request, taken_below(100000));
+    EXPECT_EQ(last_free.outcome, NamingOutcome::Found);
+    EXPECT_EQ(last_free.path, "/out/clip-(100000).mp4");
+
+    int probes = 0;
+    auto exhausted = job::MakeOutputPath(request, [&probes](const std::string&) {
+        ++probes;
+        return true;
+    });
+    EXPECT_EQ(exhausted.outcome, NamingOutcome::AllTaken);
+    EXPECT_TRUE(exhausted.path.empty());
+    EXPECT_EQ(probes, 100001);
+}
+
+TEST(OutputNaming, MissingKindIsRefusedBeforeAnyProbe) {
+    for (int index : {-1, 14, 99}) {
+        SCOPED_TRACE(index);
+        int probes = 0;
+        const auto result = job::MakeOutputPath(
+            {Direction::XvidToVideo, index, "/out", "/in/clip.avi", PathStyle::Posix},
+            [&probes](const std::string&) {
+                ++probes;
+                return false;
+            });
+        EXPECT_EQ(result.outcome, NamingOutcome::NoFormatSelected);
+        EXPECT_TRUE(result.path.empty());
+        EXPECT_EQ(probes, 0);
+    }
+}
+
+TEST(OutputNaming, OnTheFileSystemOnlyFilesCount) {
+    TempFolder out;
+    out.MakeFolder("clip.mp4");  // a folder of that name is no file
+    out.Touch("clip-ipod.mp4");
+    const auto probe = [&](int format) {
+        return job::MakeOutputPath({Direction::XvidToVideo, format, out.Folder(), "clip.avi"},
+                                   job::FileExists)
+            .path;
+    };
+    EXPECT_EQ(probe(3), out.Folder() + "clip.mp4");
+    EXPECT_EQ(probe(6), out.Folder() + "clip-(1)-ipod.mp4");
+
+    // A folder that does not exist is used as it is: its first candidate is free.
+    const std::string missing = out.Folder() + "missing";
+    EXPECT_EQ(
+        job::MakeOutputPath({Direction::XvidToVideo, 10, missing, "clip.avi"}, job::FileExists)
+            .path,
+        job::WithTrailingSeparator(missing) + "clip.mkv");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Draws the window's artwork into assets/. Run it again after changing a drawing:
+//   build/tools/quarvel_make_assets assets
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QImage Canvas(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage Banner() {
+    QImage image(532, 66, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient gradient(0, 0, 532, 0);
+    gradient.setColorAt(0, QColor(0x0b, 0x2f, 0x7a));
+    gradient.setColorAt(1, QColor(0x5c, 0x9c, 0xe6));
+    p.fillRect(image.rect(), gradient);
+    QLinearGradient shine(0, 0, 0, 66);
+    shine.setColorAt(0, QColor(255, 255, 255, 60));
+    shine.setColorAt(0.5, QColor(255, 255, 255, 0));
+    p.fillRect(image.rect(), shine);
+    return image;
+}
+
+// A film frame with sprocket holes and a small camera in front of it.
+void DrawFilmAndCamera(QPainter& p, const QRectF& box) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF film(box.left(), box.top() + 2, box.width() * 0.62, box.height() - 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0x20, 0x20));
+    p.drawRoundedRect(film, 3, 3);
+    p.setBrush(Qt::white);
+    const double hole = film.width() / 7;
+    for (int i = 0; i < 4; ++i) {
+        const double y = film.top() + 3 + i * (film.height() - 6) / 4;
+        p.drawRect(QRectF(film.left() + 2, y, hole * 0.8, hole * 0.8));
+        p.drawRect(QRectF(film.right() - 2 - hole * 0.8, y, hole * 0.8, hole * 0.8));
+    }
+    p.setBrush(QColor(0x8e, 0xc5, 0xff));
+    p.drawRect(film.adjusted(hole * 1.5, 3, -hole * 1.5, -3));
+
+    const QRectF body(box.left() + box.width() * 0.35, box.top() + box.height() * 0.42,
+                      box.width() * 0.45, box.height() * 0.45);
+    p.setBrush(QColor(0xf0, 0xa0, 0x20));
+    p.setPen(QPen(QColor(0x60, 0x30, 0x00), 1.2));
+    p.drawRoundedRect(body, 2, 2);
+    QPainterPath lens;
+    lens.moveTo(body.right(), body.center().y() - body.height() * 0.2);
+    lens.lineTo(box.right(), body.top());
+    lens.lineTo(box.right(), body.bottom());
+    lens.lineTo(body.right(), body.center().y() + body.height() * 0.2);
+    lens.closeSubpath();
+    p.drawPath(lens);
+}
+
+QImage Logo() {
+    QImage image = Canvas(266, 46);
+    QPainter p(&image);
+    DrawFilmAndCamera(p, QRectF(2, 3, 48, 40));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(30);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(QRectF(62, 2, 204, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quarvel"));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(60, 0, 204, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quarvel"));
+    return image;
+}
+
+// A 16 x 16 folder; open shows its front flap tilted back.
+QImage Folder(bool open, bool disabled) {
+    QImage image = Canvas(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor outline = disabled ? QColor(0x80, 0x80, 0x80) : QColor(0x8a, 0x6a, 0x00);
+    const QBrush back = disabled ? QBrush(Qt::NoBrush) : QBrush(QColor(0xe8, 0xc2, 0x3a));
+    const QBrush front = disabled ? QBrush(Qt::NoBrush) : QBrush(QColor(0xff, 0xdd, 0x55));
+    p.setPen(QPen(outline, 1));
+    p.setBrush(back);
+    QPainterPath tab;
+    tab.moveTo(1.5, 13.5);
+    tab.lineTo(1.5, 3.5);
+    tab.lineTo(5.5, 3.5);
+    tab.lineTo(7, 5);
+    tab.lineTo(13.5, 5);
+    tab.lineTo(13.5, 13.5);
+    tab.closeSubpath();
+    p.drawPath(tab);
+    p.setBrush(front);
+    QPainterPath flap;
+    if (open) {
+        flap.moveTo(1.5, 13.5);
+        flap.lineTo(4, 7.5);
+        flap.lineTo(15, 7.5);
+        flap.lineTo(13.5, 13.5);
+    } else {
+        flap.moveTo(1.5, 13.5);
+        flap.lineTo(1.5, 6.5);
+        flap.lineTo(13.5, 6.5);
+        flap.lineTo(13.5, 13.5);
+    }
+    flap.closeSubpath();
+    p.drawPath(flap);
+    return image;
+}
+
+QImage Icon() {
+    QImage image = Canvas(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, 64, 64);
+    gradient.setColorAt(0, QColor(0x0b, 0x2f, 0x7a));
+    gradient.setColorAt(1, QColor(0x5c, 0x9c, 0xe6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.drawRoundedRect(QRectF(1, 1, 62, 62), 10, 10);
+    DrawFilmAndCamera(p, QRectF(8, 10, 50, 44));
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication application(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
+    bool ok = Banner().save(out.filePath("banner.png")) && Logo().save(out.filePath("logo.png")) &&
+              Icon().save(out.filePath("quarvel.png"));
+    for (bool open : {true, false}) {
+        const QString name = open ? "folder-open" : "folder-closed";
+        ok = ok && Folder(open, false).save(out.filePath(name + ".png")) &&
+             Folder(open, true).save(out.filePath(name + "-disabled.png"));
+    }
+    return ok ? 0 : 1;
+}
