@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -204,7 +205,22 @@ void TXvidForm::CreateFormatGroup() {
         item->setGeometry(8 + (index / 2) * kColumnWidth, 22 + (index % 2) * 24,
                           columns * kColumnWidth - 2, 20);
         FormatButtons->addButton(item, index);
+        item->installEventFilter(this);
     }
+}
+
+// The format group is one tab stop: tabbing into it lands on the checked kind, if any.
+bool TXvidForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QAbstractButton* checked = FormatButtons->checkedButton();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked &&
+            checked != watched) {
+            checked->setFocus(reason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TXvidForm::CreateOpenGroup() {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConverterProcess.h"
+
+// A converter whose output, running state and start result the test sets. The test keeps the
+// state; the window owns the process object that reads it.
+struct FakeConverterState {
+    bool startSucceeds = true;
+    bool running = true;
+    std::string waiting;  // output not yet read
+    std::vector<job::ConverterCommand> started;
+    std::vector<std::size_t> readSizes;
+    int waitingQueries = 0;
+    bool terminated = false;
+    std::function<void()> onRead;          // runs inside each Read
+    std::function<void()> onWaitingQuery;  // runs inside each BytesWaiting
+};
+
+class FakeConverterProcess : public job::ConverterProcess {
+  public:
+    explicit FakeConverterProcess(std::shared_ptr<FakeConverterState> state)
+        : state_(std::move(state)) {}
+
+    bool Start(const job::ConverterCommand& command) override {
+        state_->started.push_back(command);
+        return state_->startSucceeds;
+    }
+    std::size_t BytesWaiting() override {
+        ++state_->waitingQueries;
+        if (state_->onWaitingQuery) {
+            state_->onWaitingQuery();
+        }
+        return state_->waiting.size();
+    }
+    std::string Read(std::size_t max_bytes) override {
+        state_->readSizes.push_back(max_bytes);
+        if (state_->onRead) {
+            state_->onRead();
+        }
+        std::string chunk = state_->waiting.substr(0, max_bytes);
+        state_->waiting.erase(0, chunk.size());
+        return chunk;
+    }
+    bool IsRunning() override { return state_->running; }
+    void Terminate() override {
+        state_->terminated = true;
+        state_->running = false;
+    }
+
+  private:
+    std::shared_ptr<FakeConverterState> state_;
+};

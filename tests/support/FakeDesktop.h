@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+#include "Desktop.h"
+
+// Answers the window's dialogs from a script and records what was shown.
+class FakeDesktop : public TDesktop {
+  public:
+    QStringList messages;
+    QStringList errors;
+    QList<QUrl> openedUrls;
+
+    QList<TOpenFileChoice> openAnswers;  // none left, or an empty file: cancel
+    QList<TOpenFileRequest> openRequests;
+    QStringList folderAnswers;  // none left, or an empty folder: cancel
+    QStringList folderTitles;
+    QStringList folderStarts;
+
+    // Runs while a message box is "open", for example to let timer ticks happen.
+    std::function<void(const QString&)> whileMessageShown;
+    std::function<void()> beforeOpenAnswer;
+
+    void ShowMessage(QWidget*, const QString& text) override {
+        messages << text;
+        if (whileMessageShown) {
+            whileMessageShown(text);
+        }
+    }
+    void ShowError(QWidget*, const QString& text) override { errors << text; }
+
+    std::optional<TOpenFileChoice> ChooseOpenFile(QWidget*,
+                                                  const TOpenFileRequest& request) override {
+        openRequests << request;
+        if (beforeOpenAnswer) {
+            beforeOpenAnswer();
+        }
+        const TOpenFileChoice answer =
+            openAnswers.isEmpty() ? TOpenFileChoice{} : openAnswers.takeFirst();
+        if (answer.file.isEmpty()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+
+    std::optional<QString> ChooseFolder(QWidget*, const QString& title,
+                                        const QString& startFolder) override {
+        folderTitles << title;
+        folderStarts << startFolder;
+        const QString answer = folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+        if (answer.isEmpty()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+
+    void OpenUrl(const QUrl& url) override { openedUrls << url; }
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "ConverterContract.h"
+#include "FakeConverterProcess.h"
+#include "FakeDesktop.h"
+#include "XvidUnit.h"
+
+// A window with a scripted desktop and converter, an application folder holding the
+// companion files, and a work folder for inputs and outputs.
+struct FormFixture {
+    QTemporaryDir appDir;
+    QTemporaryDir workDir;
+    FakeDesktop* desktop = nullptr;
+    std::shared_ptr<FakeConverterState> converter = std::make_shared<FakeConverterState>();
+    std::unique_ptr<TXvidForm> form;
+
+    explicit FormFixture(std::function<std::unique_ptr<job::ConverterProcess>()> makeProcess = {}) {
+        for (auto name : job::kCompanionFiles) {
+            Touch(appDir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size()))));
+        }
+        auto fakeDesktop = std::make_unique<FakeDesktop>();
+        desktop = fakeDesktop.get();
+        TXvidFormServices services;
+        services.desktop = std::move(fakeDesktop);
+        services.makeProcess = makeProcess ? std::move(makeProcess) : [state = converter] {
+            return std::make_unique<FakeConverterProcess>(state);
+        };
+        services.executablePath = appDir.filePath(QStringLiteral("quarvel"));
+        form = std::make_unique<TXvidForm>(std::move(services));
+    }
+
+    static QString Touch(const QString& path, const QByteArray& content = {}) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return QDir::toNativeSeparators(path);
+    }
+
+    QString WorkFolder() const {
+        return QDir::toNativeSeparators(workDir.path()) + QDir::separator();
+    }
+    QString Input(const QString& name = QStringLiteral("clip.avi")) {
+        return Touch(workDir.filePath(name), "input");
+    }
+
+    // Fills the window for an Xvid-to-Video job of the given kind into the work folder.
+    void PrepareJob(int format = 3, const QString& input = {}) {
+        form->OpenEdit->setText(input.isEmpty() ? Input() : input);
+        form->OutputEdit->setText(WorkFolder());
+        if (format >= 0) {
+            form->FormatButtons->button(format)->setChecked(true);
+        }
+    }
+
+    QString LogShown() const;
+};
+
+#include <QPlainTextEdit>
+
+inline QString FormFixture::LogShown() const {
+    return form->LogMemo->toPlainText();
+}

@@ -1,0 +1,416 @@
+// The window itself: its controls and start-up state, and the commands that choose the
+// direction, the input file and the output folder.
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ClickLabel.h"
+#include "FileFilters.h"
+#include "FormFixture.h"
+#include "OutputNaming.h"
+
+class XvidFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startsInItsSpecifiedState();
+    void controlsHaveTheirNamesAndCaptions();
+    void formatItemsInIndexOrderTwoPerColumn();
+    void appFolderEndsWithOneSeparator_data();
+    void appFolderEndsWithOneSeparator();
+    void logIsClearedOnceAtFirstShow();
+    void directionSwitchEmptiesBothBoxesAndKeepsTheKind();
+    void reclickingTheCheckedDirectionChangesNothing();
+    void openDialogGetsEachDirectionsFilters();
+    void openDialogFillsAnEmptyOutputBoxOnly();
+    void openDialogRemembersFileAndFilterPosition();
+    void openDialogCancelChangesNothing();
+    void browserSetsTheFolderAndCancelKeepsIt();
+    void filterConversion_data();
+    void filterConversion();
+    void linkOpensTheAddressWithScheme();
+    void exitClosesTheWindow();
+    void throwingHandlerShowsTheErrorBoxAndTheTimerRunsOn();
+};
+
+void XvidFormTest::startsInItsSpecifiedState() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quarvel 1.5"));
+    QCOMPARE(form.size(), QSize(494, 576));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+
+    QVERIFY(form.RadioButton1->isChecked());
+    QVERIFY(!form.RadioButton2->isChecked());
+    QCOMPARE(form.FormatButtons->checkedId(), -1);
+    QVERIFY(form.FormatRadioGroup->isEnabled());
+    QVERIFY(form.OpenEdit->text().isEmpty());
+    QVERIFY(form.OutputEdit->text().isEmpty());
+    QVERIFY(form.OutputEdit->isReadOnly());
+    QVERIFY(form.LogMemo->isReadOnly());
+    QVERIFY(form.LogMemo->toPlainText().isEmpty());
+    QVERIFY(form.ConvertButton->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.OpenEdit));
+
+    QVERIFY(form.Timer->isActive());
+    QCOMPARE(form.Timer->interval(), 100);
+    for (QPushButton* button : {form.ConvertButton, form.ExitButton}) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+    QCOMPARE(form.OpenSpeedButton->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(form.OutputSpeedButton->focusPolicy(), Qt::NoFocus);
+
+    QCOMPARE(form.FReadChunkSize, 1024u);
+    QVERIFY(!form.FBusy);
+    QVERIFY(!form.FProcess);
+    QCOMPARE(form.FAppFolder, QDir::toNativeSeparators(f.appDir.path()) + QDir::separator());
+    QCOMPARE(form.FOutputFolder, form.FAppFolder);
+    QVERIFY(form.FOutputFile.isEmpty());
+
+    // Enter and Escape do nothing on the window's behalf.
+    QTest::keyClick(&form, Qt::Key_Return);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(form.isVisible());
+    QVERIFY(f.desktop->messages.isEmpty());
+}
+
+void XvidFormTest::controlsHaveTheirNamesAndCaptions() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    QCOMPARE(form.objectName(), QStringLiteral("XvidForm"));
+    const std::pair<const char*, QString> captions[] = {
+        {"ConvertButton", "&Convert"},          {"ExitButton", "&Exit"},
+        {"FormatRadioGroup", "Output Formats"}, {"OpenGroupBox", "Xvid File"},
+        {"OutputGroupBox", "Output Folder"},    {"LogGroupBox", "Convert Log"},
+        {"RadioButton1", "Xvid to Video"},      {"RadioButton2", "Video to Xvid"},
+        {"URLLabel", "quarvel.example"},
+    };
+    for (const auto& [name, caption] : captions) {
+        QWidget* widget = form.findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY2(widget, name);
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            text = group->title();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        QCOMPARE(text, caption);
+    }
+    for (const char* name : {"Image1", "LogoImage", "OpenSpeedButton", "OpenEdit",
+                             "OutputSpeedButton", "OutputEdit", "LogMemo", "Panel1"}) {
+        QVERIFY2(form.findChild<QWidget*>(QString::fromLatin1(name)), name);
+    }
+    QVERIFY(form.findChild<QTimer*>(QStringLiteral("Timer")));
+    QVERIFY(!form.Image1->pixmap().isNull());
+    QVERIFY(!form.LogoImage->pixmap().isNull());
+    QVERIFY(form.URLLabel->font().underline());
+    QCOMPARE(form.URLLabel->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(form.OpenSpeedButton->parentWidget(), form.OpenGroupBox);
+    QCOMPARE(form.OutputEdit->parentWidget(), form.OutputGroupBox);
+    QCOMPARE(form.LogMemo->parentWidget(), form.LogGroupBox);
+    QCOMPARE(form.RadioButton2->parentWidget(), static_cast<QWidget*>(form.Panel1));
+
+    // Tab order: input, kinds, output, log, Convert, Exit, then the direction buttons.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    form.FormatButtons->button(2)->setChecked(true);
+    form.OpenEdit->setFocus();
+    QList<QWidget*> visited;
+    for (int press = 0; press < 8; ++press) {
+        visited << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QList<QWidget*> expected{form.OpenEdit,      form.FormatButtons->button(2),
+                                   form.OutputEdit,    form.LogMemo,
+                                   form.ConvertButton, form.ExitButton,
+                                   form.RadioButton1,  form.OpenEdit};
+    QCOMPARE(visited, expected);
+}
+
+void XvidFormTest::formatItemsInIndexOrderTwoPerColumn() {
+    FormFixture f;
+    const QList<QAbstractButton*> items = f.form->FormatButtons->buttons();
+    QCOMPARE(items.size(), 14);
+    QStringList upper;
+    QStringList lower;
+    for (int index = 0; index < 14; ++index) {
+        QAbstractButton* item = f.form->FormatButtons->button(index);
+        QVERIFY(item);
+        QCOMPARE(item->text(), QString::fromLatin1(job::kFormatNames[std::size_t(index)].data()));
+        QCOMPARE(item->parentWidget(), f.form->FormatRadioGroup);
+        const QRect cell = item->geometry();
+        QCOMPARE(cell.left(), 8 + (index / 2) * 56);
+        (index % 2 == 0 ? upper : lower) << item->text();
+        if (index % 2 == 1) {
+            QVERIFY(cell.top() > f.form->FormatButtons->button(index - 1)->geometry().bottom());
+        }
+        QVERIFY(f.form->FormatRadioGroup->rect().contains(cell));
+    }
+    QCOMPARE(upper.join(' '), QStringLiteral("AVI RM MP3 iPod WAV MKV WMV"));
+    QCOMPARE(lower.join(' '), QStringLiteral("MOV MP4 WMA OGG 3GP PSP iPhone"));
+}
+
+void XvidFormTest::appFolderEndsWithOneSeparator_data() {
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("program in a folder") << "/opt/quarvel/bin/quarvel"
+                                         << "/opt/quarvel/bin/";
+    QTest::newRow("program in the root folder") << "/quarvel"
+                                                << "/";
+}
+
+void XvidFormTest::appFolderEndsWithOneSeparator() {
+    QFETCH(QString, executable);
+    QFETCH(QString, folder);
+    TXvidFormServices services;
+    services.desktop = std::make_unique<FakeDesktop>();
+    services.executablePath = executable;
+    TXvidForm form(std::move(services));
+    QCOMPARE(form.FAppFolder, QDir::toNativeSeparators(folder));
+    QCOMPARE(form.FOutputFolder, form.FAppFolder);
+}
+
+void XvidFormTest::logIsClearedOnceAtFirstShow() {
+    FormFixture f;
+    f.form->CleanLogText("left over\r\n");
+    QVERIFY(!f.LogShown().isEmpty());
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QVERIFY(f.LogShown().isEmpty());
+
+    // Later activations, as when coming back from another program, leave the log alone.
+    f.form->CleanLogText("during the job\r\n");
+    f.form->hide();
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.form->activateWindow();
+    QApplication::processEvents();
+    QCOMPARE(f.LogShown(), QStringLiteral("during the job\n"));
+}
+
+void XvidFormTest::directionSwitchEmptiesBothBoxesAndKeepsTheKind() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    form.FormatButtons->button(5)->setChecked(true);
+    form.OpenEdit->setText("/in/clip.avi");
+    form.OutputEdit->setText("/out/");
+    const QString startFolder = form.FOutputFolder;
+
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    QVERIFY(form.RadioButton2->isChecked());
+    QCOMPARE(form.OpenGroupBox->title(), QStringLiteral("Video File"));
+    QVERIFY(!form.FormatRadioGroup->isEnabled());
+    QCOMPARE(form.FormatButtons->checkedId(), 5);
+    QVERIFY(form.OpenEdit->text().isEmpty());
+    QVERIFY(form.OutputEdit->text().isEmpty());
+    QCOMPARE(form.FOutputFolder, startFolder);
+
+    form.OpenEdit->setText("/in/clip.mp4");
+    QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
+    QVERIFY(form.RadioButton1->isChecked());
+    QCOMPARE(form.OpenGroupBox->title(), QStringLiteral("Xvid File"));
+    QVERIFY(form.FormatRadioGroup->isEnabled());
+    QCOMPARE(form.FormatButtons->checkedId(), 5);
+    QVERIFY(form.OpenEdit->text().isEmpty());
+}
+
+void XvidFormTest::reclickingTheCheckedDirectionChangesNothing() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    form.OpenEdit->setText("/in/clip.avi");
+    form.OutputEdit->setText("/out/");
+    QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
+    QCOMPARE(form.OpenEdit->text(), QStringLiteral("/in/clip.avi"));
+    QCOMPARE(form.OutputEdit->text(), QStringLiteral("/out/"));
+    QCOMPARE(form.OpenGroupBox->title(), QStringLiteral("Xvid File"));
+}
+
+void XvidFormTest::openDialogGetsEachDirectionsFilters() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+
+    QCOMPARE(f.desktop->openRequests.size(), 2);
+    const TOpenFileRequest& xvid = f.desktop->openRequests[0];
+    QCOMPARE(xvid.nameFilters, QStringList({"Xvid videos (*.avi) (*.avi)", "All Files (*)"}));
+    QCOMPARE(xvid.defaultSuffix, QStringLiteral("avi"));
+    QCOMPARE(xvid.filterIndex, 0);
+    QVERIFY(xvid.selectedFile.isEmpty());
+
+    const TOpenFileRequest& video = f.desktop->openRequests[1];
+    QCOMPARE(video.nameFilters.size(), 7);
+    QCOMPARE(video.nameFilters.first(),
+             QStringLiteral("All support videos (*.avi *.rm *.mp4 *.wmv *.mov)"));
+    QCOMPARE(video.nameFilters.last(), QStringLiteral("All files (*.*) (*)"));
+    QVERIFY(video.defaultSuffix.isEmpty());
+    QCOMPARE(video.filterIndex, 0);
+}
+
+void XvidFormTest::openDialogFillsAnEmptyOutputBoxOnly() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    const QString first = QDir::toNativeSeparators("/videos/holiday/clip.avi");
+    const QString second = QDir::toNativeSeparators("/elsewhere/other.avi");
+    f.desktop->openAnswers = {TOpenFileChoice{first, 0}, TOpenFileChoice{second, 0}};
+
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+    QCOMPARE(form.OpenEdit->text(), first);
+    QCOMPARE(form.OutputEdit->text(), QDir::toNativeSeparators("/videos/holiday/"));
+    QCOMPARE(form.FOutputFolder, form.OutputEdit->text());
+
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+    QCOMPARE(form.OpenEdit->text(), second);
+    QCOMPARE(form.OutputEdit->text(), QDir::toNativeSeparators("/videos/holiday/"));
+}
+
+void XvidFormTest::openDialogRemembersFileAndFilterPosition() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    f.desktop->openAnswers = {TOpenFileChoice{"/v/a.wmv", 2}, TOpenFileChoice{},
+                              TOpenFileChoice{"/v/b.mov", 6}};
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);  // cancelled: nothing remembered
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+
+    const auto& requests = f.desktop->openRequests;
+    QCOMPARE(requests.size(), 4);
+    QCOMPARE(requests[1].selectedFile, QStringLiteral("/v/a.wmv"));
+    QCOMPARE(requests[1].filterIndex, 0);  // position 2 is past the two Xvid entries
+    QCOMPARE(requests[2].selectedFile, QStringLiteral("/v/a.wmv"));
+    QCOMPARE(requests[2].filterIndex, 2);
+    QCOMPARE(requests[3].selectedFile, QStringLiteral("/v/b.mov"));
+    QCOMPARE(requests[3].filterIndex, 0);  // position 6 is past the end too
+}
+
+void XvidFormTest::openDialogCancelChangesNothing() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    form.OpenEdit->setText("typed.avi");
+    const QString folder = form.FOutputFolder;
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+    QCOMPARE(form.OpenEdit->text(), QStringLiteral("typed.avi"));
+    QVERIFY(form.OutputEdit->text().isEmpty());
+    QCOMPARE(form.FOutputFolder, folder);
+}
+
+void XvidFormTest::browserSetsTheFolderAndCancelKeepsIt() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    const QString chosen = QDir::toNativeSeparators("/media/out");
+    f.desktop->folderAnswers = {chosen};
+
+    QTest::mouseClick(form.OutputSpeedButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->folderTitles.value(0),
+             QStringLiteral("Please Select a Output Video Folder"));
+    QCOMPARE(f.desktop->folderStarts.value(0), form.FAppFolder);
+    QCOMPARE(form.OutputEdit->text(), chosen);
+    QCOMPARE(form.FOutputFolder, chosen);
+
+    // After a direction change the box is empty, but the browser opens on the last folder.
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    QVERIFY(form.OutputEdit->text().isEmpty());
+    QTest::mouseClick(form.OutputSpeedButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->folderStarts.value(1), chosen);
+    QVERIFY(form.OutputEdit->text().isEmpty());
+    QCOMPARE(form.FOutputFolder, chosen);
+}
+
+void XvidFormTest::filterConversion_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("nameFilters");
+    QTest::newRow("xvid direction") << QString::fromLatin1(kXvidOpenFilter)
+                                    << QStringList{"Xvid videos (*.avi) (*.avi)", "All Files (*)"};
+    QTest::newRow("video direction keeps descriptions and order")
+        << QString::fromLatin1(kVideoOpenFilter)
+        << QStringList{"All support videos (*.avi *.rm *.mp4 *.wmv *.mov)",
+                       "AVI videos (*.avi) (*.avi)",
+                       "WMV videos (*.wmv) (*.wmv)",
+                       "RM videos (*.rm) (*.rm)",
+                       "MP4 videos (*.mp4) (*.mp4)",
+                       "MOV videos (*.mov) (*.mov)",
+                       "All files (*.*) (*)"};
+    QTest::newRow("star dot star matches names without a dot")
+        << "Any|*.*;*.avi" << QStringList{"Any (* *.avi)"};
+    QTest::newRow("unpaired description dropped") << "One|*.a|Two" << QStringList{"One (*.a)"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void XvidFormTest::filterConversion() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, nameFilters);
+    QCOMPARE(ToNameFilters(filter), nameFilters);
+}
+
+void XvidFormTest::linkOpensTheAddressWithScheme() {
+    FormFixture f;
+    f.form->show();
+    QTest::mouseClick(f.form->URLLabel, Qt::LeftButton);
+    QCOMPARE(f.desktop->openedUrls, QList<QUrl>{QUrl("http://quarvel.example")});
+}
+
+void XvidFormTest::exitClosesTheWindow() {
+    FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QTest::mouseClick(f.form->ExitButton, Qt::LeftButton);
+    QVERIFY(!f.form->isVisible());
+}
+
+void XvidFormTest::throwingHandlerShowsTheErrorBoxAndTheTimerRunsOn() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    f.desktop->beforeOpenAnswer = [] { throw std::runtime_error("The dialog broke."); };
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->errors, QStringList{"The dialog broke."});
+    QVERIFY(form.isVisible());
+    QVERIFY(form.Timer->isActive());
+
+    // A failing tick clears its busy flag, so the following ticks run again.
+    f.PrepareJob();
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    int failures = 0;
+    f.converter->onWaitingQuery = [&failures] {
+        if (++failures <= 2) {
+            throw std::runtime_error("The pipe broke.");
+        }
+    };
+    f.converter->waiting = "after the fault\r\n";
+    QTRY_COMPARE(f.LogShown(), QStringLiteral("after the fault\n"));
+    QVERIFY(!form.FBusy);
+    QCOMPARE(f.desktop->errors.size(), 3);
+    QCOMPARE(f.desktop->errors.last(), QStringLiteral("The pipe broke."));
+}
+
+QTEST_MAIN(XvidFormTest)
+#include "XvidFormTest.moc"
