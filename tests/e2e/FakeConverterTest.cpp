@@ -1,0 +1,280 @@
+// Convert with the real converter process, running a fake converter program that the test
+// scripts: refusals, start failure, the converter's text in the log, and the output check.
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "FormFixture.h"
+#include "QtConverterProcess.h"
+
+#ifndef _WIN32
+#include <csignal>
+#endif
+
+namespace {
+
+const QString kCredit = QStringLiteral("Compiled by builds@quarvel.example");
+
+std::unique_ptr<job::ConverterProcess> RealProcess() {
+    return std::make_unique<TQtConverterProcess>();
+}
+
+// A window whose application folder holds the fake converter as "Quarvel.dll".
+struct FakeConverterFixture : FormFixture {
+    FakeConverterFixture() : FormFixture(RealProcess) {
+        const QString converter = appDir.filePath(QStringLiteral("Quarvel.dll"));
+        QFile::remove(converter);
+        QFile::copy(QStringLiteral(FAKE_CONVERTER_PATH), converter);
+        QFile::setPermissions(converter, QFile::permissions(converter) | QFile::ExeOwner);
+        form->show();
+    }
+    ~FakeConverterFixture() { qunsetenv("QUARVEL_FAKE_SCRIPT"); }
+
+    void Script(const QStringList& lines) {
+        const QString path = workDir.filePath(QStringLiteral("script.txt"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(lines.join('\n').toUtf8() + '\n');
+        qputenv("QUARVEL_FAKE_SCRIPT", path.toLocal8Bit());
+    }
+
+    // Presses Convert and waits for the job to end.
+    bool Convert() {
+        QTest::mouseClick(form->ConvertButton, Qt::LeftButton);
+        return QTest::qWaitFor([this] { return form->ConvertButton->isEnabled(); }, 20000);
+    }
+};
+
+}  // namespace
+
+class FakeConverterTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void refusals_data();
+    void refusals();
+    void eachMissingCompanionFileRefusesBothDirections();
+    void inputIsTrimmedInTheBoxEvenWhenRefused();
+    void converterThatCannotStart();
+    void converterTextIsCleanedIntoTheLog();
+    void converterGetsTheCommandLine();
+    void largeOutputArrivesWhole();
+    void outputCheck_data();
+    void outputCheck();
+    void closingTheWindowEndsTheConverterAtOnce();
+};
+
+void FakeConverterTest::refusals_data() {
+    QTest::addColumn<QString>("input");  // "<work>" stands for the work folder
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("toXvid");
+    QTest::addColumn<QString>("removedCompanion");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("blank input") << " \t " << 3 << false << ""
+                                 << "Please input one video file to convert.";
+    QTest::newRow("missing input") << "<work>missing.avi" << 3 << false << ""
+                                   << "The input video file not exists.";
+    QTest::newRow("folder as input") << "<work>" << 3 << false << ""
+                                     << "The input video file not exists.";
+    QTest::newRow("missing input comes before missing files")
+        << "<work>missing.avi" << 3 << false << "xvidcore.dll"
+        << "The input video file not exists.";
+    QTest::newRow("missing files come before the kind")
+        << "<work>clip.avi" << -1 << false << "avutil.dll"
+        << "Some needed files missed, you may be need resinatll this software.";
+    QTest::newRow("no kind selected") << "<work>clip.avi" << -1 << false << ""
+                                      << "Please select one output video format.";
+}
+
+void FakeConverterTest::refusals() {
+    QFETCH(QString, input);
+    QFETCH(int, format);
+    QFETCH(bool, toXvid);
+    QFETCH(QString, removedCompanion);
+    QFETCH(QString, message);
+    FakeConverterFixture f;
+    f.Input();
+    if (toXvid) {
+        f.form->RadioButton2->setChecked(true);
+    }
+    f.PrepareJob(format, input.replace("<work>", f.WorkFolder()));
+    if (!removedCompanion.isEmpty()) {
+        QFile::remove(f.appDir.filePath(removedCompanion));
+    }
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->messages, QStringList{message});
+    QVERIFY(!f.form->FProcess);
+    QVERIFY(f.form->ConvertButton->isEnabled());
+}
+
+void FakeConverterTest::eachMissingCompanionFileRefusesBothDirections() {
+    for (auto name : job::kCompanionFiles) {
+        for (bool toXvid : {false, true}) {
+            FakeConverterFixture f;
+            const QString file = QString::fromLatin1(name.data(), qsizetype(name.size()));
+            QFile::remove(f.appDir.filePath(file));
+            f.form->RadioButton2->setChecked(toXvid);
+            f.PrepareJob(toXvid ? -1 : 3);
+            QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+            QVERIFY2(f.desktop->messages ==
+                         QStringList{"Some needed files missed, you may be need resinatll this "
+                                     "software."},
+                     qPrintable(file));
+            QVERIFY(!f.form->FProcess);
+        }
+    }
+}
+
+void FakeConverterTest::inputIsTrimmedInTheBoxEvenWhenRefused() {
+    FakeConverterFixture f;
+    const QString missing = f.WorkFolder() + "missing.avi";
+    f.PrepareJob(3, "  \t" + missing + " \r\n");
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QCOMPARE(f.form->OpenEdit->text(), missing);
+    QCOMPARE(f.desktop->messages, QStringList{"The input video file not exists."});
+
+    // Trimmed and accepted: the job runs on the trimmed path.
+    f.Script({"output 5"});
+    f.form->OpenEdit->setText(" " + f.Input() + " ");
+    QVERIFY(f.Convert());
+    QCOMPARE(f.form->OpenEdit->text(), f.WorkFolder() + "clip.avi");
+    QVERIFY(f.LogShown().endsWith("Output file: " + f.WorkFolder() + "clip.mp4\n"));
+}
+
+void FakeConverterTest::converterThatCannotStart() {
+    FakeConverterFixture f;
+    const QString converter = f.appDir.filePath(QStringLiteral("Quarvel.dll"));
+    QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner);
+    f.PrepareJob();
+    f.form->CleanLogText("earlier log");
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->messages, QStringList{"Can't start convert process."});
+    QVERIFY(f.form->ConvertButton->isEnabled());
+    QVERIFY(f.LogShown().isEmpty());
+    QVERIFY(!f.form->FProcess);
+    QCOMPARE(f.form->FOutputFile, f.WorkFolder() + "clip.mp4");
+    QVERIFY(f.form->Timer->isActive());
+}
+
+void FakeConverterTest::converterTextIsCleanedIntoTheLog() {
+    FakeConverterFixture f;
+    f.Script({
+        "print \\r\\n  Quarvel version 1\\r\\n",
+        "print : 4.3.0\\r\\n" + kCredit + "\\r\\nEnjoy it!\\r\\n",
+        "print Input #0, avi, from 'clip.avi':\\n  Duration: 00:00:02.00\\n",
+        "sleep 150",
+        "error Press [q] to stop encoding\\r\\n",
+        "error frame=   10 fps=0.0 q=2.0 size=  1kB\\r",
+        "sleep 150",
+        "error frame=   50 fps=0.0 q=2.0 size=  9kB\\r",
+        "print Grüße: 動\\xE7\\x94",  // a character split between two writes
+        "sleep 150",
+        "print \\xBB\\r\\n",
+        "print \\r\\n\\r\\n\\r\\nvideo:9kB audio:0kB\\r\\n",
+        "output 100",
+    });
+    f.PrepareJob();
+    QVERIFY(f.Convert());
+    const QString output = f.WorkFolder() + "clip.mp4";
+    QCOMPARE(f.LogShown(),
+             "Quarvel version 1\n"
+             "Input #0, avi, from 'clip.avi':\n"
+             "Duration: 00:00:02.00\n"
+             "frame=   10 fps=0.0 q=2.0 size=  1kB\n"
+             "frame=   50 fps=0.0 q=2.0 size=  9kB\n"
+             "Grüße: 動画\n"
+             "video:9kB audio:0kB\n"
+             "Output file: " +
+                 output + "\n");
+    QCOMPARE(QFileInfo(output).size(), 100);
+}
+
+void FakeConverterTest::converterGetsTheCommandLine() {
+    FakeConverterFixture f;
+    f.Script({"args", "output 1"});
+    f.form->RadioButton2->setChecked(true);
+    f.PrepareJob(-1, f.Input("movie.mp4"));
+    QVERIFY(f.Convert());
+    const QString output = f.WorkFolder() + "movie-xvid.avi";
+    QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() + "movie.mp4\n-vcodec\nlibxvid\n" + output +
+                               "\nOutput file: " + output + "\n");
+}
+
+void FakeConverterTest::largeOutputArrivesWhole() {
+    FakeConverterFixture f;
+    QString text;
+    for (int line = 0; line < 2000; ++line) {
+        text += QStringLiteral("line %1 of the converter's messages\\r\\n").arg(line);
+    }
+    f.Script({"print " + text, "output 1"});
+    f.PrepareJob();
+    QVERIFY(f.Convert());
+    const QStringList lines = f.LogShown().split('\n');
+    QCOMPARE(lines.size(), 2002);
+    for (int line = 0; line < 2000; ++line) {
+        QCOMPARE(lines[line], QStringLiteral("line %1 of the converter's messages").arg(line));
+    }
+}
+
+void FakeConverterTest::outputCheck_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("lastLine");  // empty: no completion line
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("output written") << QStringList{"output 64"} << "Output file: " << true;
+    QTest::newRow("zero bytes: reported and deleted")
+        << QStringList{"output 0"} << "Can't create output file." << false;
+    QTest::newRow("no output: no line") << QStringList{"print failed\\n"} << "" << false;
+    QTest::newRow("exit code 1 is not looked at")
+        << QStringList{"output 3", "exit 1"} << "Output file: " << true;
+    QTest::newRow("exit code 259 is an end, not still active")
+        << QStringList{"output 3", "exit 259"} << "Output file: " << true;
+}
+
+void FakeConverterTest::outputCheck() {
+    QFETCH(QStringList, script);
+    QFETCH(QString, lastLine);
+    QFETCH(bool, kept);
+    FakeConverterFixture f;
+    f.Script(script);
+    f.PrepareJob();
+    QVERIFY(f.Convert());
+    const QString output = f.WorkFolder() + "clip.mp4";
+    QCOMPARE(QFile::exists(output), kept);
+    const QString log = f.LogShown();
+    if (lastLine.isEmpty()) {
+        QCOMPARE(log, QStringLiteral("failed\n"));
+    } else if (lastLine.startsWith("Output file: ")) {
+        QCOMPARE(log, "Output file: " + output + "\n");
+    } else {
+        QCOMPARE(log, lastLine + "\n");
+    }
+}
+
+void FakeConverterTest::closingTheWindowEndsTheConverterAtOnce() {
+    FakeConverterFixture f;
+    const QString pidFile = f.workDir.filePath("pid");
+    f.Script({"pid " + pidFile, "output 7", "print working\\n", "sleep 30000", "output 99"});
+    f.PrepareJob();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QTRY_COMPARE(f.LogShown(), QStringLiteral("working\n"));
+    const QString output = f.form->FOutputFile;
+
+    QElapsedTimer closing;
+    closing.start();
+    f.form.reset();
+    QVERIFY2(closing.elapsed() < 5000, "closing waited for the converter");
+    QCOMPARE(QFileInfo(output).size(), 7);  // the partial output stays
+#ifndef _WIN32
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
+    QVERIFY(pid > 0);
+    QTRY_VERIFY(::kill(pid, 0) != 0);
+#endif
+}
+
+QTEST_MAIN(FakeConverterTest)
+#include "FakeConverterTest.moc"

@@ -1,0 +1,183 @@
+// End to end with the real FFmpeg laid out beside the program by the build: every output kind,
+// numbering, Video to Xvid, and paths with spaces and non-ASCII letters.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "FormFixture.h"
+#include "OutputNaming.h"
+#include "QtConverterProcess.h"
+
+namespace {
+
+const QString kFfmpeg = QStringLiteral(QUARVEL_FFMPEG);
+
+// Runs an FFmpeg tool to its end; its exit code and merged output.
+std::pair<int, QString> Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+
+QString Ffprobe() {
+    return QFileInfo(kFfmpeg).dir().filePath(QStringLiteral("ffprobe"));
+}
+
+// A window whose application folder is the program folder the build laid out.
+struct FfmpegFixture {
+    QTemporaryDir workDir;
+    FakeDesktop* desktop = nullptr;
+    std::unique_ptr<TXvidForm> form;
+
+    FfmpegFixture() {
+        auto fakeDesktop = std::make_unique<FakeDesktop>();
+        desktop = fakeDesktop.get();
+        TXvidFormServices services;
+        services.desktop = std::move(fakeDesktop);
+        services.makeProcess = [] { return std::make_unique<TQtConverterProcess>(); };
+        services.executablePath = QStringLiteral(QUARVEL_PROGRAM_DIR "/quarvel");
+        form = std::make_unique<TXvidForm>(std::move(services));
+        form->show();
+    }
+
+    QString Folder(const QString& name) const {
+        QDir(workDir.path()).mkpath(name);
+        return QDir::toNativeSeparators(workDir.filePath(name)) + QDir::separator();
+    }
+
+    // Converts input into folder and waits for the job to end; the log shown.
+    QString Convert(const QString& input, const QString& folder, int format) {
+        form->RadioButton1->setChecked(format >= 0);
+        form->RadioButton2->setChecked(format < 0);
+        form->OpenEdit->setText(input);
+        form->OutputEdit->setText(folder);
+        if (format >= 0) {
+            form->FormatButtons->button(format)->setChecked(true);
+        }
+        QTest::mouseClick(form->ConvertButton, Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return form->ConvertButton->isEnabled(); }, 120000)) {
+            return QStringLiteral("<timed out>");
+        }
+        return form->LogMemo->toPlainText();
+    }
+};
+
+QString gClipDir;
+
+QString MakeClip(const QString& name, const QStringList& codecs) {
+    const QString path = QDir(gClipDir).filePath(name);
+    const auto [code, output] =
+        Run(kFfmpeg, QStringList{"-v", "error", "-f", "lavfi", "-i",
+                                 "testsrc=size=176x144:rate=25:duration=2", "-f", "lavfi", "-i",
+                                 "sine=frequency=440:duration=2"} +
+                         codecs + QStringList{"-y", path});
+    return code == 0 ? QDir::toNativeSeparators(path) : QString();
+}
+
+}  // namespace
+
+class FfmpegTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void xvidToEveryKind_data();
+    void xvidToEveryKind();
+    void secondConvertNumbersTheName();
+    void videoToXvidIsEncodedByLibxvid();
+    void pathsWithSpacesAndNonAsciiLetters();
+
+  private:
+    QTemporaryDir FClips;
+    QString FXvidClip;
+    QString FMp4Clip;
+};
+
+void FfmpegTest::initTestCase() {
+    QVERIFY2(QFile::exists(QStringLiteral(QUARVEL_PROGRAM_DIR "/Quarvel.dll")),
+             "the build did not lay out the converter");
+    gClipDir = FClips.path();
+    FXvidClip = MakeClip("clip.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"});
+    FMp4Clip = MakeClip("movie.mp4", {"-vcodec", "libx264", "-acodec", "aac"});
+    QVERIFY(!FXvidClip.isEmpty());
+    QVERIFY(!FMp4Clip.isEmpty());
+}
+
+void FfmpegTest::xvidToEveryKind_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("encodable");
+    for (int index = 0; index < int(job::kFormatNames.size()); ++index) {
+        // Debian's FFmpeg has no AMR-NB encoder, which 3GP needs for its sound.
+        const bool encodable = job::kFormatNames[std::size_t(index)] != "3GP";
+        QTest::newRow(job::kFormatNames[std::size_t(index)].data()) << index << encodable;
+    }
+}
+
+void FfmpegTest::xvidToEveryKind() {
+    QFETCH(int, format);
+    QFETCH(bool, encodable);
+    FfmpegFixture f;
+    const QString folder = f.Folder("out");
+    const QString log = f.Convert(FXvidClip, folder, format);
+    const QString output =
+        folder + "clip" + QString::fromLatin1(job::kOutputSuffixes[std::size_t(format)].data());
+    QCOMPARE(f.form->FOutputFile, output);
+    QVERIFY2(log.contains("Input #0, avi, from '" + FXvidClip + "'"), qPrintable(log));
+
+    if (!encodable) {
+        QVERIFY2(log.contains("Error selecting an encoder"), qPrintable(log));
+        QVERIFY(!log.contains("Output file: "));
+        QVERIFY(!log.contains("Can't create output file."));
+        QVERIFY(!QFile::exists(output));
+        return;
+    }
+    QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
+    QVERIFY(QFileInfo(output).size() > 0);
+    const auto [code, errors] = Run(kFfmpeg, {"-v", "error", "-i", output, "-f", "null", "-"});
+    QCOMPARE(code, 0);
+    QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));
+}
+
+void FfmpegTest::secondConvertNumbersTheName() {
+    FfmpegFixture f;
+    const QString folder = f.Folder("twice");
+    QVERIFY(f.Convert(FXvidClip, folder, 10).endsWith("Output file: " + folder + "clip.mkv\n"));
+    QVERIFY(f.Convert(FXvidClip, folder, 10).endsWith("Output file: " + folder + "clip-(1).mkv\n"));
+    QVERIFY(QFileInfo(folder + "clip.mkv").size() > 0);
+}
+
+void FfmpegTest::videoToXvidIsEncodedByLibxvid() {
+    FfmpegFixture f;
+    const QString folder = f.Folder("xvid");
+    const QString output = folder + "movie-xvid.avi";
+    const QString log = f.Convert(FMp4Clip, folder, -1);
+    QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
+    QVERIFY2(!log.contains("Trailing option"), qPrintable(log));
+    const auto [code, streams] =
+        Run(Ffprobe(), {"-v", "error", "-select_streams", "v", "-show_entries",
+                        "stream=codec_name,codec_tag_string", "-of", "csv=p=0", output});
+    QCOMPARE(code, 0);
+    QCOMPARE(streams.trimmed(), QStringLiteral("mpeg4,xvid"));
+}
+
+void FfmpegTest::pathsWithSpacesAndNonAsciiLetters() {
+    FfmpegFixture f;
+    const QString inputFolder = f.Folder("входные видео 動画");
+    const QString input = inputFolder + "мой клип 1.avi";
+    QVERIFY(QFile::copy(FXvidClip, input));
+    const QString folder = f.Folder("вывод 出力 folder");
+    const QString output = folder + "мой клип 1.mp4";
+    const QString log = f.Convert(input, folder, 3);
+    QVERIFY2(log.contains("Input #0, avi, from '" + input + "'"), qPrintable(log));
+    QVERIFY2(log.contains("Output #0, mp4, to '" + output + "'"), qPrintable(log));
+    QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
+    QVERIFY(QFileInfo(output).size() > 0);
+}
+
+QTEST_MAIN(FfmpegTest)
+#include "FfmpegTest.moc"
