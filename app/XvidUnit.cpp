@@ -470,7 +470,7 @@ void TXvidForm::StartConverter() {
         return;
     }
     FProcess = std::move(process);
-    FDecoder = {};
+    FDecoder = job::ConverterTextDecoder();
     FSizeFailingSince.reset();
 }
 

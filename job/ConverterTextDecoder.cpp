@@ -73,36 +73,70 @@ std::size_t ValidUtf8Prefix(std::string_view bytes) {
     return at;
 }
 
-std::string ConverterTextDecoder::Decode(std::string_view bytes) {
-    pending_.append(bytes);
-    std::string text;
-    text.reserve(pending_.size());
-    std::size_t at = 0;
-    while (at < pending_.size()) {
+std::size_t UnfinishedUtf8Tail(std::string_view bytes) {
+    const std::size_t from = bytes.size() > 3 ? bytes.size() - 3 : 0;
+    for (std::size_t at = from; at < bytes.size(); ++at) {
         std::size_t len = 0;
-        const Scan scan = ScanSequence(pending_, at, len);
-        if (scan == Scan::Truncated) {
-            break;
+        if (ScanSequence(bytes, at, len) == Scan::Truncated) {
+            return bytes.size() - at;
         }
-        if (scan == Scan::Invalid) {
-            text += kReplacement;
+    }
+    return 0;
+}
+
+std::string ReplaceInvalidUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t len = 0;
+        if (ScanSequence(bytes, at, len) == Scan::Complete) {
+            text.append(bytes.substr(at, len));
         } else {
-            text.append(pending_, at, len);
+            text += kReplacement;
         }
         at += len;
     }
-    pending_.erase(0, at);
+    return text;
+}
+
+ConverterTextDecoder::ConverterTextDecoder(TextFallback fallback)
+    : fallback_(std::move(fallback)) {}
+
+TextFallback ConverterTextDecoder::NativeFallback() {
+#ifdef _WIN32
+    return OemToUtf8;
+#else
+    return ReplaceInvalidUtf8;
+#endif
+}
+
+std::string ConverterTextDecoder::DecodeSegment(std::string_view bytes) const {
+    if (bytes.empty()) {
+        return {};
+    }
+    return ValidUtf8Prefix(bytes) == bytes.size() ? std::string(bytes) : fallback_(bytes);
+}
+
+std::string ConverterTextDecoder::Decode(std::string_view bytes) {
+    pending_.append(bytes);
+    const std::string_view all(pending_);
+    std::string text;
+    std::size_t from = 0;
+    for (auto brk = all.find_first_of("\r\n"); brk != std::string_view::npos;
+         brk = all.find_first_of("\r\n", from)) {
+        text += DecodeSegment(all.substr(from, brk + 1 - from));
+        from = brk + 1;
+    }
+    // The unfinished line so far is shown now; only an unfinished character waits.
+    const std::string_view tail = all.substr(from);
+    const std::size_t held = UnfinishedUtf8Tail(tail);
+    text += DecodeSegment(tail.substr(0, tail.size() - held));
+    pending_.erase(0, all.size() - held);
     return text;
 }
 
 std::string ConverterTextDecoder::Flush() {
-    std::string text;
-    for (std::size_t i = 0; i < pending_.size();) {
-        std::size_t len = 0;
-        ScanSequence(pending_, i, len);
-        text += kReplacement;
-        i += len;
-    }
+    std::string text = pending_.empty() ? std::string() : fallback_(pending_);
     pending_.clear();
     return text;
 }

@@ -46,3 +46,29 @@ TEST(ConverterTextDecoder, UnfinishedCharacterAtTheEndIsFlushed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stands in for the OEM code page: marks what it was given.
+std::string MarkFallback(std::string_view bytes) {
+    return "<" + std::string(bytes) + ">";
+}
+
+TEST(ConverterTextDecoder, EachLineIsUtf8WhenValidAndFallsBackWhole) {
+    job::ConverterTextDecoder decoder(MarkFallback);
+    std::string text = decoder.Decode("Входной файл\r\nC:\\\x8A\xAE\xAD\r\nok\n");
+    text += decoder.Decode("\x82 last");
+    text += decoder.Flush();
+    EXPECT_EQ(text, "Входной файл\r\n<C:\\\x8A\xAE\xAD\r>\nok\n<\x82 last>");
+}
+
+TEST(ConverterTextDecoder, UnfinishedCharacterWaitsButTheLineSoFarIsShown) {
+    job::ConverterTextDecoder decoder(MarkFallback);
+    EXPECT_EQ(decoder.Decode("frame=1 \xE5"), "frame=1 ");
+    EXPECT_EQ(decoder.Decode("\x8B\x95\r"), "動\r");
+    // A lead byte that never gets its continuation goes to the fallback with what follows.
+    EXPECT_EQ(decoder.Decode("x\xE5"), "x");
+    EXPECT_EQ(decoder.Decode("!\n"), "<\xE5!\n>");
+}
+
+}  // namespace

@@ -4,9 +4,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -38,6 +40,8 @@ class XvidFormTest : public QObject {
     void linkOpensTheAddressWithScheme();
     void exitClosesTheWindow();
     void throwingHandlerShowsTheErrorBoxAndTheTimerRunsOn();
+    void realBoxes_data();
+    void realBoxes();
 };
 
 void XvidFormTest::startsInItsSpecifiedState() {
@@ -410,6 +414,52 @@ void XvidFormTest::throwingHandlerShowsTheErrorBoxAndTheTimerRunsOn() {
     QVERIFY(!form.FBusy);
     QCOMPARE(f.desktop->errors.size(), 3);
     QCOMPARE(f.desktop->errors.last(), QStringLiteral("The pipe broke."));
+}
+
+void XvidFormTest::realBoxes_data() {
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<int>("closingKey");
+    QTest::newRow("message closed by Enter") << false << int(Qt::Key_Return);
+    QTest::newRow("message closed by Escape") << false << int(Qt::Key_Escape);
+    QTest::newRow("error box closed by Escape") << true << int(Qt::Key_Escape);
+}
+
+// The real boxes: captioned "Quarvel", one OK button, centred on the screen; the message box
+// has no icon, the error box the critical one.
+void XvidFormTest::realBoxes() {
+    QFETCH(bool, error);
+    QFETCH(int, closingKey);
+    FormFixture f;
+    f.form->show();
+    TQtDesktop desktop;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    qsizetype buttons = 0;
+    QPoint offCentre;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+        QTest::keyClick(box, Qt::Key(closingKey));
+    });
+    if (error) {
+        desktop.ShowError(f.form.get(), "Broken.");
+    } else {
+        desktop.ShowMessage(f.form.get(), "Please input one video file to convert.");
+    }
+    QCOMPARE(title, QStringLiteral("Quarvel"));
+    QCOMPARE(text, error ? QStringLiteral("Broken.")
+                         : QStringLiteral("Please input one video file to convert."));
+    QCOMPARE(icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
+    QCOMPARE(buttons, 1);
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QString::number(offCentre.manhattanLength())));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(XvidFormTest)
