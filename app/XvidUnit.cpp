@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <exception>
@@ -22,7 +24,6 @@
 #include "ConverterContract.h"
 #include "FileChecks.h"
 #include "FileFilters.h"
-#include "LogCleanup.h"
 #include "LogText.h"
 #include "OutputNaming.h"
 #include "Paths.h"
@@ -262,6 +263,8 @@ void TXvidForm::CreateLogGroup() {
     LogMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LogMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LogMemo->setTabChangesFocus(true);
+    // The log only grows during a job; an undo history would double its memory.
+    LogMemo->setUndoRedoEnabled(false);
     // Keep the caret visible in a read-only box, as a memo does.
     LogMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     UseButtonFace(LogMemo);
@@ -552,24 +555,33 @@ bool TXvidForm::FinishJob() {
 // ---- The log ----------------------------------------------------------------------------
 
 void TXvidForm::CleanLogText(const std::string& piece) {
-    FLogText = job::CleanLog(FLogText, piece);
-    ShowLog();
+    ShowLog(FLog.Clean(piece));
 }
 
 void TXvidForm::AddLogLine(const std::string& line) {
-    FLogText = job::AddLogLine(FLogText, line);
-    ShowLog();
+    ShowLog(FLog.AddLine(line));
 }
 
 void TXvidForm::ClearLog() {
-    FLogText.clear();
-    ShowLog();
+    FLog.Clear();
+    LogMemo->clear();
 }
 
-void TXvidForm::ShowLog() {
-    QString shown = FromUtf8(FLogText);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    LogMemo->setPlainText(shown);
+// Redraws only what the change touched: the box's lines before change.first_line are the
+// model's settled lines and stay as they are, so a tick costs the same at any log length.
+void TXvidForm::ShowLog(const job::IncrementalLog::Change& change) {
+    QString text = FromUtf8(change.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // One box line per log line: a paragraph separator in the text would start another.
+    text.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
+
+    QTextDocument* document = LogMemo->document();
+    QTextCursor cursor(document);
+    const QTextBlock first = document->findBlockByNumber(int(change.first_line));
+    cursor.setPosition(first.isValid() ? first.position() : 0);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+
     // The caret at the end keeps the last line in view.
     LogMemo->moveCursor(QTextCursor::End);
     LogMemo->ensureCursorVisible();

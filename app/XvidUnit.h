@@ -10,6 +10,7 @@
 #include "ConverterTextDecoder.h"
 #include "Desktop.h"
 #include "Direction.h"
+#include "IncrementalLog.h"
 
 class QButtonGroup;
 class QElapsedTimer;
@@ -69,7 +70,7 @@ class TXvidForm : public QWidget {
     std::unique_ptr<job::ConverterProcess> FProcess;  // the latest converter that started
 
     // The log box's text in its own model (lines joined by CR LF); LogMemo shows it.
-    const std::string& LogText() const { return FLogText; }
+    std::string LogText() const { return FLog.Text(); }
 
     // Event handlers.
     void FormCreate();
@@ -113,11 +114,11 @@ class TXvidForm : public QWidget {
     bool FinishJob();
     void AddLogLine(const std::string& line);
     void ClearLog();
-    void ShowLog();
+    void ShowLog(const job::IncrementalLog::Change& change);
 
     TXvidFormServices FServices;
     job::ConverterTextDecoder FDecoder;
-    std::string FLogText;
+    job::IncrementalLog FLog;
     bool FActivated = false;
     bool FShowingError = false;
     QString FLastOpenFile;

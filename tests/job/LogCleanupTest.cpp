@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "IncrementalLog.h"
 #include "LogCleanup.h"
 #include "LogText.h"
 
@@ -82,6 +83,14 @@ std::string Feed(const std::vector<std::string>& pieces) {
     return log;
 }
 
+std::string FeedIncremental(const std::vector<std::string>& pieces) {
+    job::IncrementalLog log(kCredit);
+    for (const auto& piece : pieces) {
+        log.Clean(piece);
+    }
+    return log.Text();
+}
+
 TEST(LogCleanup, Table) {
     const CleanRow rows[] = {
         {"lone Press [q] line leaves no trace", {kPressQ + "\r\n"}, ""},
@@ -130,6 +139,7 @@ TEST(LogCleanup, Table) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(Feed(row.pieces), row.log);
+        EXPECT_EQ(FeedIncremental(row.pieces), row.log);
     }
 }
 

@@ -5,7 +5,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <random>
+
 #include "FormFixture.h"
+#include "LogCleanup.h"
 
 class PollTest : public QObject {
     Q_OBJECT
@@ -24,6 +27,7 @@ class PollTest : public QObject {
     void closingTheWindowTerminatesARunningConverter();
     void closingAfterTheJobLeavesTheConverterAlone();
     void characterSplitBetweenReadsIsShownWhole();
+    void logBoxShowsExactlyTheCleanedText();
 
   private:
     // Runs one Convert that starts, then ends the converter with the given output file.
@@ -282,6 +286,36 @@ void PollTest::characterSplitBetweenReadsIsShownWhole() {
     f.converter->waiting = "\x8B\x95画.avi'\r\n";
     form.TimerTimer();
     QCOMPARE(f.LogShown(), QStringLiteral("Input #0 from '/видео/動画.avi'\n"));
+}
+
+// The box is redrawn only where the log changed; what it shows must still be the whole
+// cleaned log after every tick.
+void PollTest::logBoxShowsExactlyTheCleanedText() {
+    FormFixture f;
+    f.form->show();
+    const std::string tokens[] = {"\r",
+                                  "\n",
+                                  "\r\n",
+                                  "\r\n\r\n",
+                                  " ",
+                                  "frame=12",
+                                  "Enjoy it!",
+                                  "Press [q] to stop encoding",
+                                  "Overwrite ? [y/N] Not overwriting - exiting",
+                                  "Входной"};
+    std::mt19937 random(11);
+    std::string reference;
+    for (int tick = 0; tick < 600; ++tick) {
+        std::string piece;
+        for (int n = int(random() % 6); n > 0; --n) {
+            piece += tokens[random() % std::size(tokens)];
+        }
+        reference = job::CleanLog(reference, piece);
+        f.form->CleanLogText(piece);
+        const QString shown = QString::fromStdString(reference).replace("\r\n", "\n");
+        QCOMPARE(f.LogShown(), shown);
+        QCOMPARE(f.form->LogMemo->textCursor().position(), int(shown.size()));
+    }
 }
 
 QTEST_MAIN(PollTest)
