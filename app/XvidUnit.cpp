@@ -3,13 +3,18 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -145,6 +150,7 @@ void TXvidForm::CreateControls() {
     CreateOutputGroup();
     CreateLogGroup();
     CreateDirectionPanel();
+    CreateJobControls();
     SetTabOrder();
 
     Timer = new QTimer(this);
@@ -295,6 +301,40 @@ void TXvidForm::CreateDirectionPanel() {
     }
 }
 
+void TXvidForm::CreateJobControls() {
+    // In the direction panel, right of the direction buttons.
+    ProgressBar = new QProgressBar(Panel1);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setGeometry(250, 6, 230, 18);
+    ProgressBar->setAlignment(Qt::AlignCenter);
+
+    // In the bottom row, between the web link and Convert.
+    StopButton = new QPushButton(QStringLiteral("&Stop"), this);
+    StopButton->setObjectName(QStringLiteral("StopButton"));
+    StopButton->setGeometry(150, 538, 70, 25);
+    connect(StopButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { StopButtonClick(); }); });
+
+    OpenFolderButton = new QPushButton(QStringLiteral("&Open Folder"), this);
+    OpenFolderButton->setObjectName(QStringLiteral("OpenFolderButton"));
+    OpenFolderButton->setGeometry(225, 538, 77, 25);
+    OpenFolderButton->setToolTip(QStringLiteral("Show the converted file's folder"));
+    connect(OpenFolderButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { OpenFolderButtonClick(); }); });
+
+    for (QPushButton* button : {StopButton, OpenFolderButton}) {
+        button->setAutoDefault(false);
+        button->setEnabled(false);
+    }
+    ShowJobEnded(TJobEnd::NoResult);
+
+    // Files dropped anywhere on the window are taken by the window, not by an edit box.
+    setAcceptDrops(true);
+    OpenEdit->setAcceptDrops(false);
+    OutputEdit->setAcceptDrops(false);
+    LogMemo->setAcceptDrops(false);
+}
+
 void TXvidForm::SetTabOrder() {
     QList<QWidget*> chain{OpenEdit};
     for (QAbstractButton* item : FormatButtons->buttons()) {
@@ -394,13 +434,50 @@ void TXvidForm::OpenSpeedButtonClick() {
     if (!choice) {
         return;
     }
-    FLastOpenFile = choice->file;
     FLastFilterIndex = choice->filterIndex;
-    OpenEdit->setText(choice->file);
+    ChooseInputFile(choice->file);
+}
+
+// A confirmed input: shown in the input box, and its folder in an empty output box.
+void TXvidForm::ChooseInputFile(const QString& file) {
+    FLastOpenFile = file;
+    OpenEdit->setText(file);
     if (OutputEdit->text().isEmpty()) {
-        FOutputFolder = FromUtf8(job::FolderPart(Utf8(choice->file)));
+        FOutputFolder = FromUtf8(job::FolderPart(Utf8(file)));
         OutputEdit->setText(FOutputFolder);
     }
+}
+
+std::optional<QString> DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) {
+        return std::nullopt;
+    }
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) {
+        return std::nullopt;
+    }
+    return QDir::toNativeSeparators(url.toLocalFile());
+}
+
+void TXvidForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void TXvidForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedFile(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void TXvidForm::dropEvent(QDropEvent* event) {
+    Guarded([&] {
+        if (const std::optional<QString> file = DroppedFile(event->mimeData())) {
+            event->acceptProposedAction();
+            ChooseInputFile(*file);
+        }
+    });
 }
 
 void TXvidForm::OutputSpeedButtonClick() {
@@ -432,6 +509,7 @@ void TXvidForm::ConvertButtonClick() {
     }
 
     ConvertButton->setEnabled(false);
+    ShowJobEnded(TJobEnd::NoResult);
     ClearLog();
     if (LogMemo->isEnabled() && LogMemo->isVisible()) {
         LogMemo->setFocus();
@@ -475,6 +553,21 @@ void TXvidForm::StartConverter() {
     FProcess = std::move(process);
     FDecoder = job::ConverterTextDecoder();
     FSizeFailingSince.reset();
+    ShowJobStarted();
+}
+
+void TXvidForm::StopButtonClick() {
+    // A converter that has already ended is left to the normal end of the job.
+    if (FProcess && FProcess->IsRunning() && !ConvertButton->isEnabled()) {
+        FStopRequested = true;
+        FProcess->Terminate();
+        StopButton->setEnabled(false);
+    }
+}
+
+void TXvidForm::OpenFolderButtonClick() {
+    const QString folder = FromUtf8(job::FolderPart(Utf8(FOutputFile)));
+    FServices.desktop->OpenUrl(QUrl::fromLocalFile(folder));
 }
 
 // ---- Polling and completion -------------------------------------------------------------
@@ -492,11 +585,15 @@ void TXvidForm::TimerTimer() {
 
         const std::string text = ReadPipeText();
         if (text.empty() && FProcess && !FProcess->IsRunning() && !ConvertButton->isEnabled()) {
-            if (FinishJob()) {
+            const TJobEnd end = FinishJob();
+            if (end != TJobEnd::NotYet) {
                 ConvertButton->setEnabled(true);
+                ShowJobEnded(end);
             }
         }
         if (!text.empty()) {
+            FProgress.Feed(text);
+            ShowProgress();
             CleanLogText(text);
         }
     });
@@ -517,16 +614,23 @@ std::string TXvidForm::ReadPipeText() {
     return bytes.empty() ? std::string() : FDecoder.Decode(bytes);
 }
 
-// Checks the finished job's output and writes the outcome; false while the output's size
-// cannot be read yet and the check should be tried again on a later tick.
-bool TXvidForm::FinishJob() {
+// Checks the finished job's output and writes the outcome. A size that cannot be read yet is
+// tried again on the following ticks for a while (NotYet) before the job gives up on it.
+TXvidForm::TJobEnd TXvidForm::FinishJob() {
     const std::string unfinished = FDecoder.Flush();
     if (!unfinished.empty()) {
         CleanLogText(unfinished);
     }
     const std::string output = Utf8(FOutputFile);
+    if (FStopRequested) {
+        // What a stopped converter left is never a result.
+        FStopRequested = false;
+        job::DeleteFile(output);
+        AddLogLine("Conversion stopped.");
+        return TJobEnd::NoResult;
+    }
     if (output.empty() || !job::FileExists(output)) {
-        return true;
+        return TJobEnd::NoResult;
     }
     std::error_code error;
     const std::uintmax_t size = job::FileSizeOf(output, error);
@@ -536,20 +640,53 @@ bool TXvidForm::FinishJob() {
             FSizeFailingSince->start();
         }
         if (!FSizeFailingSince->hasExpired(kSizeRetryMs)) {
-            return false;
+            return TJobEnd::NotYet;
         }
         FSizeFailingSince.reset();
         AddLogLine("Can't read the size of output file " + output + ": " + error.message() + ".");
-        return true;
+        return TJobEnd::NoResult;
     }
     FSizeFailingSince.reset();
     if (size == 0) {
         AddLogLine("Can't create output file.");
         job::DeleteFile(output);
-    } else {
-        AddLogLine("Output file: " + output);
+        return TJobEnd::NoResult;
     }
-    return true;
+    AddLogLine("Output file: " + output);
+    return TJobEnd::Written;
+}
+
+// ---- Progress ---------------------------------------------------------------------------
+
+void TXvidForm::ShowJobStarted() {
+    FProgress = job::ProgressParser();
+    FStopRequested = false;
+    FJobClock = std::make_unique<QElapsedTimer>();
+    FJobClock->start();
+    StopButton->setEnabled(true);
+    ShowProgress();
+}
+
+void TXvidForm::ShowJobEnded(TJobEnd end) {
+    StopButton->setEnabled(false);
+    OpenFolderButton->setEnabled(end == TJobEnd::Written);
+    ProgressBar->setRange(0, 1000);
+    ProgressBar->setValue(end == TJobEnd::Written ? 1000 : 0);
+    ProgressBar->setFormat(end == TJobEnd::Written ? QStringLiteral("100%") : QString());
+}
+
+void TXvidForm::ShowProgress() {
+    const std::optional<double> fraction = FProgress.Fraction();
+    if (!fraction && !FProgress.Duration()) {
+        ProgressBar->setRange(0, 0);  // length unknown: a busy indicator
+        return;
+    }
+    const double done = fraction.value_or(0);
+    const double elapsed = FJobClock ? double(FJobClock->elapsed()) / 1000 : 0;
+    ProgressBar->setRange(0, 1000);
+    ProgressBar->setValue(int(done * 1000));
+    // The text has no "%p", "%v" or "%m" for the bar to replace.
+    ProgressBar->setFormat(FromUtf8(job::ProgressText(done, job::TimeLeft(elapsed, done))));
 }
 
 // ---- The log ----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ConverterProcess.h"
@@ -11,6 +12,7 @@
 #include "Desktop.h"
 #include "Direction.h"
 #include "IncrementalLog.h"
+#include "Progress.h"
 
 class QButtonGroup;
 class QElapsedTimer;
@@ -18,7 +20,9 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -61,6 +65,12 @@ class TXvidForm : public QWidget {
     QRadioButton* RadioButton2 = nullptr;
     QTimer* Timer = nullptr;
 
+    // Additions to the original window: how far the job has got, stopping it, and opening
+    // the folder of its result.
+    QProgressBar* ProgressBar = nullptr;
+    QPushButton* StopButton = nullptr;
+    QPushButton* OpenFolderButton = nullptr;
+
     // Job state.
     QString FAppFolder;     // the executable's folder, with one trailing separator
     QString FOutputFolder;  // where the folder browser opens
@@ -83,6 +93,8 @@ class TXvidForm : public QWidget {
     void OpenSpeedButtonClick();
     void OutputSpeedButtonClick();
     void TimerTimer();
+    void StopButtonClick();
+    void OpenFolderButtonClick();
 
     // Steps of a job.
     bool CheckConverterFiles() const;
@@ -93,6 +105,9 @@ class TXvidForm : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -104,6 +119,7 @@ class TXvidForm : public QWidget {
     void CreateOutputGroup();
     void CreateLogGroup();
     void CreateButtons();
+    void CreateJobControls();
     void SetTabOrder();
 
     job::Direction SelectedDirection() const;
@@ -111,7 +127,14 @@ class TXvidForm : public QWidget {
     // Runs a handler body; an exception becomes the error box and the program runs on.
     void Guarded(const std::function<void()>& body);
 
-    bool FinishJob();
+    void ChooseInputFile(const QString& file);
+
+    // How a finished job's end was handled.
+    enum class TJobEnd { NotYet, Written, NoResult };
+    TJobEnd FinishJob();
+    void ShowJobStarted();
+    void ShowJobEnded(TJobEnd end);
+    void ShowProgress();
     void AddLogLine(const std::string& line);
     void ClearLog();
     void ShowLog(const job::IncrementalLog::Change& change);
@@ -124,4 +147,11 @@ class TXvidForm : public QWidget {
     QString FLastOpenFile;
     int FLastFilterIndex = 0;
     std::unique_ptr<QElapsedTimer> FSizeFailingSince;
+    job::ProgressParser FProgress;
+    std::unique_ptr<QElapsedTimer> FJobClock;
+    bool FStopRequested = false;
 };
+
+// The one local file that mime data carries, if it carries exactly that; folders, several
+// files and anything else give nothing.
+std::optional<QString> DroppedFile(const QMimeData* data);

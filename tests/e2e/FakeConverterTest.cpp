@@ -65,6 +65,7 @@ class FakeConverterTest : public QObject {
     void outputCheck_data();
     void outputCheck();
     void closingTheWindowEndsTheConverterAtOnce();
+    void stopEndsTheConverterAndRemovesItsOutput();
 };
 
 void FakeConverterTest::refusals_data() {
@@ -273,6 +274,28 @@ void FakeConverterTest::closingTheWindowEndsTheConverterAtOnce() {
     const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
     QVERIFY(pid > 0);
     QTRY_VERIFY(::kill(pid, 0) != 0);
+#endif
+}
+
+void FakeConverterTest::stopEndsTheConverterAndRemovesItsOutput() {
+    FakeConverterFixture f;
+    const QString pidFile = f.workDir.filePath("pid");
+    f.Script({"pid " + pidFile, "output 7", "print working\\n", "sleep 30000", "output 99"});
+    f.PrepareJob();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QTRY_COMPARE(f.LogShown(), QStringLiteral("working\n"));
+    const QString output = f.form->FOutputFile;
+    QVERIFY(QFile::exists(output));
+
+    QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 5000);
+    QCOMPARE(f.LogShown(), QStringLiteral("working\nConversion stopped.\n"));
+    QVERIFY(!QFile::exists(output));
+#ifndef _WIN32
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
+    QTRY_VERIFY(pid > 0 && ::kill(pid, 0) != 0);
 #endif
 }
 

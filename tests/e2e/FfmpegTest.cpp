@@ -3,9 +3,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "FormFixture.h"
 #include "OutputNaming.h"
@@ -69,12 +71,14 @@ struct FfmpegFixture {
 
 QString gClipDir;
 
-QString MakeClip(const QString& name, const QStringList& codecs) {
+QString MakeClip(const QString& name, const QStringList& codecs, int seconds = 2,
+                 const QString& size = QStringLiteral("176x144")) {
     const QString path = QDir(gClipDir).filePath(name);
+    const QString length = QString::number(seconds);
     const auto [code, output] =
         Run(kFfmpeg, QStringList{"-v", "error", "-f", "lavfi", "-i",
-                                 "testsrc=size=176x144:rate=25:duration=2", "-f", "lavfi", "-i",
-                                 "sine=frequency=440:duration=2"} +
+                                 "testsrc=size=" + size + ":rate=25:duration=" + length, "-f",
+                                 "lavfi", "-i", "sine=frequency=440:duration=" + length} +
                          codecs + QStringList{"-y", path});
     return code == 0 ? QDir::toNativeSeparators(path) : QString();
 }
@@ -91,6 +95,7 @@ class FfmpegTest : public QObject {
     void secondConvertNumbersTheName();
     void videoToXvidIsEncodedByLibxvid();
     void pathsWithSpacesAndNonAsciiLetters();
+    void progressBarMovesAndReachesFull();
 
   private:
     QTemporaryDir FClips;
@@ -177,6 +182,25 @@ void FfmpegTest::pathsWithSpacesAndNonAsciiLetters() {
     QVERIFY2(log.contains("Output #0, mp4, to '" + output + "'"), qPrintable(log));
     QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
     QVERIFY(QFileInfo(output).size() > 0);
+}
+
+void FfmpegTest::progressBarMovesAndReachesFull() {
+    // Long enough that FFmpeg reports progress several times on the way.
+    const QString clip =
+        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
+    QVERIFY(!clip.isEmpty());
+    FfmpegFixture f;
+    QList<int> values;
+    connect(f.form->ProgressBar, &QProgressBar::valueChanged,
+            [&values](int value) { values << value; });
+    const QString log = f.Convert(clip, f.Folder("long"), 3);
+    QVERIFY2(log.contains("Output file: "), qPrintable(log));
+    QCOMPARE(f.form->ProgressBar->value(), 1000);
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("100%"));
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    const bool movedOnTheWay = std::any_of(values.begin(), values.end(),
+                                           [](int value) { return value > 0 && value < 1000; });
+    QVERIFY2(movedOnTheWay, qPrintable(QString::number(values.size())));
 }
 
 QTEST_MAIN(FfmpegTest)

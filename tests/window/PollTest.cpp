@@ -1,8 +1,11 @@
 // Convert and the poll, with a scripted converter: the job's states from start to end.
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <random>
@@ -28,6 +31,14 @@ class PollTest : public QObject {
     void closingAfterTheJobLeavesTheConverterAlone();
     void characterSplitBetweenReadsIsShownWhole();
     void logBoxShowsExactlyTheCleanedText();
+    void progressFollowsTheConvertersMessages();
+    void progressWithoutALengthIsBusy();
+    void stopEndsTheJobAndRemovesThePartialFile();
+    void stopIsEnabledOnlyWhileAJobRuns();
+    void openFolderIsEnabledAfterAWrittenResultOnly();
+    void droppedFile_data();
+    void droppedFile();
+    void dropOnTheWindowActsAsChoosingTheFile();
 
   private:
     // Runs one Convert that starts, then ends the converter with the given output file.
@@ -316,6 +327,197 @@ void PollTest::logBoxShowsExactlyTheCleanedText() {
         QCOMPARE(f.LogShown(), shown);
         QCOMPARE(f.form->LogMemo->textCursor().position(), int(shown.size()));
     }
+}
+
+void PollTest::progressFollowsTheConvertersMessages() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QProgressBar& bar = *form.ProgressBar;
+    QCOMPARE(bar.value(), 0);
+    QVERIFY(bar.text().isEmpty());
+
+    f.PrepareJob();
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    form.Timer->stop();
+    QCOMPARE(bar.maximum(), 0);  // busy until the length is known
+
+    f.converter->waiting = "  Duration: 00:00:10.00, start: 0.000000, bitrate: 319 kb/s\n";
+    form.TimerTimer();
+    QCOMPARE(bar.maximum(), 1000);
+    QCOMPARE(bar.value(), 0);
+    f.converter->waiting = "frame=  125 fps=0.0 q=2.0 size=  1kB time=00:00:0";
+    form.TimerTimer();
+    f.converter->waiting = "5.00 bitrate=1.0kbits/s speed=5x    \r";
+    form.TimerTimer();
+    QCOMPARE(bar.value(), 500);
+    QVERIFY2(bar.text().startsWith("50% \u00B7 ") && bar.text().endsWith(" left"),
+             qPrintable(bar.text()));
+
+    FormFixture::Touch(form.FOutputFile, "converted");
+    f.converter->running = false;
+    form.TimerTimer();
+    QCOMPARE(bar.value(), 1000);
+    QCOMPARE(bar.text(), QStringLiteral("100%"));
+
+    // The next job starts over; one that ends without a result returns the bar to idle.
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QCOMPARE(bar.maximum(), 0);
+    form.Timer->stop();
+    f.converter->waiting = "  Duration: 00:00:10.00\ntime=00:00:02.00\r";
+    form.TimerTimer();
+    QCOMPARE(bar.value(), 200);
+    f.converter->running = false;
+    form.TimerTimer();
+    QCOMPARE(bar.maximum(), 1000);
+    QCOMPARE(bar.value(), 0);
+    QVERIFY(bar.text().isEmpty());
+}
+
+void PollTest::progressWithoutALengthIsBusy() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    f.PrepareJob();
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    form.Timer->stop();
+    f.converter->waiting =
+        "  Duration: N/A, start: 0.000000, bitrate: N/A\nframe=1 time=00:00:01.00\r";
+    form.TimerTimer();
+    QCOMPARE(form.ProgressBar->maximum(), 0);
+}
+
+void PollTest::stopEndsTheJobAndRemovesThePartialFile() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    f.PrepareJob();
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    f.converter->waiting = "frame=1\r\n";
+    FormFixture::Touch(form.FOutputFile, "partial");
+    QTRY_COMPARE(f.LogShown(), QStringLiteral("frame=1\n"));
+
+    QTest::mouseClick(form.StopButton, Qt::LeftButton);
+    QVERIFY(f.converter->terminated);
+    QVERIFY(!form.StopButton->isEnabled());
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+    QCOMPARE(f.LogShown(), QStringLiteral("frame=1\nConversion stopped.\n"));
+    QVERIFY(!QFile::exists(form.FOutputFile));
+    QVERIFY(!form.OpenFolderButton->isEnabled());
+    QCOMPARE(form.ProgressBar->value(), 0);
+
+    // The next job ends normally again.
+    f.converter->terminated = false;
+    f.converter->running = true;
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    FormFixture::Touch(form.FOutputFile, "converted");
+    f.converter->running = false;
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+    QCOMPARE(f.LogShown(), "Output file: " + form.FOutputFile + "\n");
+}
+
+void PollTest::stopIsEnabledOnlyWhileAJobRuns() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QVERIFY(!form.StopButton->isEnabled());
+    f.PrepareJob();
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QVERIFY(form.StopButton->isEnabled());
+    f.converter->running = false;
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+    QVERIFY(!form.StopButton->isEnabled());
+
+    // A converter that cannot start leaves Stop disabled.
+    f.converter->startSucceeds = false;
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QVERIFY(!form.StopButton->isEnabled());
+}
+
+void PollTest::openFolderIsEnabledAfterAWrittenResultOnly() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QVERIFY(!form.OpenFolderButton->isEnabled());
+    f.PrepareJob();
+    const QByteArray content("converted");
+    RunJobToEnd(f, &content);
+    QVERIFY(form.OpenFolderButton->isEnabled());
+    QTest::mouseClick(form.OpenFolderButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(f.WorkFolder())});
+
+    f.converter->running = true;
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QVERIFY(!form.OpenFolderButton->isEnabled());  // during the next job
+    f.converter->running = false;
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+    QVERIFY(!form.OpenFolderButton->isEnabled());  // it wrote nothing
+}
+
+void PollTest::droppedFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("one local file") << "file" << true;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("two files") << "two" << false;
+    QTest::newRow("a web address") << "web" << false;
+    QTest::newRow("plain text") << "text" << false;
+    QTest::newRow("a file that does not exist") << "missing" << false;
+}
+
+void PollTest::droppedFile() {
+    QFETCH(QString, kind);
+    QFETCH(bool, taken);
+    FormFixture f;
+    const QString file = f.Input();
+    QMimeData data;
+    if (kind == "file")
+        data.setUrls({QUrl::fromLocalFile(file)});
+    if (kind == "folder")
+        data.setUrls({QUrl::fromLocalFile(f.workDir.path())});
+    if (kind == "two")
+        data.setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(f.Input("b.avi"))});
+    if (kind == "web")
+        data.setUrls({QUrl("http://quarvel.example/clip.avi")});
+    if (kind == "text")
+        data.setText(file);
+    if (kind == "missing")
+        data.setUrls({QUrl::fromLocalFile(f.workDir.filePath("gone.avi"))});
+    const std::optional<QString> dropped = DroppedFile(&data);
+    QCOMPARE(dropped.has_value(), taken);
+    if (taken) {
+        QCOMPARE(*dropped, file);
+    }
+}
+
+void PollTest::dropOnTheWindowActsAsChoosingTheFile() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    const QString file = f.Input();
+    auto drop = [&form](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPointF at = form.OpenEdit->mapTo(&form, QPointF(5, 5));
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &dropped);
+        return true;
+    };
+    QVERIFY(!drop({QUrl::fromLocalFile(f.workDir.path())}));
+    QVERIFY(form.OpenEdit->text().isEmpty());
+    QVERIFY(drop({QUrl::fromLocalFile(file)}));
+    QCOMPARE(form.OpenEdit->text(), file);
+    QCOMPARE(form.OutputEdit->text(), f.WorkFolder());
+    QCOMPARE(form.FOutputFolder, f.WorkFolder());
+    QVERIFY(!form.OpenEdit->acceptDrops());
+
+    // The open dialog then starts from the dropped file, as from one chosen there.
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->openRequests.value(0).selectedFile, file);
 }
 
 QTEST_MAIN(PollTest)

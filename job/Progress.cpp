@@ -1,0 +1,116 @@
+#include "Progress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace job {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads the digits at the start of text; false when there are none.
+bool TakeNumber(std::string_view& text, double& value, bool fraction = false) {
+    std::size_t length = 0;
+    double number = 0;
+    double scale = 0.1;
+    while (length < text.size() && IsDigit(text[length])) {
+        const int digit = text[length] - '0';
+        if (fraction) {
+            number += digit * scale;
+            scale /= 10;
+        } else {
+            number = number * 10 + digit;
+        }
+        ++length;
+    }
+    text.remove_prefix(length);
+    value = number;
+    return length > 0;
+}
+
+bool TakeChar(std::string_view& text, char c) {
+    if (text.empty() || text.front() != c) {
+        return false;
+    }
+    text.remove_prefix(1);
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> ParseTimestamp(std::string_view text) {
+    double hours = 0, minutes = 0, seconds = 0, fraction = 0;
+    if (!TakeNumber(text, hours) || !TakeChar(text, ':') || !TakeNumber(text, minutes) ||
+        !TakeChar(text, ':') || !TakeNumber(text, seconds)) {
+        return std::nullopt;
+    }
+    if (TakeChar(text, '.') && !TakeNumber(text, fraction, true)) {
+        return std::nullopt;
+    }
+    return hours * 3600 + minutes * 60 + seconds + fraction;
+}
+
+void ProgressParser::Feed(std::string_view text) {
+    partial_.append(text);
+    std::size_t from = 0;
+    for (auto end = partial_.find_first_of("\r\n"); end != std::string::npos;
+         end = partial_.find_first_of("\r\n", from)) {
+        ReadLine(std::string_view(partial_).substr(from, end - from));
+        from = end + 1;
+    }
+    partial_.erase(0, from);
+}
+
+void ProgressParser::ReadLine(std::string_view line) {
+    static constexpr std::string_view kDuration = "Duration: ";
+    static constexpr std::string_view kTime = "time=";
+    // The first input's length is the job's; later "Duration:" lines belong to other streams.
+    if (const auto at = line.find(kDuration); at != std::string_view::npos && !duration_seen_) {
+        duration_seen_ = true;
+        duration_ = ParseTimestamp(line.substr(at + kDuration.size()));
+        if (duration_ && *duration_ <= 0) {
+            duration_.reset();
+        }
+    }
+    if (const auto at = line.find(kTime); at != std::string_view::npos) {
+        if (const auto position = ParseTimestamp(line.substr(at + kTime.size()))) {
+            position_ = position;
+        }
+    }
+}
+
+std::optional<double> ProgressParser::Fraction() const {
+    if (!duration_ || !position_) {
+        return std::nullopt;
+    }
+    return std::clamp(*position_ / *duration_, 0.0, 1.0);
+}
+
+std::optional<double> TimeLeft(double elapsed_seconds, double fraction) {
+    if (fraction <= 0) {
+        return std::nullopt;
+    }
+    return std::max(0.0, elapsed_seconds * (1 - fraction) / fraction);
+}
+
+std::string ProgressText(double fraction, std::optional<double> seconds_left) {
+    std::string text = std::to_string(int(std::floor(fraction * 100))) + "%";
+    if (seconds_left) {
+        const long total = std::lround(*seconds_left);
+        char left[32];
+        if (total >= 3600) {
+            std::snprintf(left, sizeof left, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60,
+                          total % 60);
+        } else {
+            std::snprintf(left, sizeof left, "%ld:%02ld", total / 60, total % 60);
+        }
+        text += std::string(" \xC2\xB7 ") + left + " left";
+    }
+    return text;
+}
+
+}  // namespace job

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How far a conversion has got, read from the converter's own messages as they arrive: the
+// input's length from "Duration: HH:MM:SS.xx" and the position from "time=HH:MM:SS.xx" on the
+// progress lines. Nothing else on those lines is read, since their other fields and units
+// differ between FFmpeg versions.
+namespace job {
+
+// Seconds in "HH:MM:SS.xx" (any number of hour digits); nothing for "N/A" and the like.
+std::optional<double> ParseTimestamp(std::string_view text);
+
+class ProgressParser {
+  public:
+    // Takes the next text read from the converter; a line cut between two reads is kept
+    // until it is complete.
+    void Feed(std::string_view text);
+
+    std::optional<double> Duration() const { return duration_; }
+    std::optional<double> Position() const { return position_; }
+
+    // Between 0 and 1 when both the length and a position are known.
+    std::optional<double> Fraction() const;
+
+  private:
+    void ReadLine(std::string_view line);
+
+    std::string partial_;
+    bool duration_seen_ = false;
+    std::optional<double> duration_;
+    std::optional<double> position_;
+};
+
+// The time left, from the time spent so far and the fraction done; nothing before any part
+// is done.
+std::optional<double> TimeLeft(double elapsed_seconds, double fraction);
+
+// "42%", with " · 1:05 left" (or " · 1:02:05 left") when the time left is known.
+std::string ProgressText(double fraction, std::optional<double> seconds_left);
+
+}  // namespace job
