@@ -625,7 +625,7 @@ TXvidForm::TJobEnd TXvidForm::FinishJob() {
     if (FStopRequested) {
         // What a stopped converter left is never a result.
         FStopRequested = false;
-        job::DeleteFile(output);
+        job::RemoveFile(output);
         AddLogLine("Conversion stopped.");
         return TJobEnd::NoResult;
     }
@@ -649,7 +649,7 @@ TXvidForm::TJobEnd TXvidForm::FinishJob() {
     FSizeFailingSince.reset();
     if (size == 0) {
         AddLogLine("Can't create output file.");
-        job::DeleteFile(output);
+        job::RemoveFile(output);
         return TJobEnd::NoResult;
     }
     AddLogLine("Output file: " + output);

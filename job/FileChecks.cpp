@@ -24,7 +24,7 @@ std::uintmax_t FileSizeOf(const std::string& path, std::error_code& ec) {
     return ec ? 0 : size;
 }
 
-bool DeleteFile(const std::string& path) {
+bool RemoveFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::remove(PathFromUtf8(path), ec) && !ec;
 }

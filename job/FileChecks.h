@@ -22,6 +22,6 @@ bool FileExists(const std::string& path);
 std::uintmax_t FileSizeOf(const std::string& path, std::error_code& ec);
 
 // Deletes the file at path; false when it could not be deleted.
-bool DeleteFile(const std::string& path);
+bool RemoveFile(const std::string& path);
 
 }  // namespace job

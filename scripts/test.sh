@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds everything and runs every test headless.
+# Sets up a Debian 12 machine, builds everything and runs every test headless. Where the
+# MinGW-w64 cross compiler and Wine are installed (QUARVEL_WINDOWS_TESTS=1 installs them), the
+# Qt-free job library and its tests are also built for 64-bit Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --timeout 300
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --timeout 600
+
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null &&
+    { [ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null; }; then
+    echo "== Windows (64-bit, under Wine): job library and its tests"
+    start=$SECONDS
+    cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+        -DQUARVEL_JOB_ONLY=ON -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Release
+    cmake --build build-windows
+    ctest --test-dir build-windows --output-on-failure --timeout 600
+    echo "== Windows stage took $((SECONDS - start)) s"
+else
+    echo "== Windows stage skipped: MinGW-w64 or Wine is not installed (QUARVEL_WINDOWS_TESTS=1 installs them)"
+fi

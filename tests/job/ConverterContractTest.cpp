@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ConverterContract.h"
+#include "Paths.h"
 #include "TempFolder.h"
 
 using job::Direction;
@@ -37,6 +38,15 @@ TEST(CompanionFiles, OnTheFileSystemAFolderDoesNotCount) {
     EXPECT_FALSE(job::CheckCompanionFiles(app.Folder(), job::FileExists));
     app.MakeFolder("xvidcore.dll");
     EXPECT_FALSE(job::CheckCompanionFiles(app.Folder(), job::FileExists));
+}
+
+TEST(CompanionFiles, NonAsciiApplicationFolder) {
+    TempFolder root;
+    const std::string app = job::WithTrailingSeparator(root.MakeFolder("程序 папка"));
+    for (auto name : job::kCompanionFiles) {
+        std::ofstream(job::PathFromUtf8(app + std::string(name)));
+    }
+    EXPECT_TRUE(job::CheckCompanionFiles(app, job::FileExists));
 }
 
 TEST(ConverterCommand, ArgumentVectorPutsTheXvidOptionBeforeTheOutput) {

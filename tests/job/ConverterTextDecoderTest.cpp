@@ -31,7 +31,7 @@ TEST(ConverterTextDecoder, InvalidBytesAreReplaced) {
     };
     for (const auto& [bytes, text] : rows) {
         SCOPED_TRACE(bytes);
-        job::ConverterTextDecoder decoder;
+        job::ConverterTextDecoder decoder(job::ReplaceInvalidUtf8);
         std::string decoded = decoder.Decode(bytes);
         decoded += decoder.Flush();
         EXPECT_EQ(decoded, text);
@@ -39,7 +39,7 @@ TEST(ConverterTextDecoder, InvalidBytesAreReplaced) {
 }
 
 TEST(ConverterTextDecoder, UnfinishedCharacterAtTheEndIsFlushed) {
-    job::ConverterTextDecoder decoder;
+    job::ConverterTextDecoder decoder(job::ReplaceInvalidUtf8);
     EXPECT_EQ(decoder.Decode("end \xE5\x8B"), "end ");
     EXPECT_EQ(decoder.Flush(), kReplacement);
     EXPECT_EQ(decoder.Flush(), "");
@@ -70,5 +70,26 @@ TEST(ConverterTextDecoder, UnfinishedCharacterWaitsButTheLineSoFarIsShown) {
     EXPECT_EQ(decoder.Decode("x\xE5"), "x");
     EXPECT_EQ(decoder.Decode("!\n"), "<\xE5!\n>");
 }
+
+}  // namespace
+
+namespace {
+
+#ifdef _WIN32
+// Wine gives the OEM code page 437 for the C.UTF-8 locale the tests run it with.
+TEST(ConverterTextDecoder, OnWindowsNonUtf8LinesAreReadInTheOemCodePage) {
+    job::ConverterTextDecoder decoder;
+    std::string text = decoder.Decode("Datei: \x84\x94\x81.avi\r\nВходной 動画\r\n");
+    text += decoder.Decode("frame=1 \xE5");
+    text += decoder.Decode("\x8B\x95\r");
+    EXPECT_EQ(text, "Datei: äöü.avi\r\nВходной 動画\r\nframe=1 動\r");
+    EXPECT_EQ(job::OemToUtf8("\x82\x8E"), "éÄ");
+}
+#else
+TEST(ConverterTextDecoder, ElsewhereInvalidBytesAreReplacedNatively) {
+    job::ConverterTextDecoder decoder;
+    EXPECT_EQ(decoder.Decode("Datei: \x84.avi\r\n"), "Datei: \xEF\xBF\xBD.avi\r\n");
+}
+#endif
 
 }  // namespace

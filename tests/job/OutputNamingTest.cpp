@@ -181,4 +181,15 @@ TEST(OutputNaming, OnTheFileSystemOnlyFilesCount) {
         job::WithTrailingSeparator(missing) + "clip.mkv");
 }
 
+TEST(OutputNaming, NonAsciiNamesOnTheFileSystem) {
+    TempFolder root;
+    const std::string folder = root.MakeFolder("вывод 出力");
+    TempFolder& out = root;
+    out.Touch("вывод 出力" + std::string(1, char(std::filesystem::path::preferred_separator)) +
+              "мой клип.mp4");
+    const auto result = job::MakeOutputPath(
+        {Direction::XvidToVideo, 3, folder, root.Folder() + "мой клип.avi"}, job::FileExists);
+    EXPECT_EQ(result.path, job::WithTrailingSeparator(folder) + "мой клип-(1).mp4");
+}
+
 }  // namespace

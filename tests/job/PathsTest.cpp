@@ -60,4 +60,19 @@ TEST(Paths, TrailingSeparatorIsAddedOnce) {
     }
 }
 
+// The rules in force where the program runs, without naming a style.
+TEST(Paths, NativeRulesOfThisPlatform) {
+#ifdef _WIN32
+    EXPECT_EQ(job::FolderPart("C:\\in/sub\\clip.avi"), "C:\\in/sub\\");
+    EXPECT_EQ(job::FileNamePart("C:clip.avi"), "clip.avi");
+    EXPECT_EQ(job::WithTrailingSeparator("D:\\out"), "D:\\out\\");
+    EXPECT_EQ(job::WithTrailingSeparator(""), "\\");
+#else
+    EXPECT_EQ(job::FolderPart("/in/a\\b.avi"), "/in/");
+    EXPECT_EQ(job::FileNamePart("/in/a:b.avi"), "a:b.avi");
+    EXPECT_EQ(job::WithTrailingSeparator("/out"), "/out/");
+    EXPECT_EQ(job::WithTrailingSeparator(""), "/");
+#endif
+}
+
 }  // namespace
