@@ -10,6 +10,10 @@
 
 #include <random>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "FormFixture.h"
 #include "LogCleanup.h"
 
@@ -31,6 +35,7 @@ class PollTest : public QObject {
     void closingAfterTheJobLeavesTheConverterAlone();
     void characterSplitBetweenReadsIsShownWhole();
     void logBoxShowsExactlyTheCleanedText();
+    void unreadableOutputSizeIsRetriedThenReported();
     void progressFollowsTheConvertersMessages();
     void progressWithoutALengthIsBusy();
     void stopEndsTheJobAndRemovesThePartialFile();
@@ -297,6 +302,31 @@ void PollTest::characterSplitBetweenReadsIsShownWhole() {
     f.converter->waiting = "\x8B\x95画.avi'\r\n";
     form.TimerTimer();
     QCOMPARE(f.LogShown(), QStringLiteral("Input #0 from '/видео/動画.avi'\n"));
+}
+
+void PollTest::unreadableOutputSizeIsRetriedThenReported() {
+#ifdef _WIN32
+    QSKIP("needs a named pipe in the file system");
+#else
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    f.PrepareJob();
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    // Something that exists at the output path but has no size to read.
+    QVERIFY(::mkfifo(QFile::encodeName(form.FOutputFile).constData(), 0600) == 0);
+    f.converter->running = false;
+
+    QTest::qWait(1000);
+    QVERIFY(!form.ConvertButton->isEnabled());  // still being retried, silently
+    QVERIFY(f.desktop->errors.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(form.ConvertButton->isEnabled(), 8000);
+    QVERIFY(f.desktop->errors.isEmpty());
+    QVERIFY2(
+        f.LogShown().startsWith("Can't read the size of output file " + form.FOutputFile + ": "),
+        qPrintable(f.LogShown()));
+    QVERIFY(!form.OpenFolderButton->isEnabled());
+#endif
 }
 
 // The box is redrawn only where the log changed; what it shows must still be the whole
