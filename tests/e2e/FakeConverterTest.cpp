@@ -41,12 +41,39 @@ struct FakeConverterFixture : FormFixture {
         qputenv("QUARVEL_FAKE_SCRIPT", path.toLocal8Bit());
     }
 
+    // Starts a converter that writes 7 bytes of output and "working", then runs for half a
+    // minute; returns the file its process id is written to.
+    QString StartLongJob() {
+        const QString pidFile = workDir.filePath("pid");
+        Script({"pid " + pidFile, "output 7", "print working\\n", "sleep 30000", "output 99"});
+        PrepareJob();
+        QTest::mouseClick(form->ConvertButton, Qt::LeftButton);
+        return QTest::qWaitFor([this] { return LogShown() == QStringLiteral("working\n"); }, 10000)
+                   ? pidFile
+                   : QString();
+    }
+
     // Presses Convert and waits for the job to end.
     bool Convert() {
         QTest::mouseClick(form->ConvertButton, Qt::LeftButton);
         return QTest::qWaitFor([this] { return form->ConvertButton->isEnabled(); }, 20000);
     }
 };
+
+// Whether the process whose id the converter wrote to pidFile has ended.
+bool ProcessEnded(const QString& pidFile) {
+#ifdef _WIN32
+    Q_UNUSED(pidFile);
+    return true;
+#else
+    QFile file(pidFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
+    return QTest::qWaitFor([pid] { return pid > 0 && ::kill(pid, 0) != 0; }, 5000);
+#endif
+}
 
 }  // namespace
 
@@ -258,11 +285,8 @@ void FakeConverterTest::outputCheck() {
 
 void FakeConverterTest::closingTheWindowEndsTheConverterAtOnce() {
     FakeConverterFixture f;
-    const QString pidFile = f.workDir.filePath("pid");
-    f.Script({"pid " + pidFile, "output 7", "print working\\n", "sleep 30000", "output 99"});
-    f.PrepareJob();
-    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
-    QTRY_COMPARE(f.LogShown(), QStringLiteral("working\n"));
+    const QString pidFile = f.StartLongJob();
+    QVERIFY(!pidFile.isEmpty());
     const QString output = f.form->FOutputFile;
 
     QElapsedTimer closing;
@@ -270,22 +294,13 @@ void FakeConverterTest::closingTheWindowEndsTheConverterAtOnce() {
     f.form.reset();
     QVERIFY2(closing.elapsed() < 5000, "closing waited for the converter");
     QCOMPARE(QFileInfo(output).size(), 7);  // the partial output stays
-#ifndef _WIN32
-    QFile file(pidFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
-    QVERIFY(pid > 0);
-    QTRY_VERIFY(::kill(pid, 0) != 0);
-#endif
+    QVERIFY(ProcessEnded(pidFile));
 }
 
 void FakeConverterTest::stopEndsTheConverterAndRemovesItsOutput() {
     FakeConverterFixture f;
-    const QString pidFile = f.workDir.filePath("pid");
-    f.Script({"pid " + pidFile, "output 7", "print working\\n", "sleep 30000", "output 99"});
-    f.PrepareJob();
-    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
-    QTRY_COMPARE(f.LogShown(), QStringLiteral("working\n"));
+    const QString pidFile = f.StartLongJob();
+    QVERIFY(!pidFile.isEmpty());
     const QString output = f.form->FOutputFile;
     QVERIFY(QFile::exists(output));
 
@@ -293,12 +308,7 @@ void FakeConverterTest::stopEndsTheConverterAndRemovesItsOutput() {
     QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 5000);
     QCOMPARE(f.LogShown(), QStringLiteral("working\nConversion stopped.\n"));
     QVERIFY(!QFile::exists(output));
-#ifndef _WIN32
-    QFile file(pidFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
-    QTRY_VERIFY(pid > 0 && ::kill(pid, 0) != 0);
-#endif
+    QVERIFY(ProcessEnded(pidFile));
 }
 
 QTEST_MAIN(FakeConverterTest)

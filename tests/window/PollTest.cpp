@@ -48,7 +48,16 @@ class PollTest : public QObject {
   private:
     // Runs one Convert that starts, then ends the converter with the given output file.
     static void RunJobToEnd(FormFixture& f, const QByteArray* output);
+    // Starts a job whose ticks the test then runs by hand.
+    static void StartJobTickedByHand(FormFixture& f, int format = 3);
 };
+
+void PollTest::StartJobTickedByHand(FormFixture& f, int format) {
+    f.PrepareJob(format);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(!f.form->ConvertButton->isEnabled());
+    f.form->Timer->stop();
+}
 
 void PollTest::RunJobToEnd(FormFixture& f, const QByteArray* output) {
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
@@ -113,9 +122,7 @@ void PollTest::jobRunsDrainsEndsAndFinishes() {
 void PollTest::outputBeforeTheEndPrecedesTheCompletionLine() {
     FormFixture f;
     TXvidForm& form = *f.form;
-    f.PrepareJob(0);
-    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
-    form.Timer->stop();
+    StartJobTickedByHand(f, 0);
     FormFixture::Touch(form.FOutputFile, "x");
 
     // The converter writes its last words, then ends before the next read.
@@ -140,9 +147,7 @@ void PollTest::outputBeforeTheEndPrecedesTheCompletionLine() {
 void PollTest::everythingWaitingIsReadInOneTick() {
     FormFixture f;
     TXvidForm& form = *f.form;
-    f.PrepareJob();
-    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
-    form.Timer->stop();
+    StartJobTickedByHand(f);
     std::string expected;
     for (int line = 0; line < 300; ++line) {
         expected += "frame=" + std::to_string(line) + " fps=25\r\n";
@@ -160,9 +165,7 @@ void PollTest::everythingWaitingIsReadInOneTick() {
 void PollTest::tickWhileAnotherRunsDoesNothing() {
     FormFixture f;
     TXvidForm& form = *f.form;
-    f.PrepareJob();
-    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
-    form.Timer->stop();
+    StartJobTickedByHand(f);
     f.converter->waiting = "outer";
     int nestedQueries = -1;
     f.converter->onRead = [&] {
@@ -294,9 +297,7 @@ void PollTest::closingAfterTheJobLeavesTheConverterAlone() {
 void PollTest::characterSplitBetweenReadsIsShownWhole() {
     FormFixture f;
     TXvidForm& form = *f.form;
-    f.PrepareJob();
-    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
-    form.Timer->stop();
+    StartJobTickedByHand(f);
     f.converter->waiting = "Input #0 from '/видео/\xE5";
     form.TimerTimer();
     f.converter->waiting = "\x8B\x95画.avi'\r\n";
@@ -367,9 +368,7 @@ void PollTest::progressFollowsTheConvertersMessages() {
     QCOMPARE(bar.value(), 0);
     QVERIFY(bar.text().isEmpty());
 
-    f.PrepareJob();
-    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
-    form.Timer->stop();
+    StartJobTickedByHand(f);
     QCOMPARE(bar.maximum(), 0);  // busy until the length is known
 
     f.converter->waiting = "  Duration: 00:00:10.00, start: 0.000000, bitrate: 319 kb/s\n";
@@ -407,9 +406,7 @@ void PollTest::progressFollowsTheConvertersMessages() {
 void PollTest::progressWithoutALengthIsBusy() {
     FormFixture f;
     TXvidForm& form = *f.form;
-    f.PrepareJob();
-    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
-    form.Timer->stop();
+    StartJobTickedByHand(f);
     f.converter->waiting =
         "  Duration: N/A, start: 0.000000, bitrate: N/A\nframe=1 time=00:00:01.00\r";
     form.TimerTimer();
