@@ -1,0 +1,275 @@
+// Building the window's controls: each in its place, named, connected to its handler.
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ClickLabel.h"
+#include "OutputNaming.h"
+#include "Settings.h"
+#include "XvidUnit.h"
+
+namespace {
+
+constexpr int kClientWidth = 494;
+constexpr int kPollIntervalMs = 100;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Background of read-only boxes: the button face, as the rest of the window.
+void UseButtonFace(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    widget->setPalette(palette);
+}
+
+QIcon FolderIcon(const QString& name) {
+    QIcon icon;
+    icon.addPixmap(QPixmap(QStringLiteral(":/assets/%1.png").arg(name)), QIcon::Normal);
+    icon.addPixmap(QPixmap(QStringLiteral(":/assets/%1-disabled.png").arg(name)), QIcon::Disabled);
+    return icon;
+}
+
+QToolButton* MakeFolderButton(QWidget* parent, const QString& name, const QString& glyph) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(428, 27, 23, 22);
+    button->setIcon(FolderIcon(glyph));
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& caption,
+                     const QRect& geometry) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    group->setGeometry(geometry);
+    return group;
+}
+
+}  // namespace
+
+void TXvidForm::CreateControls() {
+    URLLabel = new TClickLabel(FromUtf8(job::kProductAddress), this);
+    URLLabel->setObjectName(QStringLiteral("URLLabel"));
+    URLLabel->setGeometry(16, 543, 114, 13);
+    QFont underlined = URLLabel->font();
+    underlined.setUnderline(true);
+    URLLabel->setFont(underlined);
+    URLLabel->setCursor(Qt::PointingHandCursor);
+    connect(URLLabel, &TClickLabel::clicked, this,
+            [this] { Guarded([this] { URLLabelClick(); }); });
+
+    CreateBanner();
+    CreateButtons();
+    CreateFormatGroup();
+    CreateOpenGroup();
+    CreateOutputGroup();
+    CreateLogGroup();
+    CreateDirectionPanel();
+    CreateJobControls();
+    SetTabOrder();
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(kPollIntervalMs);
+    connect(Timer, &QTimer::timeout, this, &TXvidForm::TimerTimer);
+    Timer->start();
+
+    OpenEdit->setFocus();
+}
+
+void TXvidForm::CreateBanner() {
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, kClientWidth, 66);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/assets/banner.png")));
+
+    LogoImage = new QLabel(this);
+    LogoImage->setObjectName(QStringLiteral("LogoImage"));
+    LogoImage->setGeometry(33, 15, 266, 46);
+    LogoImage->setAttribute(Qt::WA_TranslucentBackground);
+    LogoImage->setPixmap(QPixmap(QStringLiteral(":/assets/logo.png")));
+}
+
+void TXvidForm::CreateButtons() {
+    ConvertButton = new QPushButton(QStringLiteral("&Convert"), this);
+    ConvertButton->setObjectName(QStringLiteral("ConvertButton"));
+    ConvertButton->setGeometry(307, 538, 75, 25);
+    connect(ConvertButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ConvertButtonClick(); }); });
+
+    ExitButton = new QPushButton(QStringLiteral("&Exit"), this);
+    ExitButton->setObjectName(QStringLiteral("ExitButton"));
+    ExitButton->setGeometry(399, 538, 75, 25);
+    connect(ExitButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ExitButtonClick(); }); });
+
+    // Neither button answers Enter or Escape on the window's behalf.
+    for (QPushButton* button : {ConvertButton, ExitButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
+void TXvidForm::CreateFormatGroup() {
+    FormatRadioGroup = MakeGroup(this, QStringLiteral("FormatRadioGroup"),
+                                 QStringLiteral("Output Formats"), QRect(16, 192, 463, 73));
+    FormatButtons = new QButtonGroup(FormatRadioGroup);
+    FormatButtons->setExclusive(true);
+    // Eight columns of 56 pixels, two items each, filled top to bottom, then left to right.
+    constexpr int kColumnWidth = (463 - 10) / 8;
+    for (int index = 0; index < int(job::kFormatNames.size()); ++index) {
+        auto* item =
+            new QRadioButton(FromUtf8(job::kFormatNames[std::size_t(index)]), FormatRadioGroup);
+        item->setObjectName(QStringLiteral("FormatItem%1").arg(index));
+        // The seventh column's captions may run on into the empty eighth column.
+        const int columns = index / 2 == 6 ? 2 : 1;
+        item->setGeometry(8 + (index / 2) * kColumnWidth, 22 + (index % 2) * 24,
+                          columns * kColumnWidth - 2, 20);
+        FormatButtons->addButton(item, index);
+        item->installEventFilter(this);
+    }
+}
+
+// The format group is one tab stop: tabbing into it lands on the checked kind, if any.
+bool TXvidForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QAbstractButton* checked = FormatButtons->checkedButton();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked &&
+            checked != watched) {
+            checked->setFocus(reason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TXvidForm::CreateOpenGroup() {
+    OpenGroupBox = MakeGroup(this, QStringLiteral("OpenGroupBox"), QStringLiteral("Xvid File"),
+                             QRect(16, 112, 463, 65));
+    OpenSpeedButton =
+        MakeFolderButton(OpenGroupBox, QStringLiteral("OpenSpeedButton"), "folder-open");
+    connect(OpenSpeedButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { OpenSpeedButtonClick(); }); });
+
+    OpenEdit = new QLineEdit(OpenGroupBox);
+    OpenEdit->setObjectName(QStringLiteral("OpenEdit"));
+    OpenEdit->setGeometry(14, 28, 408, 21);
+}
+
+void TXvidForm::CreateOutputGroup() {
+    OutputGroupBox = MakeGroup(this, QStringLiteral("OutputGroupBox"),
+                               QStringLiteral("Output Folder"), QRect(16, 272, 463, 65));
+    OutputSpeedButton =
+        MakeFolderButton(OutputGroupBox, QStringLiteral("OutputSpeedButton"), "folder-closed");
+    connect(OutputSpeedButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { OutputSpeedButtonClick(); }); });
+
+    OutputEdit = new QLineEdit(OutputGroupBox);
+    OutputEdit->setObjectName(QStringLiteral("OutputEdit"));
+    OutputEdit->setGeometry(14, 28, 408, 21);
+    OutputEdit->setReadOnly(true);
+    UseButtonFace(OutputEdit);
+}
+
+void TXvidForm::CreateLogGroup() {
+    LogGroupBox = MakeGroup(this, QStringLiteral("LogGroupBox"), QStringLiteral("Convert Log"),
+                            QRect(16, 352, 463, 177));
+    LogMemo = new QPlainTextEdit(LogGroupBox);
+    LogMemo->setObjectName(QStringLiteral("LogMemo"));
+    LogMemo->setGeometry(16, 24, 431, 137);
+    LogMemo->setReadOnly(true);
+    LogMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    LogMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LogMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LogMemo->setTabChangesFocus(true);
+    // The log only grows during a job; an undo history would double its memory.
+    LogMemo->setUndoRedoEnabled(false);
+    // Keep the caret visible in a read-only box, as a memo does.
+    LogMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    UseButtonFace(LogMemo);
+}
+
+void TXvidForm::CreateDirectionPanel() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 66, kClientWidth, 30);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    RadioButton1 = new QRadioButton(QStringLiteral("Xvid to Video"), Panel1);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setGeometry(22, 7, 113, 17);
+    RadioButton1->setChecked(true);
+
+    RadioButton2 = new QRadioButton(QStringLiteral("Video to Xvid"), Panel1);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setGeometry(121, 8, 113, 17);
+
+    // Runs when either button becomes checked, not on a click on the checked one.
+    for (QRadioButton* button : {RadioButton1, RadioButton2}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                Guarded([this] { RadioButton2Click(); });
+            }
+        });
+    }
+}
+
+void TXvidForm::CreateJobControls() {
+    // In the direction panel, right of the direction buttons.
+    ProgressBar = new QProgressBar(Panel1);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setGeometry(250, 6, 230, 18);
+    ProgressBar->setAlignment(Qt::AlignCenter);
+
+    // In the bottom row, between the web link and Convert.
+    StopButton = new QPushButton(QStringLiteral("&Stop"), this);
+    StopButton->setObjectName(QStringLiteral("StopButton"));
+    StopButton->setGeometry(150, 538, 70, 25);
+    connect(StopButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { StopButtonClick(); }); });
+
+    OpenFolderButton = new QPushButton(QStringLiteral("&Open Folder"), this);
+    OpenFolderButton->setObjectName(QStringLiteral("OpenFolderButton"));
+    OpenFolderButton->setGeometry(225, 538, 77, 25);
+    OpenFolderButton->setToolTip(QStringLiteral("Show the converted file's folder"));
+    connect(OpenFolderButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { OpenFolderButtonClick(); }); });
+
+    for (QPushButton* button : {StopButton, OpenFolderButton}) {
+        button->setAutoDefault(false);
+        button->setEnabled(false);
+    }
+    ShowJobEnded(TJobEnd::NoResult);
+
+    // Files dropped anywhere on the window are taken by the window, not by an edit box.
+    setAcceptDrops(true);
+    OpenEdit->setAcceptDrops(false);
+    OutputEdit->setAcceptDrops(false);
+    LogMemo->setAcceptDrops(false);
+}
+
+void TXvidForm::SetTabOrder() {
+    QList<QWidget*> chain{OpenEdit};
+    for (QAbstractButton* item : FormatButtons->buttons()) {
+        chain << item;
+    }
+    chain << OutputEdit << LogMemo << ConvertButton << ExitButton << RadioButton1 << RadioButton2;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
+        setTabOrder(chain[i], chain[i + 1]);
+    }
+}
