@@ -15,16 +15,13 @@
 #include "ClickLabel.h"
 #include "OutputNaming.h"
 #include "Settings.h"
+#include "Utf8.h"
 #include "XvidUnit.h"
 
 namespace {
 
 constexpr int kClientWidth = 494;
 constexpr int kPollIntervalMs = 100;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Background of read-only boxes: the button face, as the rest of the window.
 void UseButtonFace(QWidget* widget) {

@@ -28,6 +28,7 @@
 #include "OutputNaming.h"
 #include "Paths.h"
 #include "QtConverterProcess.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -41,13 +42,6 @@ const QString kFilesMissingMessage =
     QStringLiteral("Some needed files missed, you may be need resinatll this software.");
 const QString kCannotStartMessage = QStringLiteral("Can't start convert process.");
 const QString kBrowseTitle = QStringLiteral("Please Select a Output Video Folder");
-
-std::string Utf8(const QString& text) {
-    return text.toStdString();
-}
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 }  // namespace
 
