@@ -31,6 +31,19 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
     box.exec();
 }
 
+// Where the entry the dialog reports stands in our list. With the patterns hidden the dialog
+// reports an entry by its description alone, the text before its last " (".
+int FilterPosition(const QStringList& nameFilters, const QString& selected) {
+    for (int i = 0; i < nameFilters.size(); ++i) {
+        const QString& filter = nameFilters[i];
+        if (filter == selected ||
+            filter.left(filter.lastIndexOf(QStringLiteral(" ("))) == selected) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 TQtDesktop::TQtDesktop() = default;
@@ -70,7 +83,7 @@ std::optional<TOpenFileChoice> TQtDesktop::ChooseOpenFile(QWidget* owner,
     }
     TOpenFileChoice choice;
     choice.file = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
-    choice.filterIndex = std::max(0, int(request.nameFilters.indexOf(dialog.selectedNameFilter())));
+    choice.filterIndex = FilterPosition(request.nameFilters, dialog.selectedNameFilter());
     return choice;
 }
 

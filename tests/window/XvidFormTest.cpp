@@ -1,6 +1,7 @@
 // The window itself: its controls and start-up state, and the commands that choose the
 // direction, the input file and the output folder.
 #include <QButtonGroup>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ class XvidFormTest : public QObject {
     void linkOpensTheAddressWithScheme();
     void exitClosesTheWindow();
     void throwingHandlerShowsTheErrorBoxAndTheTimerRunsOn();
+    void realOpenDialog();
     void realBoxes_data();
     void realBoxes();
 };
@@ -414,6 +416,46 @@ void XvidFormTest::throwingHandlerShowsTheErrorBoxAndTheTimerRunsOn() {
     QVERIFY(!form.FBusy);
     QCOMPARE(f.desktop->errors.size(), 3);
     QCOMPARE(f.desktop->errors.last(), QStringLiteral("The pipe broke."));
+}
+
+// The real open dialog: our filters in our order, the remembered file and entry, and a typed
+// name of a file that does not exist accepted with the default extension.
+void XvidFormTest::realOpenDialog() {
+    QTemporaryDir folder;
+    const QString earlier = FormFixture::Touch(folder.filePath("earlier.avi"));
+    TQtDesktop desktop;
+    TOpenFileRequest request;
+    request.nameFilters = ToNameFilters(QString::fromLatin1(kXvidOpenFilter));
+    request.defaultSuffix = QStringLiteral("avi");
+    request.selectedFile = earlier;
+    request.filterIndex = 0;
+
+    QStringList shownFilters;
+    QString shownFilter;
+    QString shownSuffix;
+    QStringList shownFiles;
+    QTimer::singleShot(100, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        shownFilters = dialog->nameFilters();
+        shownFilter = dialog->selectedNameFilter();
+        shownSuffix = dialog->defaultSuffix();
+        shownFiles = dialog->selectedFiles();
+        dialog->selectNameFilter(shownFilters.value(1));
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameBox);
+        nameBox->clear();
+        QTest::keyClicks(nameBox, QStringLiteral("typed name"));
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    });
+    const std::optional<TOpenFileChoice> choice = desktop.ChooseOpenFile(nullptr, request);
+    QCOMPARE(shownFilters, request.nameFilters);
+    QCOMPARE(shownFilter, QStringLiteral("Xvid videos (*.avi)"));  // without its patterns
+    QCOMPARE(shownSuffix, QStringLiteral("avi"));
+    QCOMPARE(shownFiles, QStringList{QDir::fromNativeSeparators(earlier)});
+    QVERIFY(choice);
+    QCOMPARE(choice->file, QDir::toNativeSeparators(folder.filePath("typed name.avi")));
+    QCOMPARE(choice->filterIndex, 1);
 }
 
 void XvidFormTest::realBoxes_data() {
