@@ -2,6 +2,9 @@
 
 namespace job {
 
+namespace {
+
+// The candidate for number n (0: unnumbered).
 std::string OutputCandidate(const std::string& folder, std::string_view base,
                             std::string_view suffix, int n) {
     std::string candidate = folder;
@@ -12,6 +15,8 @@ std::string OutputCandidate(const std::string& folder, std::string_view base,
     candidate += suffix;
     return candidate;
 }
+
+}  // namespace
 
 NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists) {
     std::string_view suffix = kXvidSuffix;

@@ -41,10 +41,6 @@ struct NamingResult {
     std::string path;  // empty unless Found
 };
 
-// The candidate for number n (0: unnumbered) without probing anything.
-std::string OutputCandidate(const std::string& folder, std::string_view base,
-                            std::string_view suffix, int n);
-
 NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists);
 
 }  // namespace job
