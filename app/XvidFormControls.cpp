@@ -101,24 +101,25 @@ void TXvidForm::CreateBanner() {
     LogoImage->setPixmap(QPixmap(QStringLiteral(":/assets/logo.png")));
 }
 
+// A push button of the window whose click runs handler. No button answers Enter or Escape
+// on the window's behalf.
+QPushButton* TXvidForm::MakeButton(const QString& name, const QString& caption,
+                                   const QRect& geometry, void (TXvidForm::*handler)()) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    return button;
+}
+
 void TXvidForm::CreateButtons() {
-    ConvertButton = new QPushButton(QStringLiteral("&Convert"), this);
-    ConvertButton->setObjectName(QStringLiteral("ConvertButton"));
-    ConvertButton->setGeometry(307, 538, 75, 25);
-    connect(ConvertButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ConvertButtonClick(); }); });
-
-    ExitButton = new QPushButton(QStringLiteral("&Exit"), this);
-    ExitButton->setObjectName(QStringLiteral("ExitButton"));
-    ExitButton->setGeometry(399, 538, 75, 25);
-    connect(ExitButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ExitButtonClick(); }); });
-
-    // Neither button answers Enter or Escape on the window's behalf.
-    for (QPushButton* button : {ConvertButton, ExitButton}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    ConvertButton = MakeButton(QStringLiteral("ConvertButton"), QStringLiteral("&Convert"),
+                               QRect(307, 538, 75, 25), &TXvidForm::ConvertButtonClick);
+    ExitButton = MakeButton(QStringLiteral("ExitButton"), QStringLiteral("&Exit"),
+                            QRect(399, 538, 75, 25), &TXvidForm::ExitButtonClick);
 }
 
 void TXvidForm::CreateFormatGroup() {
@@ -234,23 +235,12 @@ void TXvidForm::CreateJobControls() {
     ProgressBar->setAlignment(Qt::AlignCenter);
 
     // In the bottom row, between the web link and Convert.
-    StopButton = new QPushButton(QStringLiteral("&Stop"), this);
-    StopButton->setObjectName(QStringLiteral("StopButton"));
-    StopButton->setGeometry(150, 538, 70, 25);
-    connect(StopButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { StopButtonClick(); }); });
-
-    OpenFolderButton = new QPushButton(QStringLiteral("&Open Folder"), this);
-    OpenFolderButton->setObjectName(QStringLiteral("OpenFolderButton"));
-    OpenFolderButton->setGeometry(225, 538, 77, 25);
+    StopButton = MakeButton(QStringLiteral("StopButton"), QStringLiteral("&Stop"),
+                            QRect(150, 538, 70, 25), &TXvidForm::StopButtonClick);
+    OpenFolderButton =
+        MakeButton(QStringLiteral("OpenFolderButton"), QStringLiteral("&Open Folder"),
+                   QRect(225, 538, 77, 25), &TXvidForm::OpenFolderButtonClick);
     OpenFolderButton->setToolTip(QStringLiteral("Show the converted file's folder"));
-    connect(OpenFolderButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { OpenFolderButtonClick(); }); });
-
-    for (QPushButton* button : {StopButton, OpenFolderButton}) {
-        button->setAutoDefault(false);
-        button->setEnabled(false);
-    }
     ShowJobEnded(TJobEnd::NoResult);
 
     // Files dropped anywhere on the window are taken by the window, not by an edit box.

@@ -118,6 +118,8 @@ class TXvidForm : public QWidget {
     void CreateFormatGroup();
     void CreateOutputGroup();
     void CreateLogGroup();
+    QPushButton* MakeButton(const QString& name, const QString& caption, const QRect& geometry,
+                            void (TXvidForm::*handler)());
     void CreateButtons();
     void CreateJobControls();
     void SetTabOrder();
