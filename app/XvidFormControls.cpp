@@ -241,7 +241,9 @@ void TXvidForm::CreateJobControls() {
         MakeButton(QStringLiteral("OpenFolderButton"), QStringLiteral("&Open Folder"),
                    QRect(225, 538, 77, 25), &TXvidForm::OpenFolderButtonClick);
     OpenFolderButton->setToolTip(QStringLiteral("Show the converted file's folder"));
-    ShowJobEnded(TJobEnd::NoResult);
+    StopButton->setEnabled(false);
+    OpenFolderButton->setEnabled(false);
+    ShowNoOutcome();
 
     // Files dropped anywhere on the window are taken by the window, not by an edit box.
     setAcceptDrops(true);

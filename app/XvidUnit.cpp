@@ -14,9 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <exception>
 
@@ -24,17 +22,24 @@
 #include "ConverterContract.h"
 #include "FileChecks.h"
 #include "FileFilters.h"
+#include "LogBoxView.h"
 #include "LogText.h"
 #include "OutputNaming.h"
 #include "Paths.h"
-#include "QtConverterProcess.h"
+#include "PipeProcess.h"
 #include "Utf8.h"
 
 namespace {
 
 constexpr quint32 kReadChunkSize = 1024;
+// The most a tick takes from the pipe. The rest stays there and the converter waits for the
+// window, not the other way round; a tick's cost is bounded whatever the converter writes.
+constexpr std::size_t kTickReadBudget = 64 * 1024;
 // How long an output file whose size cannot be read is retried before the job gives up.
 constexpr qint64 kSizeRetryMs = 5000;
+// How long closing the window waits for a terminated converter to end, so that its partial
+// output can be deleted (Windows cannot delete a file that is still open).
+constexpr int kEndAfterTerminateMs = 2000;
 
 const QString kInputMissingMessage = QStringLiteral("Please input one video file to convert.");
 const QString kInputNotFoundMessage = QStringLiteral("The input video file not exists.");
@@ -59,12 +64,13 @@ TXvidForm::TXvidForm(TXvidFormServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      FServices(std::move(services)) {
+      FServices(std::move(services)),
+      FLogView(nullptr) {
     if (!FServices.desktop) {
         FServices.desktop = std::make_unique<TQtDesktop>();
     }
     if (!FServices.makeProcess) {
-        FServices.makeProcess = [] { return std::make_unique<TQtConverterProcess>(); };
+        FServices.makeProcess = [] { return std::make_unique<job::PipeProcess>(); };
     }
     if (FServices.executablePath.isEmpty()) {
         FServices.executablePath = QCoreApplication::applicationFilePath();
@@ -78,6 +84,7 @@ TXvidForm::TXvidForm(TXvidFormServices services, QWidget* parent)
     setFont(font);
 
     CreateControls();
+    FLogView = TLogBoxView(LogMemo);
     FormCreate();
 }
 
@@ -96,8 +103,20 @@ void TXvidForm::FormCreate() {
 }
 
 void TXvidForm::FormDestroy() {
-    if (FProcess && FProcess->IsRunning()) {
-        FProcess->Terminate();
+    if (!FProcess || (!JobRunning() && !FProcess->IsRunning())) {
+        return;
+    }
+    // The converter and whatever it started end with the window, and what it left half
+    // written goes with them, as after Stop.
+    const bool unfinished = JobRunning();
+    FProcess->Terminate();
+    if (unfinished) {
+        QElapsedTimer waited;
+        waited.start();
+        while (FProcess->IsRunning() && !waited.hasExpired(kEndAfterTerminateMs)) {
+            QThread::msleep(5);
+        }
+        job::RemoveOwnFile(Utf8(FOutputFile));
     }
 }
 
@@ -152,6 +171,7 @@ job::Direction TXvidForm::SelectedDirection() const {
 // ---- Input and output selection ---------------------------------------------------------
 
 void TXvidForm::RadioButton2Click() {
+    ShowNoOutcome();
     const bool to_xvid = RadioButton2->isChecked();
     OpenGroupBox->setTitle(to_xvid ? QStringLiteral("Video File") : QStringLiteral("Xvid File"));
     FormatRadioGroup->setEnabled(!to_xvid);
@@ -243,12 +263,14 @@ void TXvidForm::ConvertButtonClick() {
         return;
     }
     FOutputFile = MakeOutputFileName();
+    // It would no longer open the folder of the last written output.
+    OpenFolderButton->setEnabled(false);
     if (FOutputFile.isEmpty()) {
         return;
     }
 
     ConvertButton->setEnabled(false);
-    ShowJobEnded(TJobEnd::NoResult);
+    ShowNoOutcome();
     ClearLog();
     if (LogMemo->isEnabled() && LogMemo->isVisible()) {
         LogMemo->setFocus();
@@ -269,10 +291,11 @@ QString TXvidForm::MakeOutputFileName() {
     request.format_index = FormatButtons->checkedId();
     request.output_folder = Utf8(OutputEdit->text());
     request.input_path = Utf8(OpenEdit->text());
-    const job::NamingResult result = job::MakeOutputPath(request, job::FileExists);
+    const job::NamingResult result = job::ReserveOutputPath(request);
     if (result.outcome == job::NamingOutcome::NoFormatSelected) {
         ShowMessage(FromUtf8(job::kSelectFormatMessage));
     }
+    FOutputReserved = result.reserved;
     return FromUtf8(result.path);
 }
 
@@ -281,6 +304,10 @@ void TXvidForm::StartConverter() {
         Utf8(FAppFolder), Utf8(OpenEdit->text()), Utf8(FOutputFile), SelectedDirection());
     std::unique_ptr<job::ConverterProcess> process = FServices.makeProcess();
     if (!process->Start(command)) {
+        // The name was reserved for this job alone; nothing will write there now.
+        if (FOutputReserved) {
+            job::RemoveOwnFile(Utf8(FOutputFile));
+        }
         ShowMessage(kCannotStartMessage);
         // A tick during the message may already have ended the job (an earlier converter
         // has ended and Convert is disabled), so enable Convert only if still needed.
@@ -295,9 +322,13 @@ void TXvidForm::StartConverter() {
     ShowJobStarted();
 }
 
+bool TXvidForm::JobRunning() const {
+    return FProcess && !ConvertButton->isEnabled();
+}
+
 void TXvidForm::StopButtonClick() {
-    // A converter that has already ended is left to the normal end of the job.
-    if (FProcess && FProcess->IsRunning() && !ConvertButton->isEnabled()) {
+    // Also when the converter has ended but what it started still holds its output open.
+    if (JobRunning() && !FStopRequested) {
         FStopRequested = true;
         FProcess->Terminate();
         StopButton->setEnabled(false);
@@ -323,11 +354,13 @@ void TXvidForm::TimerTimer() {
         } clear_busy{FBusy};
 
         const std::string text = ReadPipeText();
-        if (text.empty() && FProcess && !FProcess->IsRunning() && !ConvertButton->isEnabled()) {
-            const TJobEnd end = FinishJob();
-            if (end != TJobEnd::NotYet) {
-                ConvertButton->setEnabled(true);
-                ShowJobEnded(end);
+        if (text.empty() && FProcess && !ConvertButton->isEnabled()) {
+            if (const std::optional<job::ConverterExit> exit = FProcess->Exit()) {
+                const TJobEnd end = FinishJob(*exit);
+                if (end != TJobEnd::NotYet) {
+                    ConvertButton->setEnabled(true);
+                    ShowJobEnded(end);
+                }
             }
         }
         if (!text.empty()) {
@@ -343,7 +376,7 @@ std::string TXvidForm::ReadPipeText() {
         return {};
     }
     std::string bytes;
-    while (FProcess->BytesWaiting() > 0) {
+    while (bytes.size() < kTickReadBudget && FProcess->BytesWaiting() > 0) {
         const std::string chunk = FProcess->Read(FReadChunkSize);
         bytes += chunk;
         if (chunk.size() < FReadChunkSize) {
@@ -355,20 +388,25 @@ std::string TXvidForm::ReadPipeText() {
 
 // Checks the finished job's output and writes the outcome. A size that cannot be read yet is
 // tried again on the following ticks for a while (NotYet) before the job gives up on it.
-TXvidForm::TJobEnd TXvidForm::FinishJob() {
+TXvidForm::TJobEnd TXvidForm::FinishJob(const job::ConverterExit& exit) {
     const std::string unfinished = FDecoder.Flush();
     if (!unfinished.empty()) {
         CleanLogText(unfinished);
     }
     const std::string output = Utf8(FOutputFile);
+    // What a stopped or failed converter left is never a result.
     if (FStopRequested) {
-        // What a stopped converter left is never a result.
         FStopRequested = false;
-        job::RemoveFile(output);
+        job::RemoveOwnFile(output);
         AddLogLine("Conversion stopped.");
-        return TJobEnd::NoResult;
+        return TJobEnd::Stopped;
     }
-    if (output.empty() || !job::FileExists(output)) {
+    if (!exit.Succeeded()) {
+        job::RemoveOwnFile(output);
+        AddLogLine(job::FailureLine(exit));
+        return TJobEnd::Failed;
+    }
+    if (!job::EntryExists(output)) {
         return TJobEnd::NoResult;
     }
     std::error_code error;
@@ -388,7 +426,7 @@ TXvidForm::TJobEnd TXvidForm::FinishJob() {
     FSizeFailingSince.reset();
     if (size == 0) {
         AddLogLine("Can't create output file.");
-        job::RemoveFile(output);
+        job::RemoveOwnFile(output);
         return TJobEnd::NoResult;
     }
     AddLogLine("Output file: " + output);
@@ -406,12 +444,37 @@ void TXvidForm::ShowJobStarted() {
     ShowProgress();
 }
 
+// The bar keeps a job's outcome until the next Convert or a change of direction.
 void TXvidForm::ShowJobEnded(TJobEnd end) {
     StopButton->setEnabled(false);
     OpenFolderButton->setEnabled(end == TJobEnd::Written);
+    const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
     ProgressBar->setRange(0, 1000);
-    ProgressBar->setValue(end == TJobEnd::Written ? 1000 : 0);
-    ProgressBar->setFormat(end == TJobEnd::Written ? QStringLiteral("100%") : QString());
+    switch (end) {
+        case TJobEnd::Written:
+            ProgressBar->setValue(1000);
+            ProgressBar->setFormat(QStringLiteral("100%"));
+            break;
+        case TJobEnd::Failed:
+            ProgressBar->setValue(reached);
+            ProgressBar->setFormat(QStringLiteral("Failed"));
+            break;
+        case TJobEnd::Stopped:
+            ProgressBar->setValue(reached);
+            ProgressBar->setFormat(QStringLiteral("Stopped"));
+            break;
+        case TJobEnd::NoResult:
+        case TJobEnd::NotYet:
+            ProgressBar->setValue(0);
+            ProgressBar->setFormat(QStringLiteral("No output"));
+            break;
+    }
+}
+
+void TXvidForm::ShowNoOutcome() {
+    ProgressBar->setRange(0, 1000);
+    ProgressBar->setValue(0);
+    ProgressBar->setFormat(QString());
 }
 
 void TXvidForm::ShowProgress() {
@@ -431,34 +494,14 @@ void TXvidForm::ShowProgress() {
 // ---- The log ----------------------------------------------------------------------------
 
 void TXvidForm::CleanLogText(const std::string& piece) {
-    ShowLog(FLog.Clean(piece));
+    FLogView.Apply(FLog.Clean(piece));
 }
 
 void TXvidForm::AddLogLine(const std::string& line) {
-    ShowLog(FLog.AddLine(line));
+    FLogView.Apply(FLog.AddLine(line));
 }
 
 void TXvidForm::ClearLog() {
     FLog.Clear();
-    LogMemo->clear();
-}
-
-// Redraws only what the change touched: the box's lines before change.first_line are the
-// model's settled lines and stay as they are, so a tick costs the same at any log length.
-void TXvidForm::ShowLog(const job::IncrementalLog::Change& change) {
-    QString text = FromUtf8(change.text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // One box line per log line: a paragraph separator in the text would start another.
-    text.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
-
-    QTextDocument* document = LogMemo->document();
-    QTextCursor cursor(document);
-    const QTextBlock first = document->findBlockByNumber(int(change.first_line));
-    cursor.setPosition(first.isValid() ? first.position() : 0);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.insertText(text);
-
-    // The caret at the end keeps the last line in view.
-    LogMemo->moveCursor(QTextCursor::End);
-    LogMemo->ensureCursorVisible();
+    FLogView.Clear();
 }

@@ -12,6 +12,7 @@
 #include "Desktop.h"
 #include "Direction.h"
 #include "IncrementalLog.h"
+#include "LogBoxView.h"
 #include "Progress.h"
 
 class QButtonGroup;
@@ -72,9 +73,10 @@ class TXvidForm : public QWidget {
     QPushButton* OpenFolderButton = nullptr;
 
     // Job state.
-    QString FAppFolder;     // the executable's folder, with one trailing separator
-    QString FOutputFolder;  // where the folder browser opens
-    QString FOutputFile;    // output path of the current or latest job
+    QString FAppFolder;            // the executable's folder, with one trailing separator
+    QString FOutputFolder;         // where the folder browser opens
+    QString FOutputFile;           // output path of the current or latest job
+    bool FOutputReserved = false;  // the job created FOutputFile itself, empty, when naming it
     quint32 FReadChunkSize = 0;
     bool FBusy = false;                               // a poll tick is running
     std::unique_ptr<job::ConverterProcess> FProcess;  // the latest converter that started
@@ -131,19 +133,23 @@ class TXvidForm : public QWidget {
 
     void ChooseInputFile(const QString& file);
 
+    // Convert is disabled for as long as a started converter's job has not been ended.
+    bool JobRunning() const;
+
     // How a finished job's end was handled.
-    enum class TJobEnd { NotYet, Written, NoResult };
-    TJobEnd FinishJob();
+    enum class TJobEnd { NotYet, Written, NoResult, Failed, Stopped };
+    TJobEnd FinishJob(const job::ConverterExit& exit);
     void ShowJobStarted();
     void ShowJobEnded(TJobEnd end);
+    void ShowNoOutcome();
     void ShowProgress();
     void AddLogLine(const std::string& line);
     void ClearLog();
-    void ShowLog(const job::IncrementalLog::Change& change);
 
     TXvidFormServices FServices;
     job::ConverterTextDecoder FDecoder;
     job::IncrementalLog FLog;
+    TLogBoxView FLogView;
     bool FActivated = false;
     bool FShowingError = false;
     QString FLastOpenFile;

@@ -59,7 +59,7 @@ class ProgressConverter : public job::ConverterProcess {
         pending_.erase(0, chunk.size());
         return chunk;
     }
-    bool IsRunning() override { return true; }
+    std::optional<job::ConverterExit> Exit() override { return std::nullopt; }
     void Terminate() override {}
 
   private:

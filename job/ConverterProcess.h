@@ -1,14 +1,27 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "ConverterContract.h"
 
 // What the window needs of one running converter. The window keeps the latest started one:
 // having none means no converter was ever started, and each successful start replaces it.
-// Implementations must never block in BytesWaiting, Read or IsRunning.
+// Implementations must never block in BytesWaiting, Read, Exit or Terminate.
 namespace job {
+
+// How a converter ended: with an exit code, or killed by a signal (not on Windows, where a
+// killed process has an exit code too).
+struct ConverterExit {
+    long long code = 0;
+    int signal = 0;  // 0: it exited
+
+    bool Succeeded() const { return signal == 0 && code == 0; }
+};
+
+// The log line for a converter that did not succeed: "Conversion failed (exit code 1)."
+std::string FailureLine(const ConverterExit& exit);
 
 class ConverterProcess {
   public:
@@ -24,10 +37,13 @@ class ConverterProcess {
     // Up to max_bytes of the waiting output, without waiting for more.
     virtual std::string Read(std::size_t max_bytes) = 0;
 
-    // Asked of the process itself, so an exit code of 259 does not read as "still active".
-    virtual bool IsRunning() = 0;
+    // How the converter ended; nothing while it runs. Asked of the process itself, so an exit
+    // code of 259 does not read as "still active".
+    virtual std::optional<ConverterExit> Exit() = 0;
 
-    // Ends the converter at once, without waiting for it.
+    bool IsRunning() { return !Exit(); }
+
+    // Ends the converter and everything it started, at once, without waiting for them.
     virtual void Terminate() = 0;
 };
 

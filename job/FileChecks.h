@@ -18,10 +18,23 @@ std::filesystem::path PathFromUtf8(const std::string& path);
 // True when something that is not a folder exists at path (links are followed).
 bool FileExists(const std::string& path);
 
+// True when anything at all is at path: a file, a folder, a link, even one that leads nowhere.
+bool EntryExists(const std::string& path);
+
+// True when path itself is a regular file (not a link to one).
+bool IsOwnRegularFile(const std::string& path);
+
 // The size in bytes of the file at path; on failure ec tells why and the result is 0.
 std::uintmax_t FileSizeOf(const std::string& path, std::error_code& ec);
 
-// Deletes the file at path; false when it could not be deleted.
-bool RemoveFile(const std::string& path);
+enum class NewFile { Created, Taken, Failed };
+
+// Creates an empty file at path, only if nothing is there yet; this is atomic, so of two
+// programs creating the same path one gets Taken. ec tells why on Failed.
+NewFile CreateNewFile(const std::string& path, std::error_code& ec);
+
+// Deletes the regular file at path; a folder, a link or anything else is left alone. False
+// when nothing was deleted.
+bool RemoveOwnFile(const std::string& path);
 
 }  // namespace job

@@ -41,4 +41,27 @@ NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& fi
     return {NamingOutcome::AllTaken, {}};
 }
 
+NamingResult ReserveOutputPath(const NamingRequest& request) {
+    // A name taken between the probe and the creation is probed past on the next round.
+    constexpr int kRounds = 1000;
+    NamingResult result;
+    for (int round = 0; round < kRounds; ++round) {
+        result = MakeOutputPath(request, EntryExists);
+        if (result.outcome != NamingOutcome::Found) {
+            return result;
+        }
+        std::error_code ignored;
+        switch (CreateNewFile(result.path, ignored)) {
+            case NewFile::Created:
+                result.reserved = true;
+                return result;
+            case NewFile::Failed:
+                return result;
+            case NewFile::Taken:
+                break;
+        }
+    }
+    return {NamingOutcome::AllTaken, {}};
+}
+
 }  // namespace job

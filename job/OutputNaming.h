@@ -38,9 +38,17 @@ enum class NamingOutcome { Found, NoFormatSelected, AllTaken };
 
 struct NamingResult {
     NamingOutcome outcome = NamingOutcome::AllTaken;
-    std::string path;  // empty unless Found
+    std::string path;       // empty unless Found
+    bool reserved = false;  // the job created the file at path itself (ReserveOutputPath)
 };
 
 NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists);
+
+// The first name at which nothing exists (no file, folder or link of any kind), reserved by
+// creating it as an empty file, so that another window or program converting at the same time
+// gets the next number instead of the same file. Where nothing can be created (a folder that
+// does not exist or cannot be written), the name is given unreserved and the converter says
+// in the log why it cannot write there.
+NamingResult ReserveOutputPath(const NamingRequest& request);
 
 }  // namespace job

@@ -51,18 +51,38 @@ std::optional<double> ParseTimestamp(std::string_view text) {
     if (TakeChar(text, '.') && !TakeNumber(text, fraction, true)) {
         return std::nullopt;
     }
-    return hours * 3600 + minutes * 60 + seconds + fraction;
+    const double total = hours * 3600 + minutes * 60 + seconds + fraction;
+    return std::isfinite(total) ? std::optional<double>(total) : std::nullopt;
 }
 
 void ProgressParser::Feed(std::string_view text) {
-    partial_.append(text);
+    // Only the new text is searched for line ends, so a long line costs in proportion to it.
     std::size_t from = 0;
-    for (auto end = partial_.find_first_of("\r\n"); end != std::string::npos;
-         end = partial_.find_first_of("\r\n", from)) {
-        ReadLine(std::string_view(partial_).substr(from, end - from));
+    for (auto end = text.find_first_of("\r\n"); end != std::string_view::npos;
+         end = text.find_first_of("\r\n", from)) {
+        const std::string_view rest = text.substr(from, end - from);
+        if (discarding_) {
+            discarding_ = false;
+        } else if (partial_.empty()) {
+            ReadLine(rest);
+        } else {
+            partial_.append(rest);
+            ReadLine(partial_);
+            partial_.clear();
+        }
         from = end + 1;
     }
-    partial_.erase(0, from);
+    if (discarding_) {
+        return;
+    }
+    // The lines read here are short; a longer one is none of them and is not kept.
+    const std::string_view rest = text.substr(from);
+    if (partial_.size() + rest.size() > kMaxLineLength) {
+        partial_.clear();
+        discarding_ = true;
+    } else {
+        partial_.append(rest);
+    }
 }
 
 void ProgressParser::ReadLine(std::string_view line) {
@@ -87,14 +107,22 @@ std::optional<double> ProgressParser::Fraction() const {
     if (!duration_ || !position_) {
         return std::nullopt;
     }
-    return std::clamp(*position_ / *duration_, 0.0, 1.0);
+    const double fraction = *position_ / *duration_;
+    return std::isfinite(fraction) ? std::optional<double>(std::clamp(fraction, 0.0, 1.0))
+                                   : std::nullopt;
 }
 
 std::optional<double> TimeLeft(double elapsed_seconds, double fraction) {
-    if (fraction <= 0) {
+    if (!(fraction > 0) || !std::isfinite(elapsed_seconds)) {
         return std::nullopt;
     }
-    return std::max(0.0, elapsed_seconds * (1 - fraction) / fraction);
+    const double left = std::max(0.0, elapsed_seconds * (1 - fraction) / fraction);
+    // An estimate beyond this says nothing a user could act on (and may come from an absurd
+    // length in the input).
+    if (!std::isfinite(left) || left > kMaxTimeLeft) {
+        return std::nullopt;
+    }
+    return left;
 }
 
 std::string ProgressText(double fraction, std::optional<double> seconds_left) {

@@ -25,17 +25,24 @@ class ProgressParser {
     // Between 0 and 1 when both the length and a position are known.
     std::optional<double> Fraction() const;
 
+    // Longer lines are neither kept nor read: the messages read here are far shorter.
+    static constexpr std::size_t kMaxLineLength = 4096;
+
   private:
     void ReadLine(std::string_view line);
 
     std::string partial_;
+    bool discarding_ = false;  // the rest of a line too long to keep
     bool duration_seen_ = false;
     std::optional<double> duration_;
     std::optional<double> position_;
 };
 
+// The longest time left that is shown: 100 hours.
+inline constexpr double kMaxTimeLeft = 100 * 3600;
+
 // The time left, from the time spent so far and the fraction done; nothing before any part
-// is done.
+// is done, and nothing when it would exceed kMaxTimeLeft.
 std::optional<double> TimeLeft(double elapsed_seconds, double fraction);
 
 // "42%", with " · 1:05 left" (or " · 1:02:05 left") when the time left is known.

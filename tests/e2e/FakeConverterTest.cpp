@@ -3,12 +3,14 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "FormFixture.h"
-#include "QtConverterProcess.h"
+#include "PipeProcess.h"
 
 #ifndef _WIN32
 #include <csignal>
@@ -19,7 +21,7 @@ namespace {
 const QString kCredit = QStringLiteral("Compiled by builds@quarvel.example");
 
 std::unique_ptr<job::ConverterProcess> RealProcess() {
-    return std::make_unique<TQtConverterProcess>();
+    return std::make_unique<job::PipeProcess>();
 }
 
 // A window whose application folder holds the fake converter as "Quarvel.dll".
@@ -93,6 +95,9 @@ class FakeConverterTest : public QObject {
     void outputCheck();
     void closingTheWindowEndsTheConverterAtOnce();
     void stopEndsTheConverterAndRemovesItsOutput();
+    void stopAndClosingEndWhatTheConverterStarted();
+    void aConverterKilledFromOutsideIsAFailure();
+    void aFloodLeavesTheWindowResponsive();
 };
 
 void FakeConverterTest::refusals_data() {
@@ -251,16 +256,24 @@ void FakeConverterTest::largeOutputArrivesWhole() {
 
 void FakeConverterTest::outputCheck_data() {
     QTest::addColumn<QStringList>("script");
-    QTest::addColumn<QString>("lastLine");  // empty: no completion line
+    QTest::addColumn<QString>("lastLine");  // what the log ends with
     QTest::addColumn<bool>("kept");
     QTest::newRow("output written") << QStringList{"output 64"} << "Output file: " << true;
     QTest::newRow("zero bytes: reported and deleted")
         << QStringList{"output 0"} << "Can't create output file." << false;
-    QTest::newRow("no output: no line") << QStringList{"print failed\\n"} << "" << false;
-    QTest::newRow("exit code 1 is not looked at")
-        << QStringList{"output 3", "exit 1"} << "Output file: " << true;
+    // The name is reserved with an empty file, so writing nothing is writing zero bytes.
+    QTest::newRow("nothing written: reported and deleted")
+        << QStringList{"print converted nothing\\n"}
+        << "converted nothing\nCan't create output file." << false;
+    QTest::newRow("exit code 1 after writing: a failure, deleted")
+        << QStringList{"output 3", "exit 1"} << "Conversion failed (exit code 1)." << false;
+#ifdef _WIN32
     QTest::newRow("exit code 259 is an end, not still active")
-        << QStringList{"output 3", "exit 259"} << "Output file: " << true;
+        << QStringList{"output 3", "exit 259"} << "Conversion failed (exit code 259)." << false;
+#else
+    QTest::newRow("exit code 259 is an end, not still active")
+        << QStringList{"output 3", "exit 259"} << "Conversion failed (exit code 3)." << false;
+#endif
 }
 
 void FakeConverterTest::outputCheck() {
@@ -274,9 +287,7 @@ void FakeConverterTest::outputCheck() {
     const QString output = f.WorkFolder() + "clip.mp4";
     QCOMPARE(QFile::exists(output), kept);
     const QString log = f.LogShown();
-    if (lastLine.isEmpty()) {
-        QCOMPARE(log, QStringLiteral("failed\n"));
-    } else if (lastLine.startsWith("Output file: ")) {
+    if (lastLine.startsWith("Output file: ")) {
         QCOMPARE(log, "Output file: " + output + "\n");
     } else {
         QCOMPARE(log, lastLine + "\n");
@@ -293,7 +304,7 @@ void FakeConverterTest::closingTheWindowEndsTheConverterAtOnce() {
     closing.start();
     f.form.reset();
     QVERIFY2(closing.elapsed() < 5000, "closing waited for the converter");
-    QCOMPARE(QFileInfo(output).size(), 7);  // the partial output stays
+    QVERIFY(!QFile::exists(output));  // the partial output goes, as after Stop
     QVERIFY(ProcessEnded(pidFile));
 }
 
@@ -309,6 +320,67 @@ void FakeConverterTest::stopEndsTheConverterAndRemovesItsOutput() {
     QCOMPARE(f.LogShown(), QStringLiteral("working\nConversion stopped.\n"));
     QVERIFY(!QFile::exists(output));
     QVERIFY(ProcessEnded(pidFile));
+}
+
+void FakeConverterTest::stopAndClosingEndWhatTheConverterStarted() {
+    for (const bool closing : {false, true}) {
+        FakeConverterFixture f;
+        const QString survivor = f.workDir.filePath("survivor.txt");
+        f.Script({"child 1500 " + survivor, "output 7", "print working\\n", "sleep 30000"});
+        f.PrepareJob();
+        QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+        QTRY_COMPARE(f.LogShown(), QStringLiteral("working\n"));
+        const QString output = f.form->FOutputFile;
+        if (closing) {
+            f.form.reset();
+        } else {
+            QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 5000);
+            QCOMPARE(f.LogShown(), QStringLiteral("working\nConversion stopped.\n"));
+        }
+        QVERIFY(!QFile::exists(output));
+        QTest::qWait(2500);
+        QVERIFY2(!QFile::exists(survivor), closing ? "closing" : "Stop");
+        QVERIFY(!QFile::exists(output));
+    }
+}
+
+void FakeConverterTest::aConverterKilledFromOutsideIsAFailure() {
+#ifdef _WIN32
+    QSKIP("needs signals");
+#else
+    FakeConverterFixture f;
+    const QString pidFile = f.StartLongJob();
+    QVERIFY(!pidFile.isEmpty());
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(::kill(pid_t(file.readAll().trimmed().toLongLong()), SIGKILL) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 5000);
+    QCOMPARE(f.LogShown(), QStringLiteral("working\nConversion failed (killed by signal 9).\n"));
+    QVERIFY(!QFile::exists(f.form->FOutputFile));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Failed"));
+#endif
+}
+
+// A converter that writes as fast as it can: the window keeps handling events, and Stop ends
+// the job at once.
+void FakeConverterTest::aFloodLeavesTheWindowResponsive() {
+    FakeConverterFixture f;
+    f.Script({"flood 300000000", "output 5"});
+    f.PrepareJob();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QTRY_VERIFY(f.form->LogText().size() > 500000);
+    // A zero-interval timer runs between ticks; each of its runs is a turn of the event loop.
+    int turns = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&turns] { ++turns; });
+    probe.start(0);
+    QTest::qWait(1000);
+    QVERIFY2(turns > 20, qPrintable(QString::number(turns)));
+    QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 2000);
+    QVERIFY(f.LogShown().endsWith("\nConversion stopped.") ||
+            f.LogShown().endsWith("\nConversion stopped.\n"));
 }
 
 QTEST_MAIN(FakeConverterTest)

@@ -11,7 +11,7 @@
 
 #include "FormFixture.h"
 #include "OutputNaming.h"
-#include "QtConverterProcess.h"
+#include "PipeProcess.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct FfmpegFixture {
         desktop = fakeDesktop.get();
         TXvidFormServices services;
         services.desktop = std::move(fakeDesktop);
-        services.makeProcess = [] { return std::make_unique<TQtConverterProcess>(); };
+        services.makeProcess = [] { return std::make_unique<job::PipeProcess>(); };
         services.executablePath = QStringLiteral(QUARVEL_PROGRAM_DIR "/quarvel");
         form = std::make_unique<TXvidForm>(std::move(services));
         form->show();

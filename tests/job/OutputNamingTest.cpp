@@ -161,24 +161,79 @@ TEST(OutputNaming, MissingKindIsRefusedBeforeAnyProbe) {
     }
 }
 
-TEST(OutputNaming, OnTheFileSystemOnlyFilesCount) {
+TEST(OutputNaming, OnTheFileSystemAnythingThereIsTaken) {
     TempFolder out;
-    out.MakeFolder("clip.mp4");  // a folder of that name is no file
+    const std::string elsewhere = out.MakeFolder("elsewhere");
+    out.MakeFolder("clip.mp4");
     out.Touch("clip-ipod.mp4");
+    std::error_code ec;
+    const auto at = [&](const std::string& name) { return job::PathFromUtf8(out.Folder() + name); };
+    std::filesystem::create_symlink(job::PathFromUtf8(elsewhere), at("clip-(1).mp4"), ec);
+    const bool links = !ec;  // Windows may not allow links
+    if (links) {
+        std::filesystem::create_symlink(job::PathFromUtf8(out.Folder() + "gone"),
+                                        at("clip-(2).mp4"));                      // leads nowhere
+        std::filesystem::create_symlink(at("clip-(3).mp4"), at("clip-(3).mp4"));  // a loop
+    }
     const auto probe = [&](int format) {
         return job::MakeOutputPath({Direction::XvidToVideo, format, out.Folder(), "clip.avi"},
-                                   job::FileExists)
+                                   job::EntryExists)
             .path;
     };
-    EXPECT_EQ(probe(3), out.Folder() + "clip.mp4");
+    EXPECT_EQ(probe(3), out.Folder() + (links ? "clip-(4).mp4" : "clip-(1).mp4"));
     EXPECT_EQ(probe(6), out.Folder() + "clip-(1)-ipod.mp4");
 
     // A folder that does not exist is used as it is: its first candidate is free.
     const std::string missing = out.Folder() + "missing";
     EXPECT_EQ(
-        job::MakeOutputPath({Direction::XvidToVideo, 10, missing, "clip.avi"}, job::FileExists)
+        job::MakeOutputPath({Direction::XvidToVideo, 10, missing, "clip.avi"}, job::EntryExists)
             .path,
         job::WithTrailingSeparator(missing) + "clip.mkv");
+}
+
+TEST(OutputNaming, ReservingCreatesTheFileSoTheNextJobGetsTheNextNumber) {
+    TempFolder out;
+    const NamingRequest request{Direction::XvidToVideo, 3, out.Folder(), "/in/clip.avi"};
+    const auto first = job::ReserveOutputPath(request);
+    ASSERT_EQ(first.outcome, NamingOutcome::Found);
+    EXPECT_TRUE(first.reserved);
+    EXPECT_EQ(first.path, out.Folder() + "clip.mp4");
+    EXPECT_TRUE(job::IsOwnRegularFile(first.path));
+    std::error_code ec;
+    EXPECT_EQ(job::FileSizeOf(first.path, ec), 0u);
+
+    const auto second = job::ReserveOutputPath(request);
+    EXPECT_EQ(second.path, out.Folder() + "clip-(1).mp4");
+    EXPECT_TRUE(second.reserved);
+
+    // Exclusive creation is what makes it safe: a second creation of the same name fails.
+    EXPECT_EQ(job::CreateNewFile(first.path, ec), job::NewFile::Taken);
+
+    // Where nothing can be created the name is still given, unreserved.
+    const auto missing = job::ReserveOutputPath(
+        {Direction::XvidToVideo, 3, out.Folder() + "missing", "/in/clip.avi"});
+    EXPECT_EQ(missing.outcome, NamingOutcome::Found);
+    EXPECT_FALSE(missing.reserved);
+    EXPECT_FALSE(job::EntryExists(missing.path));
+}
+
+TEST(OutputNaming, OnlyARegularFileIsEverRemoved) {
+    TempFolder out;
+    const std::string folder = out.MakeFolder("clip.mp4");
+    const std::string file = out.Touch("kept.txt", 3);
+    EXPECT_FALSE(job::RemoveOwnFile(folder));
+    EXPECT_TRUE(job::EntryExists(folder));
+    std::error_code ec;
+    const std::string link = out.Folder() + "link.mp4";
+    std::filesystem::create_symlink(job::PathFromUtf8(file), job::PathFromUtf8(link), ec);
+    if (!ec) {
+        EXPECT_FALSE(job::RemoveOwnFile(link));
+        EXPECT_TRUE(job::EntryExists(link));
+        EXPECT_TRUE(job::FileExists(file));
+    }
+    EXPECT_TRUE(job::RemoveOwnFile(file));
+    EXPECT_FALSE(job::EntryExists(file));
+    EXPECT_FALSE(job::RemoveOwnFile(file));
 }
 
 TEST(OutputNaming, NonAsciiNamesOnTheFileSystem) {
@@ -188,8 +243,12 @@ TEST(OutputNaming, NonAsciiNamesOnTheFileSystem) {
     out.Touch("вывод 出力" + std::string(1, char(std::filesystem::path::preferred_separator)) +
               "мой клип.mp4");
     const auto result = job::MakeOutputPath(
-        {Direction::XvidToVideo, 3, folder, root.Folder() + "мой клип.avi"}, job::FileExists);
+        {Direction::XvidToVideo, 3, folder, root.Folder() + "мой клип.avi"}, job::EntryExists);
     EXPECT_EQ(result.path, job::WithTrailingSeparator(folder) + "мой клип-(1).mp4");
+    const auto reserved =
+        job::ReserveOutputPath({Direction::XvidToVideo, 3, folder, root.Folder() + "мой клип.avi"});
+    EXPECT_TRUE(reserved.reserved);
+    EXPECT_TRUE(job::IsOwnRegularFile(reserved.path));
 }
 
 }  // namespace

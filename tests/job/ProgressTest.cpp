@@ -109,4 +109,27 @@ TEST(Progress, TimeLeftAndText) {
     EXPECT_EQ(job::ProgressText(1, 0), "100% \xC2\xB7 0:00 left");
 }
 
+TEST(Progress, AnAbsurdLengthGivesNoTimeLeft) {
+    job::ProgressParser parser;
+    parser.Feed("  Duration: 99999999999999999:00:00.00, start: 0\ntime=00:00:01.00\r");
+    ASSERT_TRUE(parser.Fraction());
+    EXPECT_FALSE(job::TimeLeft(3, *parser.Fraction()));
+    EXPECT_EQ(job::ProgressText(*parser.Fraction(), job::TimeLeft(3, *parser.Fraction())), "0%");
+    // Past what a double holds, there is no length at all.
+    job::ProgressParser endless;
+    endless.Feed("  Duration: " + std::string(400, '9') + ":00:00.00\ntime=00:00:01.00\r");
+    EXPECT_FALSE(endless.Duration());
+    EXPECT_FALSE(job::TimeLeft(1e308, 1e-300));
+}
+
+TEST(Progress, ALongLineIsNeitherKeptNorRead) {
+    job::ProgressParser parser;
+    parser.Feed("  Duration: 00:00:10.00\n");
+    for (int n = 0; n < 1000; ++n) {
+        parser.Feed(std::string(10000, 'x') + " time=00:00:09.00 ");
+    }
+    parser.Feed("\rtime=00:00:05.00\r");
+    EXPECT_DOUBLE_EQ(*parser.Fraction(), 0.5);
+}
+
 }  // namespace

@@ -12,7 +12,8 @@
 struct FakeConverterState {
     bool startSucceeds = true;
     bool running = true;
-    std::string waiting;  // output not yet read
+    job::ConverterExit exit;  // how it ends once running is false
+    std::string waiting;      // output not yet read
     std::vector<job::ConverterCommand> started;
     std::vector<std::size_t> readSizes;
     int waitingQueries = 0;
@@ -46,10 +47,16 @@ class FakeConverterProcess : public job::ConverterProcess {
         state_->waiting.erase(0, chunk.size());
         return chunk;
     }
-    bool IsRunning() override { return state_->running; }
+    std::optional<job::ConverterExit> Exit() override {
+        if (state_->running) {
+            return std::nullopt;
+        }
+        return state_->exit;
+    }
     void Terminate() override {
         state_->terminated = true;
         state_->running = false;
+        state_->exit = {0, 9};
     }
 
   private:

@@ -4,6 +4,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -16,6 +19,7 @@
 
 #include "FormFixture.h"
 #include "LogCleanup.h"
+#include "LogText.h"
 
 class PollTest : public QObject {
     Q_OBJECT
@@ -29,6 +33,8 @@ class PollTest : public QObject {
     void convertStartsTheJobAndMovesTheFocus();
     void emptyOutputIsReportedAndDeleted();
     void noOutputGivesNoLine();
+    void failedConverter_data();
+    void failedConverter();
     void failedStartWhileAnEarlierConverterHasEnded();
     void tickDuringAMessageBoxRunsNormally();
     void closingTheWindowTerminatesARunningConverter();
@@ -41,6 +47,12 @@ class PollTest : public QObject {
     void stopEndsTheJobAndRemovesThePartialFile();
     void stopIsEnabledOnlyWhileAJobRuns();
     void openFolderIsEnabledAfterAWrittenResultOnly();
+    void aTickTakesABoundedAmountAndLeavesTheRest();
+    void aLongUnfinishedLineIsShownInSlices();
+    void charactersTheBoxTakesAsStructureDoNotSplitLines();
+    void theBoxKeepsABoundedNumberOfLines();
+    void twoWindowsNeverGetTheSameName();
+    void foldersAndLinksAreNeverTheJobsFile();
     void droppedFile_data();
     void droppedFile();
     void dropOnTheWindowActsAsChoosingTheFile();
@@ -219,9 +231,42 @@ void PollTest::noOutputGivesNoLine() {
     FormFixture f;
     f.form->show();
     f.PrepareJob();
+    f.converter->waiting = "Converted nothing.\r\n";
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    // The converter removes even the file the name was reserved with.
+    QVERIFY(QFile::remove(f.form->FOutputFile));
+    f.converter->running = false;
+    QTRY_VERIFY(f.form->ConvertButton->isEnabled());
+    QCOMPARE(f.LogShown(), QStringLiteral("Converted nothing.\n"));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("No output"));
+}
+
+// Whatever kills or fails the converter, what it leaves is never announced as a result.
+void PollTest::failedConverter_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("exit code 1") << 1 << 0 << "Conversion failed (exit code 1).";
+    QTest::newRow("killed") << 0 << 9 << "Conversion failed (killed by signal 9).";
+    QTest::newRow("a crash on Windows")
+        << int(0xC0000005) << 0 << "Conversion failed (exit code 0xC0000005).";
+}
+
+void PollTest::failedConverter() {
+    QFETCH(int, code);
+    QFETCH(int, signal);
+    QFETCH(QString, line);
+    FormFixture f;
+    f.form->show();
+    f.PrepareJob();
+    f.converter->exit = {code == int(0xC0000005) ? 0xC0000005LL : code, signal};
     f.converter->waiting = "Conversion failed!\r\n";
-    RunJobToEnd(f, nullptr);
-    QCOMPARE(f.LogShown(), QStringLiteral("Conversion failed!\n"));
+    const QByteArray partial("half a file");
+    RunJobToEnd(f, &partial);
+    QCOMPARE(f.LogShown(), "Conversion failed!\n" + line + "\n");
+    QVERIFY(!QFile::exists(f.form->FOutputFile));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Failed"));
+    QVERIFY(!f.form->OpenFolderButton->isEnabled());
 }
 
 void PollTest::failedStartWhileAnEarlierConverterHasEnded() {
@@ -275,13 +320,18 @@ void PollTest::tickDuringAMessageBoxRunsNormally() {
 void PollTest::closingTheWindowTerminatesARunningConverter() {
     FormFixture f;
     f.form->show();
+    const QString before = FormFixture::Touch(f.workDir.filePath("clip.mp4"), "an earlier file");
     f.PrepareJob();
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
     const QString output = f.form->FOutputFile;
+    QCOMPARE(output, f.WorkFolder() + "clip-(1).mp4");  // the earlier file is never the job's
     FormFixture::Touch(output, "half written");
     f.form.reset();
     QVERIFY(f.converter->terminated);
-    QVERIFY(QFile::exists(output));
+    QVERIFY(!QFile::exists(output));  // the job's own partial file goes, as after Stop
+    QFile earlier(before);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("an earlier file"));
 }
 
 void PollTest::closingAfterTheJobLeavesTheConverterAlone() {
@@ -315,6 +365,7 @@ void PollTest::unreadableOutputSizeIsRetriedThenReported() {
     f.PrepareJob();
     QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
     // Something that exists at the output path but has no size to read.
+    QVERIFY(QFile::remove(form.FOutputFile));
     QVERIFY(::mkfifo(QFile::encodeName(form.FOutputFile).constData(), 0600) == 0);
     f.converter->running = false;
 
@@ -389,7 +440,8 @@ void PollTest::progressFollowsTheConvertersMessages() {
     QCOMPARE(bar.value(), 1000);
     QCOMPARE(bar.text(), QStringLiteral("100%"));
 
-    // The next job starts over; one that ends without a result returns the bar to idle.
+    // The next job starts over; one that ends without a result says so until the next
+    // Convert or a change of direction.
     QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
     QCOMPARE(bar.maximum(), 0);
     form.Timer->stop();
@@ -400,6 +452,10 @@ void PollTest::progressFollowsTheConvertersMessages() {
     form.TimerTimer();
     QCOMPARE(bar.maximum(), 1000);
     QCOMPARE(bar.value(), 0);
+    QCOMPARE(bar.text(), QStringLiteral("No output"));
+    form.TimerTimer();
+    QCOMPARE(bar.text(), QStringLiteral("No output"));
+    form.RadioButton2->click();
     QVERIFY(bar.text().isEmpty());
 }
 
@@ -430,11 +486,12 @@ void PollTest::stopEndsTheJobAndRemovesThePartialFile() {
     QCOMPARE(f.LogShown(), QStringLiteral("frame=1\nConversion stopped.\n"));
     QVERIFY(!QFile::exists(form.FOutputFile));
     QVERIFY(!form.OpenFolderButton->isEnabled());
-    QCOMPARE(form.ProgressBar->value(), 0);
+    QCOMPARE(form.ProgressBar->text(), QStringLiteral("Stopped"));
 
     // The next job ends normally again.
     f.converter->terminated = false;
     f.converter->running = true;
+    f.converter->exit = {};
     QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
     FormFixture::Touch(form.FOutputFile, "converted");
     f.converter->running = false;
@@ -478,6 +535,157 @@ void PollTest::openFolderIsEnabledAfterAWrittenResultOnly() {
     f.converter->running = false;
     QTRY_VERIFY(form.ConvertButton->isEnabled());
     QVERIFY(!form.OpenFolderButton->isEnabled());  // it wrote nothing
+}
+
+void PollTest::aTickTakesABoundedAmountAndLeavesTheRest() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    StartJobTickedByHand(f);
+    std::string flood;
+    while (flood.size() < 1000000) {
+        flood += "frame=" + std::to_string(flood.size()) + " fps=25 time=00:00:01.00\r";
+    }
+    f.converter->waiting = flood;
+    form.TimerTimer();
+    const std::size_t taken = flood.size() - f.converter->waiting.size();
+    QVERIFY2(taken <= 64 * 1024, qPrintable(QString::number(taken)));
+    QVERIFY(taken >= 60 * 1024);
+    // The converter has ended, but its output is still there: the job is not over yet.
+    FormFixture::Touch(form.FOutputFile, "converted");
+    f.converter->running = false;
+    form.TimerTimer();
+    QVERIFY(!form.ConvertButton->isEnabled());
+    while (!f.converter->waiting.empty()) {
+        form.TimerTimer();
+    }
+    form.TimerTimer();
+    QVERIFY(form.ConvertButton->isEnabled());
+    const job::LogLines log = job::LogLines::FromText(form.LogText());
+    QCOMPARE(log.lines.size(), std::size_t(std::count(flood.begin(), flood.end(), '\r') + 1));
+    QCOMPARE(log.lines.front(), flood.substr(0, flood.find('\r')));
+    QCOMPARE(log.lines.back(), "Output file: " + form.FOutputFile.toStdString());
+}
+
+// The box's text without the breaks it adds to slice long lines, as the log's own text.
+static QString LogWithoutSlices(const QPlainTextEdit& box) {
+    QString text;
+    int column = 0;
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        if (block != box.document()->begin() && column < TLogBoxView::kSliceChars) {
+            text += u'\n';
+        }
+        text += block.text();
+        column = int(block.text().size());
+    }
+    return text;
+}
+
+void PollTest::aLongUnfinishedLineIsShownInSlices() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    StartJobTickedByHand(f);
+    std::string line;
+    for (int tick = 0; tick < 300; ++tick) {
+        const std::string piece = std::string(1000, char('a' + tick % 26)) + "Ж";
+        line += piece;
+        f.converter->waiting = piece;
+        form.TimerTimer();
+    }
+    f.converter->waiting = "\r\nnext";
+    form.TimerTimer();
+    QCOMPARE(form.LogText(), line + "\r\nnext");
+    QCOMPARE(LogWithoutSlices(*form.LogMemo), QString::fromStdString(line + "\nnext"));
+    QTextDocument& document = *form.LogMemo->document();
+    QVERIFY(document.blockCount() > 60);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.text().size() <= TLogBoxView::kSliceChars);
+    }
+    QCOMPARE(form.LogMemo->textCursor().position(), document.characterCount() - 1);
+}
+
+void PollTest::charactersTheBoxTakesAsStructureDoNotSplitLines() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    StartJobTickedByHand(f);
+    for (const char* piece : {"X1 a\uFDD0b", "c\u2028d\n", "X2 \u2029 e\uFDD1\n", "X3\n"}) {
+        f.converter->waiting = QString::fromUtf8(piece).toStdString();
+        form.TimerTimer();
+    }
+    // The log keeps every character; the box shows each line as one line.
+    QCOMPARE(QString::fromStdString(form.LogText()),
+             QString::fromUtf8("X1 a\uFDD0bc\u2028d\r\nX2 \u2029 e\uFDD1\r\nX3\r\n"));
+    QStringList blocks;
+    for (QTextBlock block = form.LogMemo->document()->begin(); block.isValid();
+         block = block.next()) {
+        blocks << block.text();
+    }
+    QCOMPARE(blocks, QStringList({QString::fromUtf8("X1 a\uFFFDbc\u2028d"),
+                                  QString::fromUtf8("X2 \u2028 e\uFFFD"), "X3", ""}));
+}
+
+void PollTest::theBoxKeepsABoundedNumberOfLines() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    StartJobTickedByHand(f);
+    const int lines = int(job::LogLimits{}.max_lines) + 20000;
+    for (int line = 0; line < lines; line += 500) {
+        std::string piece;
+        for (int n = line; n < line + 500; ++n) {
+            piece += "frame=" + std::to_string(n) + "\r";
+        }
+        f.converter->waiting = piece;
+        form.TimerTimer();
+    }
+    QTextDocument& document = *form.LogMemo->document();
+    QVERIFY(document.blockCount() <= int(job::LogLimits{}.max_lines) + 1);
+    QVERIFY2(document.begin().text().endsWith(" earlier lines dropped]"),
+             qPrintable(document.begin().text()));
+    QCOMPARE(document.begin().next().text().toStdString(),
+             "frame=" + std::to_string(lines - document.blockCount() + 2));
+    QCOMPARE(document.lastBlock().previous().text().toStdString(),
+             "frame=" + std::to_string(lines - 1));
+    QCOMPARE(form.LogMemo->toPlainText().replace('\n', "\r\n").toStdString(), form.LogText());
+}
+
+void PollTest::twoWindowsNeverGetTheSameName() {
+    FormFixture first;
+    FormFixture second;
+    first.PrepareJob();
+    second.form->OpenEdit->setText(first.form->OpenEdit->text());
+    second.form->OutputEdit->setText(first.WorkFolder());
+    second.form->FormatButtons->button(3)->setChecked(true);
+    QTest::mouseClick(first.form->ConvertButton, Qt::LeftButton);
+    QTest::mouseClick(second.form->ConvertButton, Qt::LeftButton);
+    QCOMPARE(first.form->FOutputFile, first.WorkFolder() + "clip.mp4");
+    QCOMPARE(second.form->FOutputFile, first.WorkFolder() + "clip-(1).mp4");
+}
+
+void PollTest::foldersAndLinksAreNeverTheJobsFile() {
+#ifdef _WIN32
+    QSKIP("needs symbolic links");
+#else
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QDir work(f.workDir.path());
+    QVERIFY(work.mkdir("clip.mp4"));
+    QVERIFY(QFile::link(work.filePath("nowhere"), work.filePath("clip-(1).mp4")));
+    const QString target = FormFixture::Touch(work.filePath("target.txt"), "keep me");
+    QVERIFY(QFile::link(target, work.filePath("clip-(2).mp4")));
+    f.PrepareJob();
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QCOMPARE(form.FOutputFile, f.WorkFolder() + "clip-(3).mp4");
+    QTest::mouseClick(form.StopButton, Qt::LeftButton);
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+    QVERIFY(QFileInfo(work.filePath("clip.mp4")).isDir());
+    QVERIFY(QFileInfo(work.filePath("clip-(1).mp4")).isSymLink());
+    QVERIFY(QFileInfo(work.filePath("clip-(2).mp4")).isSymLink());
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    QVERIFY(!QFile::exists(form.FOutputFile));
+#endif
 }
 
 void PollTest::droppedFile_data() {

@@ -1,0 +1,164 @@
+#include <windows.h>
+
+#include "PipeProcess.h"
+
+namespace job {
+
+namespace {
+
+void CloseIfOpen(HANDLE& handle) {
+    if (handle) {
+        CloseHandle(handle);
+        handle = nullptr;
+    }
+}
+
+std::wstring Widen(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring wide(std::size_t(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
+    return wide;
+}
+
+// A pipe whose child end alone is inheritable, so that no other child of this program holds
+// it open.
+bool CreateChildPipe(HANDLE& read_end, HANDLE& write_end, bool child_reads) {
+    SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    if (!CreatePipe(&read_end, &write_end, &security, 0)) {
+        return false;
+    }
+    SetHandleInformation(child_reads ? write_end : read_end, HANDLE_FLAG_INHERIT, 0);
+    return true;
+}
+
+}  // namespace
+
+struct PipeProcess::Handles {
+    HANDLE process = nullptr;
+    HANDLE job = nullptr;     // holds the converter and all it starts; kills them when closed
+    HANDLE output = nullptr;  // read end of the converter's standard output and error
+    HANDLE input = nullptr;   // write end of its standard input, kept open and never written
+    std::optional<ConverterExit> exit;
+
+    void Close() {
+        CloseIfOpen(process);
+        CloseIfOpen(job);
+        CloseIfOpen(output);
+        CloseIfOpen(input);
+    }
+};
+
+PipeProcess::PipeProcess() : handles_(std::make_unique<Handles>()) {}
+
+PipeProcess::~PipeProcess() {
+    if (handles_->process && !Exit()) {
+        Terminate();
+    }
+    handles_->Close();
+}
+
+bool PipeProcess::Start(const ConverterCommand& command) {
+    HANDLE out_read = nullptr, out_write = nullptr, in_read = nullptr, in_write = nullptr;
+    if (!CreateChildPipe(out_read, out_write, false)) {
+        return false;
+    }
+    if (!CreateChildPipe(in_read, in_write, true)) {
+        CloseHandle(out_read);
+        CloseHandle(out_write);
+        return false;
+    }
+
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (job) {
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    }
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    startup.hStdInput = in_read;
+    startup.hStdOutput = out_write;
+    startup.hStdError = out_write;
+
+    // Created suspended so that it is in the job before it can start anything of its own.
+    std::wstring command_line = Widen(command.command_line);
+    PROCESS_INFORMATION info{};
+    const BOOL started =
+        CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE,
+                       CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr, nullptr, &startup, &info);
+    CloseHandle(out_write);
+    CloseHandle(in_read);
+    if (!started) {
+        CloseHandle(out_read);
+        CloseHandle(in_write);
+        CloseIfOpen(job);
+        return false;
+    }
+    if (job && !AssignProcessToJobObject(job, info.hProcess)) {
+        CloseIfOpen(job);  // then Terminate ends the converter alone
+    }
+    ResumeThread(info.hThread);
+    CloseHandle(info.hThread);
+
+    handles_->Close();
+    *handles_ = Handles{};
+    handles_->process = info.hProcess;
+    handles_->job = job;
+    handles_->output = out_read;
+    handles_->input = in_write;
+    return true;
+}
+
+std::size_t PipeProcess::BytesWaiting() {
+    DWORD waiting = 0;
+    if (!handles_->output ||
+        !PeekNamedPipe(handles_->output, nullptr, 0, nullptr, &waiting, nullptr)) {
+        return 0;
+    }
+    return waiting;
+}
+
+std::string PipeProcess::Read(std::size_t max_bytes) {
+    // Only what is waiting, so that the read never blocks.
+    const std::size_t waiting = BytesWaiting();
+    const DWORD wanted = DWORD(waiting < max_bytes ? waiting : max_bytes);
+    std::string bytes(wanted, '\0');
+    DWORD got = 0;
+    if (wanted == 0 || !ReadFile(handles_->output, bytes.data(), wanted, &got, nullptr)) {
+        got = 0;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+std::optional<ConverterExit> PipeProcess::Exit() {
+    Handles& h = *handles_;
+    if (h.exit || !h.process) {
+        return h.exit;
+    }
+    if (WaitForSingleObject(h.process, 0) == WAIT_TIMEOUT) {
+        return std::nullopt;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(h.process, &code);
+    h.exit = ConverterExit{static_cast<long long>(code), 0};
+    return h.exit;
+}
+
+void PipeProcess::Terminate() {
+    Handles& h = *handles_;
+    if (!h.process) {
+        return;
+    }
+    if (!h.job || !TerminateJobObject(h.job, 1)) {
+        TerminateProcess(h.process, 1);
+    }
+}
+
+}  // namespace job

@@ -1,0 +1,203 @@
+// The converter's process through the platform's own pipe, with the fake converter program:
+// one pipe for both streams, exit codes, a converter that waits on a full pipe, and Terminate
+// reaching everything the converter started.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "PipeProcess.h"
+#include "TempFolder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// The fake converter, by a path this platform understands (Wine maps the Linux root as Z:).
+std::string FakeConverter() {
+    std::string path = FAKE_CONVERTER_PATH;
+#ifdef _WIN32
+    if (!path.empty() && path.front() == '/') {
+        for (char& c : path) {
+            c = c == '/' ? '\\' : c;
+        }
+        path = "Z:" + path;
+    }
+#endif
+    return path;
+}
+
+void SetScript(const std::string& path) {
+#ifdef _WIN32
+    _putenv_s("QUARVEL_FAKE_SCRIPT", path.c_str());
+#else
+    setenv("QUARVEL_FAKE_SCRIPT", path.c_str(), 1);
+#endif
+}
+
+// A folder holding the fake converter as "Quarvel.dll", and the script it follows.
+struct ConverterFolder {
+    TempFolder folder;
+
+    ConverterFolder() {
+        std::filesystem::copy_file(job::PathFromUtf8(FakeConverter()),
+                                   job::PathFromUtf8(folder.Folder() + "Quarvel.dll"));
+    }
+    ~ConverterFolder() { SetScript(""); }
+
+    job::ConverterCommand Command(const std::string& output = "out.mp4") const {
+        return job::MakeConverterCommand(folder.Folder(), folder.Folder() + "in.avi",
+                                         folder.Folder() + output, job::Direction::XvidToVideo);
+    }
+    void Script(const std::string& lines) const {
+        std::ofstream(job::PathFromUtf8(folder.Folder() + "script.txt")) << lines;
+        SetScript(folder.Folder() + "script.txt");
+    }
+    std::string Path(const std::string& name) const { return folder.Folder() + name; }
+};
+
+// Reads as the window's poll does until the converter has ended and nothing is waiting.
+std::string ReadToEnd(job::ConverterProcess& process, std::chrono::milliseconds limit = 20s) {
+    std::string text;
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+        const bool waiting = process.BytesWaiting() > 0;
+        if (waiting) {
+            text += process.Read(1024);
+        } else if (!process.IsRunning() && process.BytesWaiting() == 0) {
+            break;
+        } else {
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+    return text;
+}
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (!condition()) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+TEST(PipeProcess, BothStreamsComeThroughOnePipeAndTheExitCodeIsKept) {
+    ConverterFolder converter;
+    converter.Script("print out\\n\nerror err\\n\nprint again\\n\nexit 3\n");
+    job::PipeProcess process;
+    ASSERT_TRUE(process.Start(converter.Command()));
+    EXPECT_EQ(ReadToEnd(process), "out\nerr\nagain\n");
+    ASSERT_TRUE(process.Exit());
+    EXPECT_EQ(process.Exit()->code, 3);
+    EXPECT_EQ(process.Exit()->signal, 0);
+    EXPECT_FALSE(process.Exit()->Succeeded());
+}
+
+// Windows creates the converter from the command-line text, elsewhere it gets the arguments.
+TEST(PipeProcess, TheConverterGetsItsArgumentsOrItsCommandLineExactly) {
+    ConverterFolder converter;
+    const job::ConverterCommand command = converter.Command("вывод 出力.mp4");
+#ifdef _WIN32
+    converter.Script("cmdline\n");
+    const std::string expected = command.command_line + "\n";
+#else
+    converter.Script("args\n");
+    std::string expected;
+    for (const std::string& argument : command.arguments) {
+        expected += argument + "\n";
+    }
+#endif
+    job::PipeProcess process;
+    ASSERT_TRUE(process.Start(command));
+    EXPECT_EQ(ReadToEnd(process), expected);
+    EXPECT_TRUE(process.Exit()->Succeeded());
+}
+
+TEST(PipeProcess, WhatIsNotReadStaysInThePipeAndTheConverterWaits) {
+    ConverterFolder converter;
+    converter.Script("flood 50000000\nexit 0\n");
+    job::PipeProcess process;
+    ASSERT_TRUE(process.Start(converter.Command()));
+    ASSERT_TRUE(WaitFor([&] { return process.BytesWaiting() > 0; }, 10s));
+    std::this_thread::sleep_for(500ms);
+    // Nothing reads the pipe: the converter waits for it, and the pipe holds only its own fill.
+    EXPECT_TRUE(process.IsRunning());
+    EXPECT_LE(process.BytesWaiting(), 1u << 20);
+    const std::string chunk = process.Read(1024);
+    EXPECT_EQ(chunk.size(), 1024u);
+    EXPECT_EQ(chunk.substr(0, 6), "frame=");
+    process.Terminate();
+    EXPECT_TRUE(WaitFor([&] { return !process.IsRunning(); }, 5s));
+}
+
+TEST(PipeProcess, TerminateEndsTheConverterAndEverythingItStarted) {
+    ConverterFolder converter;
+    const std::string survivor = converter.Path("survivor.txt");
+    converter.Script("child 1500 " + survivor + "\nprint started\\n\nsleep 30000\n");
+    job::PipeProcess process;
+    ASSERT_TRUE(process.Start(converter.Command()));
+    ASSERT_TRUE(WaitFor([&] { return process.BytesWaiting() > 0; }, 10s));
+    process.Terminate();
+    ASSERT_TRUE(WaitFor([&] { return !process.IsRunning(); }, 5s));
+    EXPECT_FALSE(process.Exit()->Succeeded());
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_FALSE(job::EntryExists(survivor)) << "a child of the converter outlived Terminate";
+}
+
+TEST(PipeProcess, DestroyingTheObjectEndsARunningConverter) {
+    ConverterFolder converter;
+    const std::string survivor = converter.Path("survivor.txt");
+    converter.Script("child 1500 " + survivor + "\nprint started\\n\nsleep 30000\n");
+    {
+        job::PipeProcess process;
+        ASSERT_TRUE(process.Start(converter.Command()));
+        ASSERT_TRUE(WaitFor([&] { return process.BytesWaiting() > 0; }, 10s));
+    }
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_FALSE(job::EntryExists(survivor));
+}
+
+TEST(PipeProcess, AProgramThatCannotRunDoesNotStart) {
+    TempFolder folder;
+    const std::string text_file = folder.Touch("Quarvel.dll", 20);
+    job::ConverterCommand command =
+        job::MakeConverterCommand(folder.Folder(), folder.Folder() + "in.avi",
+                                  folder.Folder() + "out.mp4", job::Direction::XvidToVideo);
+    job::PipeProcess not_a_program;
+    EXPECT_FALSE(not_a_program.Start(command));
+    EXPECT_EQ(not_a_program.BytesWaiting(), 0u);
+    EXPECT_FALSE(not_a_program.Exit());  // never started: nothing ended either
+
+    std::filesystem::remove(job::PathFromUtf8(text_file));
+    job::PipeProcess missing;
+    EXPECT_FALSE(missing.Start(command));
+}
+
+TEST(PipeProcess, AnExitCodeOf259IsAnEndNotStillActive) {
+    ConverterFolder converter;
+    converter.Script("exit 259\n");
+    job::PipeProcess process;
+    ASSERT_TRUE(process.Start(converter.Command()));
+    ReadToEnd(process);
+    ASSERT_TRUE(process.Exit());
+#ifdef _WIN32
+    EXPECT_EQ(process.Exit()->code, 259);
+#else
+    EXPECT_EQ(process.Exit()->code, 259 & 0xFF);  // exit statuses have eight bits here
+#endif
+}
+
+TEST(ConverterExit, FailureLines) {
+    EXPECT_EQ(job::FailureLine({1, 0}), "Conversion failed (exit code 1).");
+    EXPECT_EQ(job::FailureLine({0, 9}), "Conversion failed (killed by signal 9).");
+    EXPECT_EQ(job::FailureLine({0xC0000005LL, 0}), "Conversion failed (exit code 0xC0000005).");
+    EXPECT_TRUE(job::ConverterExit{}.Succeeded());
+}
+
+}  // namespace
