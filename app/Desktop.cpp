@@ -59,19 +59,18 @@ void TQtDesktop::ShowError(QWidget* owner, const QString& text) {
 
 std::optional<TOpenFileChoice> TQtDesktop::ChooseOpenFile(QWidget* owner,
                                                           const TOpenFileRequest& request) {
-    if (!FOpenDialog) {
-        FOpenDialog = std::make_unique<QFileDialog>(owner);
-        FOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-        // A typed name of a file that does not exist is accepted; Convert refuses it later.
-        FOpenDialog->setFileMode(QFileDialog::AnyFile);
-        // The entries show their own descriptions, which already name their patterns.
-        FOpenDialog->setOption(QFileDialog::HideNameFilterDetails);
+    // A new dialog each time: it lists the folder as it is now, and nothing typed into an
+    // earlier, cancelled one comes back. What is remembered comes in with the request.
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name of a file that does not exist is accepted; Convert refuses it later.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The entries show their own descriptions, which already name their patterns.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
 #ifndef Q_OS_WIN
-        // Qt's own dialog matches patterns regardless of case; the GTK one does not.
-        FOpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+    // Qt's own dialog matches patterns regardless of case; the GTK one does not.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
 #endif
-    }
-    QFileDialog& dialog = *FOpenDialog;
     dialog.setNameFilters(request.nameFilters);
     dialog.selectNameFilter(request.nameFilters.value(request.filterIndex));
     dialog.setDefaultSuffix(request.defaultSuffix);

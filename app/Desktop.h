@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 // Everything the window asks of the desktop that would block or leave the program: message
@@ -40,8 +39,7 @@ class TDesktop {
     virtual void OpenUrl(const QUrl& url) = 0;
 };
 
-// The real desktop. It keeps one open dialog for the window's lifetime so that the dialog
-// also keeps its own state (folder, history) between uses.
+// The real desktop.
 class TQtDesktop : public TDesktop {
   public:
     TQtDesktop();
@@ -54,7 +52,4 @@ class TQtDesktop : public TDesktop {
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                         const QString& startFolder) override;
     void OpenUrl(const QUrl& url) override;
-
-  private:
-    std::unique_ptr<QFileDialog> FOpenDialog;
 };

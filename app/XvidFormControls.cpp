@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -163,6 +164,12 @@ void TXvidForm::CreateOpenGroup() {
         MakeFolderButton(OpenGroupBox, QStringLiteral("OpenSpeedButton"), "folder-open");
     connect(OpenSpeedButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { OpenSpeedButtonClick(); }); });
+    // The folder buttons take no focus, as picture buttons do; the keyboard has shortcuts.
+    OpenSpeedButton->setShortcut(QKeySequence::Open);
+    OpenSpeedButton->setToolTip(
+        QStringLiteral("Choose the video file (%1)")
+            .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
+    OpenSpeedButton->setAccessibleName(QStringLiteral("Choose the video file"));
 
     OpenEdit = new QLineEdit(OpenGroupBox);
     OpenEdit->setObjectName(QStringLiteral("OpenEdit"));
@@ -176,6 +183,11 @@ void TXvidForm::CreateOutputGroup() {
         MakeFolderButton(OutputGroupBox, QStringLiteral("OutputSpeedButton"), "folder-closed");
     connect(OutputSpeedButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { OutputSpeedButtonClick(); }); });
+    const QKeySequence chooseFolder(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+    OutputSpeedButton->setShortcut(chooseFolder);
+    OutputSpeedButton->setToolTip(QStringLiteral("Choose the output folder (%1)")
+                                      .arg(chooseFolder.toString(QKeySequence::NativeText)));
+    OutputSpeedButton->setAccessibleName(QStringLiteral("Choose the output folder"));
 
     OutputEdit = new QLineEdit(OutputGroupBox);
     OutputEdit->setObjectName(QStringLiteral("OutputEdit"));
@@ -207,6 +219,7 @@ void TXvidForm::CreateDirectionPanel() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 66, kClientWidth, 30);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAccessibleName(QStringLiteral("Direction"));
 
     RadioButton1 = new QRadioButton(QStringLiteral("Xvid to Video"), Panel1);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
@@ -233,6 +246,7 @@ void TXvidForm::CreateJobControls() {
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setGeometry(250, 6, 230, 18);
     ProgressBar->setAlignment(Qt::AlignCenter);
+    ProgressBar->setAccessibleName(QStringLiteral("Progress"));
 
     // In the bottom row, between the web link and Convert.
     StopButton = MakeButton(QStringLiteral("StopButton"), QStringLiteral("&Stop"),
@@ -257,7 +271,8 @@ void TXvidForm::SetTabOrder() {
     for (QAbstractButton* item : FormatButtons->buttons()) {
         chain << item;
     }
-    chain << OutputEdit << LogMemo << ConvertButton << ExitButton << RadioButton1 << RadioButton2;
+    chain << OutputEdit << LogMemo << StopButton << OpenFolderButton << ConvertButton << ExitButton
+          << RadioButton1 << RadioButton2;
     for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
         setTabOrder(chain[i], chain[i + 1]);
     }

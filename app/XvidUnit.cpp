@@ -453,20 +453,20 @@ void TXvidForm::ShowJobEnded(TJobEnd end) {
     switch (end) {
         case TJobEnd::Written:
             ProgressBar->setValue(1000);
-            ProgressBar->setFormat(QStringLiteral("100%"));
+            SetProgressText(QStringLiteral("100%"));
             break;
         case TJobEnd::Failed:
             ProgressBar->setValue(reached);
-            ProgressBar->setFormat(QStringLiteral("Failed"));
+            SetProgressText(QStringLiteral("Failed"));
             break;
         case TJobEnd::Stopped:
             ProgressBar->setValue(reached);
-            ProgressBar->setFormat(QStringLiteral("Stopped"));
+            SetProgressText(QStringLiteral("Stopped"));
             break;
         case TJobEnd::NoResult:
         case TJobEnd::NotYet:
             ProgressBar->setValue(0);
-            ProgressBar->setFormat(QStringLiteral("No output"));
+            SetProgressText(QStringLiteral("No output"));
             break;
     }
 }
@@ -474,21 +474,29 @@ void TXvidForm::ShowJobEnded(TJobEnd end) {
 void TXvidForm::ShowNoOutcome() {
     ProgressBar->setRange(0, 1000);
     ProgressBar->setValue(0);
-    ProgressBar->setFormat(QString());
+    SetProgressText(QString());
+}
+
+// The bar's text is literal (it has no "%p" for the bar to fill in), and a screen reader is
+// told it, not only the value.
+void TXvidForm::SetProgressText(const QString& text) {
+    ProgressBar->setFormat(text);
+    ProgressBar->setAccessibleDescription(text);
 }
 
 void TXvidForm::ShowProgress() {
     const std::optional<double> fraction = FProgress.Fraction();
     if (!fraction && !FProgress.Duration()) {
         ProgressBar->setRange(0, 0);  // length unknown: a busy indicator
+        SetProgressText(QString());
+        ProgressBar->setAccessibleDescription(QStringLiteral("Converting"));
         return;
     }
     const double done = fraction.value_or(0);
     const double elapsed = FJobClock ? double(FJobClock->elapsed()) / 1000 : 0;
     ProgressBar->setRange(0, 1000);
     ProgressBar->setValue(int(done * 1000));
-    // The text has no "%p", "%v" or "%m" for the bar to replace.
-    ProgressBar->setFormat(FromUtf8(job::ProgressText(done, job::TimeLeft(elapsed, done))));
+    SetProgressText(FromUtf8(job::ProgressText(done, job::TimeLeft(elapsed, done))));
 }
 
 // ---- The log ----------------------------------------------------------------------------

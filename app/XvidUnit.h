@@ -142,6 +142,7 @@ class TXvidForm : public QWidget {
     void ShowJobStarted();
     void ShowJobEnded(TJobEnd end);
     void ShowNoOutcome();
+    void SetProgressText(const QString& text);
     void ShowProgress();
     void AddLogLine(const std::string& line);
     void ClearLog();

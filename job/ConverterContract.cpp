@@ -26,7 +26,17 @@ std::string ConverterPathArgument(const std::string& path) {
     const auto colon = path.find(':');
     const bool looks_like_protocol = !path.empty() && path.front() != '/' &&
                                      colon != std::string::npos && path.find('/') > colon;
-    return looks_like_protocol ? "file:" + path : path;
+    const bool looks_like_option = !path.empty() && path.front() == '-';
+    return looks_like_protocol || looks_like_option ? "file:" + path : path;
+}
+
+bool IsSoundOnly(std::string_view output) {
+    for (std::string_view suffix : {".mp3", ".wma", ".wav"}) {
+        if (output.ends_with(suffix)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
@@ -34,6 +44,9 @@ ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::
     ConverterCommand command;
     command.program = app_folder + std::string(kConverterFileName);
     command.arguments = {"-y", "-i", ConverterPathArgument(input)};
+    if (IsSoundOnly(output)) {
+        command.arguments.push_back("-vn");
+    }
     if (direction == Direction::VideoToXvid) {
         command.arguments.insert(command.arguments.end(), {"-vcodec", "libxvid"});
     }
@@ -46,6 +59,9 @@ std::string MakeConverterCommandLine(const std::string& app_folder, const std::s
                                      const std::string& output, Direction direction) {
     std::string line =
         "\"" + app_folder + std::string(kConverterFileName) + "\" -y -i \"" + input + "\" ";
+    if (IsSoundOnly(output)) {
+        line += "-vn ";
+    }
     if (direction == Direction::VideoToXvid) {
         line += "-vcodec libxvid ";
     }

@@ -39,16 +39,21 @@ struct ConverterCommand {
     std::string command_line;
 };
 
+// True for the sound-only kinds (MP3, WMA, WAV), whose output must drop the input's video:
+// their muxers would otherwise keep it (WMA's ASF takes a video stream, MP3 a picture).
+bool IsSoundOnly(std::string_view output);
+
 ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
                                       const std::string& output, Direction direction);
 
-// The Windows command-line text: paths quoted as they are, the Xvid option before the
-// output path (after it the tool ignores it and writes its own MPEG-4 flavour).
+// The Windows command-line text: paths quoted as they are, "-vn" for a sound-only kind, the
+// Xvid option before the output path (after it the tool ignores it and writes its own MPEG-4
+// flavour).
 std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
                                      const std::string& output, Direction direction);
 
 // A path as a converter argument: FFmpeg reads "name:" at the start of a relative path as a
-// protocol, so such a path is given the explicit "file:" protocol.
+// protocol and "-name" as an option, so such a path is given the explicit "file:" protocol.
 std::string ConverterPathArgument(const std::string& path);
 
 }  // namespace job

@@ -18,6 +18,14 @@ std::string OutputCandidate(const std::string& folder, std::string_view base,
 
 }  // namespace
 
+std::string OutputFolder(std::string_view output_folder, std::string_view input_path,
+                         PathStyle style) {
+    if (output_folder.empty()) {
+        return FolderPart(input_path, style);
+    }
+    return WithTrailingSeparator(output_folder, style);
+}
+
 NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists) {
     std::string_view suffix = kXvidSuffix;
     if (request.direction == Direction::XvidToVideo) {
@@ -28,7 +36,8 @@ NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& fi
         suffix = kOutputSuffixes[static_cast<std::size_t>(request.format_index)];
     }
 
-    const std::string folder = WithTrailingSeparator(request.output_folder, request.style);
+    const std::string folder =
+        OutputFolder(request.output_folder, request.input_path, request.style);
     const std::string name = FileNamePart(request.input_path, request.style);
     const std::string_view base = std::string_view(name).substr(0, name.rfind('.'));
 

@@ -42,6 +42,12 @@ struct NamingResult {
     bool reserved = false;  // the job created the file at path itself (ReserveOutputPath)
 };
 
+// The folder the candidates go into, with its separator: the output folder, or when that is
+// empty the input's own folder, as the open dialog would have filled it in (and for a bare
+// file name, the current folder), never the root folder.
+std::string OutputFolder(std::string_view output_folder, std::string_view input_path,
+                         PathStyle style = kNativeStyle);
+
 NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists);
 
 // The first name at which nothing exists (no file, folder or link of any kind), reserved by

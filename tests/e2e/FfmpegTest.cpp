@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "ConverterContract.h"
 #include "FormFixture.h"
 #include "OutputNaming.h"
 #include "PipeProcess.h"
@@ -138,7 +139,9 @@ void FfmpegTest::xvidToEveryKind() {
         QVERIFY2(log.contains("Error selecting an encoder"), qPrintable(log));
         QVERIFY(!log.contains("Output file: "));
         QVERIFY(!log.contains("Can't create output file."));
+        QVERIFY2(log.endsWith("Conversion failed (exit code 1).\n"), qPrintable(log));
         QVERIFY(!QFile::exists(output));
+        QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Failed"));
         return;
     }
     QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
@@ -146,6 +149,13 @@ void FfmpegTest::xvidToEveryKind() {
     const auto [code, errors] = Run(kFfmpeg, {"-v", "error", "-i", output, "-f", "null", "-"});
     QCOMPARE(code, 0);
     QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));
+    // The sound-only kinds hold sound alone; the others keep the picture.
+    const auto [probed, kinds] = Run(
+        Ffprobe(), {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", output});
+    QCOMPARE(probed, 0);
+    const bool soundOnly = job::IsSoundOnly(output.toStdString());
+    QCOMPARE(kinds.split('\n', Qt::SkipEmptyParts).contains(QStringLiteral("video")), !soundOnly);
+    QVERIFY(kinds.contains(QStringLiteral("audio")));
 }
 
 void FfmpegTest::secondConvertNumbersTheName() {

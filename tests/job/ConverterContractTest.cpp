@@ -73,13 +73,32 @@ TEST(ConverterCommand, CommandLineTextQuotesPathsAsTheyAre) {
               "\"D:\\out\\clip-xvid.avi\"");
 }
 
+TEST(ConverterCommand, SoundOnlyKindsDropTheVideoInBothForms) {
+    for (const char* kind : {".mp3", ".wma", ".wav"}) {
+        SCOPED_TRACE(kind);
+        const std::string output = std::string("/out/clip") + kind;
+        EXPECT_EQ(job::MakeConverterCommand("/q/", "/in/clip.avi", output, Direction::XvidToVideo)
+                      .arguments,
+                  (std::vector<std::string>{"-y", "-i", "/in/clip.avi", "-vn", output}));
+        EXPECT_EQ(
+            job::MakeConverterCommandLine("C:\\Q\\", "C:\\in\\clip.avi",
+                                          std::string("D:\\clip") + kind, Direction::XvidToVideo),
+            std::string("\"C:\\Q\\Quarvel.dll\" -y -i \"C:\\in\\clip.avi\" -vn \"D:\\clip") + kind +
+                "\"");
+    }
+    for (const char* kind : {".avi", ".ogg", ".mp4", "-ipod.mp4", ".mp3.mkv"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(job::IsSoundOnly(std::string("/out/clip") + kind));
+    }
+}
+
 TEST(ConverterCommand, RelativePathThatLooksLikeAProtocolIsMadeAFile) {
     const std::pair<const char*, const char*> rows[] = {
         {"clip.avi", "clip.avi"},
         {"http:clip.avi", "file:http:clip.avi"},
         {"/in/http:clip.avi", "/in/http:clip.avi"},
         {"in/a:b.avi", "in/a:b.avi"},
-        {"-clip.avi", "-clip.avi"},
+        {"-clip.avi", "file:-clip.avi"},
     };
     for (const auto& [path, argument] : rows) {
         SCOPED_TRACE(path);

@@ -535,6 +535,15 @@ void PollTest::openFolderIsEnabledAfterAWrittenResultOnly() {
     f.converter->running = false;
     QTRY_VERIFY(form.ConvertButton->isEnabled());
     QVERIFY(!form.OpenFolderButton->isEnabled());  // it wrote nothing
+
+    // After a Convert refused at naming, it would open nothing that was written.
+    RunJobToEnd(f, &content);
+    QVERIFY(form.OpenFolderButton->isEnabled());
+    form.FormatButtons->setExclusive(false);
+    form.FormatButtons->checkedButton()->setChecked(false);
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->messages, QStringList{"Please select one output video format."});
+    QVERIFY(!form.OpenFolderButton->isEnabled());
 }
 
 void PollTest::aTickTakesABoundedAmountAndLeavesTheRest() {

@@ -2,11 +2,13 @@
 // direction, the input file and the output folder.
 #include <QButtonGroup>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -42,6 +44,8 @@ class XvidFormTest : public QObject {
     void exitClosesTheWindow();
     void throwingHandlerShowsTheErrorBoxAndTheTimerRunsOn();
     void realOpenDialog();
+    void realOpenDialogShowsTheFolderAsItIsAndForgetsCancelledNames();
+    void folderButtonsHaveShortcutsAndNames();
     void realBoxes_data();
     void realBoxes();
 };
@@ -131,19 +135,23 @@ void XvidFormTest::controlsHaveTheirNamesAndCaptions() {
     QCOMPARE(form.LogMemo->parentWidget(), form.LogGroupBox);
     QCOMPARE(form.RadioButton2->parentWidget(), static_cast<QWidget*>(form.Panel1));
 
-    // Tab order: input, kinds, output, log, Convert, Exit, then the direction buttons.
+    // Tab order: input, kinds, output, log, then the bottom row as it stands (Stop, Open
+    // Folder, Convert, Exit), then the direction buttons.
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
     form.FormatButtons->button(2)->setChecked(true);
+    form.StopButton->setEnabled(true);
+    form.OpenFolderButton->setEnabled(true);
     form.OpenEdit->setFocus();
     QList<QWidget*> visited;
-    for (int press = 0; press < 8; ++press) {
+    for (int press = 0; press < 10; ++press) {
         visited << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     const QList<QWidget*> expected{form.OpenEdit,      form.FormatButtons->button(2),
                                    form.OutputEdit,    form.LogMemo,
+                                   form.StopButton,    form.OpenFolderButton,
                                    form.ConvertButton, form.ExitButton,
                                    form.RadioButton1,  form.OpenEdit};
     QCOMPARE(visited, expected);
@@ -456,6 +464,71 @@ void XvidFormTest::realOpenDialog() {
     QVERIFY(choice);
     QCOMPARE(choice->file, QDir::toNativeSeparators(folder.filePath("typed name.avi")));
     QCOMPARE(choice->filterIndex, 1);
+}
+
+void XvidFormTest::realOpenDialogShowsTheFolderAsItIsAndForgetsCancelledNames() {
+    QTemporaryDir folder;
+    const QString clip = FormFixture::Touch(folder.filePath("clip.avi"));
+    TQtDesktop desktop;
+    TOpenFileRequest request;
+    request.nameFilters = ToNameFilters(QString::fromLatin1(kXvidOpenFilter));
+    request.selectedFile = clip;
+
+    // First use: a name is typed, then the dialog is cancelled.
+    QTimer::singleShot(100, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        nameBox->clear();
+        QTest::keyClicks(nameBox, QStringLiteral("typed then cancelled"));
+        dialog->reject();
+    });
+    QVERIFY(!desktop.ChooseOpenFile(nullptr, request));
+
+    // Meanwhile the file grows; the next use lists it as it is now, with no trace of the name.
+    FormFixture::Touch(clip, QByteArray(5000, 'x'));
+    qint64 shownSize = -1;
+    QString shownName;
+    QTimer::singleShot(100, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        QTRY_VERIFY(model->index(clip).isValid() && model->size(model->index(clip)) > 0);
+        shownSize = model->size(model->index(clip));
+        shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+    });
+    request.selectedFile.clear();  // as before the first confirmed file
+    QVERIFY(!desktop.ChooseOpenFile(nullptr, request));
+    QCOMPARE(shownSize, 5000);
+    QVERIFY2(!shownName.contains("typed"), qPrintable(shownName));
+}
+
+void XvidFormTest::folderButtonsHaveShortcutsAndNames() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QTRY_VERIFY(form.isActiveWindow());
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    QTRY_COMPARE(f.desktop->openRequests.size(), 1);
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(f.desktop->folderTitles.size(), 1);
+    QVERIFY(form.OpenSpeedButton->toolTip().contains("Ctrl+O"));
+    QVERIFY(form.OutputSpeedButton->toolTip().contains("Ctrl+Shift+O"));
+    QVERIFY(!form.OpenSpeedButton->accessibleName().isEmpty());
+    QVERIFY(!form.OutputSpeedButton->accessibleName().isEmpty());
+    QCOMPARE(form.Panel1->accessibleName(), QStringLiteral("Direction"));
+    QCOMPARE(form.ProgressBar->accessibleName(), QStringLiteral("Progress"));
+    form.Timer->stop();
+    f.PrepareJob();
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    f.converter->waiting = "  Duration: 00:00:10.00\ntime=00:00:05.00\r";
+    form.TimerTimer();
+    QCOMPARE(form.ProgressBar->accessibleDescription(), form.ProgressBar->text());
+    QVERIFY(form.ProgressBar->text().startsWith("50%"));
 }
 
 void XvidFormTest::realBoxes_data() {
