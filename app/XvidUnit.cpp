@@ -207,15 +207,34 @@ void TXvidForm::ChooseInputFile(const QString& file) {
     }
 }
 
-std::optional<QString> DroppedFile(const QMimeData* data) {
-    if (!data || !data->hasUrls() || data->urls().size() != 1) {
+std::optional<QString> AcceptedInputFile(const QList<QUrl>& urls) {
+    if (urls.size() != 1) {
         return std::nullopt;
     }
-    const QUrl url = data->urls().constFirst();
+    const QUrl& url = urls.constFirst();
     if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) {
         return std::nullopt;
     }
     return QDir::toNativeSeparators(url.toLocalFile());
+}
+
+std::optional<QString> DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) {
+        return std::nullopt;
+    }
+    return AcceptedInputFile(data->urls());
+}
+
+bool TXvidForm::OpenFromCommandLine(const QStringList& paths) {
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    }
+    const std::optional<QString> file = AcceptedInputFile(urls);
+    if (file) {
+        ChooseInputFile(*file);
+    }
+    return file.has_value();
 }
 
 void TXvidForm::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -98,6 +101,10 @@ class TXvidForm : public QWidget {
     void StopButtonClick();
     void OpenFolderButtonClick();
 
+    // A file named on the command line, taken exactly as one dropped on the window; false
+    // (and nothing chosen) for a folder, several files or a missing file.
+    bool OpenFromCommandLine(const QStringList& paths);
+
     // Steps of a job.
     bool CheckConverterFiles() const;
     QString MakeOutputFileName();
@@ -161,6 +168,9 @@ class TXvidForm : public QWidget {
     bool FStopRequested = false;
 };
 
-// The one local file that mime data carries, if it carries exactly that; folders, several
-// files and anything else give nothing.
+// The one local file that the addresses name, if they name exactly that; folders, several
+// files, web addresses and missing files give nothing.
+std::optional<QString> AcceptedInputFile(const QList<QUrl>& urls);
+
+// The same for what is dropped on the window.
 std::optional<QString> DroppedFile(const QMimeData* data);

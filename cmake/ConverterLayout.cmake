@@ -7,7 +7,28 @@ find_program(QUARVEL_FFMPEG_DEFAULT ffmpeg)
 set(QUARVEL_FFMPEG "${QUARVEL_FFMPEG_DEFAULT}" CACHE FILEPATH
     "FFmpeg executable (built with libxvid) laid out as the converter beside the program")
 
+# The links as pairs "name=target": the libraries by the names the loader finds them under
+# (their sonames, such as /lib/x86_64-linux-gnu/libavcodec.so.59), which stay in place when
+# Debian upgrades a library within its soname.
+function(quarvel_converter_links result)
+    set(links "Quarvel.dll=${QUARVEL_FFMPEG}")
+    execute_process(COMMAND ldd "${QUARVEL_FFMPEG}" OUTPUT_VARIABLE loaded ERROR_QUIET)
+    foreach(library avcodec avdevice avfilter avformat avutil swscale xvidcore)
+        string(REGEX MATCH "lib${library}\\.so[.0-9]* => ([^ \n]+)" found "${loaded}")
+        if(found)
+            list(APPEND links "${library}.dll=${CMAKE_MATCH_1}")
+        else()
+            message(WARNING "${QUARVEL_FFMPEG} does not load lib${library}; "
+                            "${library}.dll is not laid out and conversions will be refused")
+        endif()
+    endforeach()
+    set(${result} "${links}" PARENT_SCOPE)
+endfunction()
+
+# Lays the converter out in folder; with INSTALL_DIR, also when installing, in that folder
+# (relative to the install prefix).
 function(quarvel_lay_out_converter folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "INSTALL_DIR" "")
     file(MAKE_DIRECTORY "${folder}")
     if(WIN32)
         message(STATUS "Windows: copy ffmpeg.exe as Quarvel.dll and its DLLs into ${folder}")
@@ -17,17 +38,18 @@ function(quarvel_lay_out_converter folder)
         message(WARNING "No FFmpeg found (QUARVEL_FFMPEG); the program will report missing files")
         return()
     endif()
-    file(CREATE_LINK "${QUARVEL_FFMPEG}" "${folder}/Quarvel.dll" SYMBOLIC)
-
-    execute_process(COMMAND ldd "${QUARVEL_FFMPEG}" OUTPUT_VARIABLE loaded
-                    RESULT_VARIABLE ldd_result ERROR_QUIET)
-    foreach(library avcodec avdevice avfilter avformat avutil swscale xvidcore)
-        string(REGEX MATCH "lib${library}\\.so[.0-9]* => ([^ \n]+)" found "${loaded}")
-        if(found)
-            file(CREATE_LINK "${CMAKE_MATCH_1}" "${folder}/${library}.dll" SYMBOLIC)
-        else()
-            message(WARNING "${QUARVEL_FFMPEG} does not load lib${library}; "
-                            "${library}.dll is not laid out and conversions will be refused")
+    quarvel_converter_links(links)
+    foreach(link IN LISTS links)
+        string(REPLACE "=" ";" pair "${link}")
+        list(GET pair 0 name)
+        list(GET pair 1 target)
+        file(CREATE_LINK "${target}" "${folder}/${name}" SYMBOLIC)
+        if(arg_INSTALL_DIR)
+            install(CODE "
+                set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${arg_INSTALL_DIR}\")
+                file(MAKE_DIRECTORY \"\${folder}\")
+                file(CREATE_LINK \"${target}\" \"\${folder}/${name}\" SYMBOLIC)
+                message(STATUS \"Installing: \${folder}/${name} -> ${target}\")")
         endif()
     endforeach()
 endfunction()

@@ -9,6 +9,9 @@ packages=(
     libgtest-dev libbenchmark-dev
     clang-format
 )
+if [ "${QUARVEL_PACKAGE_TESTS:-}" = 1 ]; then
+    packages+=(dpkg-dev file lintian desktop-file-utils appstream)
+fi
 if [ "${QUARVEL_WINDOWS_TESTS:-}" = 1 ]; then
     packages+=(g++-mingw-w64-x86-64-posix wine64 googletest)
 fi

@@ -112,10 +112,12 @@ QImage Folder(bool open, bool disabled) {
     return image;
 }
 
-QImage Icon() {
-    QImage image = Canvas(64, 64);
+// The program icon, drawn on a 64-pixel grid and scaled to size.
+QImage Icon(int size = 64) {
+    QImage image = Canvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
     QLinearGradient gradient(0, 0, 64, 64);
     gradient.setColorAt(0, QColor(0x0b, 0x2f, 0x7a));
     gradient.setColorAt(1, QColor(0x5c, 0x9c, 0xe6));
@@ -133,6 +135,11 @@ int main(int argc, char* argv[]) {
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
     bool ok = Banner().save(out.filePath("banner.png")) && Logo().save(out.filePath("logo.png")) &&
               Icon().save(out.filePath("quarvel.png"));
+    // The icon theme's sizes, for installing on Linux desktops.
+    out.mkpath(QStringLiteral("icons"));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        ok = ok && Icon(size).save(out.filePath(QStringLiteral("icons/quarvel-%1.png").arg(size)));
+    }
     for (bool open : {true, false}) {
         const QString name = open ? "folder-open" : "folder-closed";
         ok = ok && Folder(open, false).save(out.filePath(name + ".png")) &&

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -98,6 +99,8 @@ class FakeConverterTest : public QObject {
     void stopAndClosingEndWhatTheConverterStarted();
     void aConverterKilledFromOutsideIsAFailure();
     void aFloodLeavesTheWindowResponsive();
+    void helpAndVersionPrintAndEnd();
+    void aFileThatCannotBeOpenedIsSaidAndTheWindowStays();
 };
 
 void FakeConverterTest::refusals_data() {
@@ -381,6 +384,38 @@ void FakeConverterTest::aFloodLeavesTheWindowResponsive() {
     QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 2000);
     QVERIFY(f.LogShown().endsWith("\nConversion stopped.") ||
             f.LogShown().endsWith("\nConversion stopped.\n"));
+}
+
+void FakeConverterTest::helpAndVersionPrintAndEnd() {
+    for (const char* option : {"--version", "-v", "--help", "-h"}) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // no window is needed
+        environment.remove(QStringLiteral("DISPLAY"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUARVEL_PROGRAM), {QString::fromLatin1(option)});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        if (QByteArray(option).contains('v')) {
+            QCOMPARE(out, QStringLiteral("quarvel 1.5\n"));
+        } else {
+            QVERIFY2(out.contains("Usage:") && out.contains("[file]"), qPrintable(out));
+        }
+    }
+}
+
+void FakeConverterTest::aFileThatCannotBeOpenedIsSaidAndTheWindowStays() {
+    QTemporaryDir folder;
+    QProcess program;
+    program.start(QStringLiteral(QUARVEL_PROGRAM),
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                   folder.filePath(QStringLiteral("missing.avi"))});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(!program.waitForFinished(1500));  // the window stays
+    QVERIFY(program.readAllStandardError().contains("quarvel: not one existing file: "));
+    program.kill();
+    program.waitForFinished();
 }
 
 QTEST_MAIN(FakeConverterTest)

@@ -18,6 +18,13 @@ namespace {
 
 const QString kFfmpeg = QStringLiteral(QUARVEL_FFMPEG);
 
+// The program folder whose converter the jobs run: the build's, or another one (such as an
+// installed package's) named by QUARVEL_TEST_PROGRAM_DIR.
+QString ProgramDir() {
+    const QString other = qEnvironmentVariable("QUARVEL_TEST_PROGRAM_DIR");
+    return other.isEmpty() ? QStringLiteral(QUARVEL_PROGRAM_DIR) : other;
+}
+
 // Runs an FFmpeg tool to its end; its exit code and merged output.
 std::pair<int, QString> Run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -43,7 +50,7 @@ struct FfmpegFixture {
         TXvidFormServices services;
         services.desktop = std::move(fakeDesktop);
         services.makeProcess = [] { return std::make_unique<job::PipeProcess>(); };
-        services.executablePath = QStringLiteral(QUARVEL_PROGRAM_DIR "/quarvel");
+        services.executablePath = ProgramDir() + QStringLiteral("/quarvel");
         form = std::make_unique<TXvidForm>(std::move(services));
         form->show();
     }
@@ -105,8 +112,8 @@ class FfmpegTest : public QObject {
 };
 
 void FfmpegTest::initTestCase() {
-    QVERIFY2(QFile::exists(QStringLiteral(QUARVEL_PROGRAM_DIR "/Quarvel.dll")),
-             "the build did not lay out the converter");
+    QVERIFY2(QFile::exists(ProgramDir() + QStringLiteral("/Quarvel.dll")),
+             "the converter is not laid out");
     gClipDir = FClips.path();
     FXvidClip = MakeClip("clip.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"});
     FMp4Clip = MakeClip("movie.mp4", {"-vcodec", "libx264", "-acodec", "aac"});

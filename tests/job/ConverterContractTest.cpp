@@ -49,6 +49,26 @@ TEST(CompanionFiles, NonAsciiApplicationFolder) {
     EXPECT_TRUE(job::CheckCompanionFiles(app, job::FileExists));
 }
 
+// An installed program links its converter to the system's FFmpeg; once that is removed, the
+// link leads nowhere and every job is refused.
+TEST(CompanionFiles, ALinkThatLeadsNowhereIsMissing) {
+    TempFolder app;
+    for (auto name : job::kCompanionFiles) {
+        app.Touch(std::string(name));
+    }
+    const std::string ffmpeg = app.Touch("ffmpeg", 10);
+    const std::filesystem::path converter = job::PathFromUtf8(app.Folder() + "Quarvel.dll");
+    std::filesystem::remove(converter);
+    std::error_code ec;
+    std::filesystem::create_symlink(job::PathFromUtf8(ffmpeg), converter, ec);
+    if (ec) {
+        GTEST_SKIP() << "no symbolic links here";
+    }
+    EXPECT_TRUE(job::CheckCompanionFiles(app.Folder(), job::FileExists));
+    std::filesystem::remove(job::PathFromUtf8(ffmpeg));
+    EXPECT_FALSE(job::CheckCompanionFiles(app.Folder(), job::FileExists));
+}
+
 TEST(ConverterCommand, ArgumentVectorPutsTheXvidOptionBeforeTheOutput) {
     const auto to_video =
         job::MakeConverterCommand("/opt/q/", "/in/a b.avi", "/out/a b.mp4", Direction::XvidToVideo);

@@ -56,6 +56,7 @@ class PollTest : public QObject {
     void droppedFile_data();
     void droppedFile();
     void dropOnTheWindowActsAsChoosingTheFile();
+    void fileOnTheCommandLineActsAsADrop();
 
   private:
     // Runs one Convert that starts, then ends the converter with the given output file.
@@ -762,6 +763,29 @@ void PollTest::dropOnTheWindowActsAsChoosingTheFile() {
     // The open dialog then starts from the dropped file, as from one chosen there.
     QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
     QCOMPARE(f.desktop->openRequests.value(0).selectedFile, file);
+}
+
+void PollTest::fileOnTheCommandLineActsAsADrop() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    const QString file = f.Input();
+    // Refused, as a drop would be: nothing chosen, nothing started.
+    const QStringList refused[] = {
+        {f.workDir.path()}, {file, f.Input("b.avi")}, {f.workDir.filePath("missing.avi")}};
+    for (const QStringList& paths : refused) {
+        QVERIFY(!form.OpenFromCommandLine(paths));
+        QVERIFY(form.OpenEdit->text().isEmpty());
+        QVERIFY(form.OutputEdit->text().isEmpty());
+    }
+    // A relative path means the file in the current folder.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(f.workDir.path());
+    const bool taken = form.OpenFromCommandLine({QStringLiteral("clip.avi")});
+    QDir::setCurrent(before);
+    QVERIFY(taken);
+    QCOMPARE(form.OpenEdit->text(), file);
+    QCOMPARE(form.OutputEdit->text(), f.WorkFolder());
+    QVERIFY(f.converter->started.empty());
 }
 
 QTEST_MAIN(PollTest)
