@@ -20,7 +20,8 @@ DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "./$deb" >
 trap 'DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq quarvel >/dev/null' EXIT
 test "$(quarvel --version)" = "quarvel 1.5"
 desktop-file-validate /usr/share/applications/example.quarvel.Quarvel.desktop
-grep -q 'quarvel' /usr/share/applications/mimeinfo.cache
+# The desktop's database offers it for AVI files.
+gio mime video/x-msvideo | grep -q 'example.quarvel.Quarvel.desktop'
 # The installed program starts on a file, offscreen, and stays up.
 clip=$(mktemp --suffix=.avi)
 ffmpeg -v error -f lavfi -i testsrc=size=176x144:rate=25:duration=1 -vcodec libxvid -y "$clip"

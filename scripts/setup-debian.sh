@@ -10,7 +10,7 @@ packages=(
     clang-format
 )
 if [ "${QUARVEL_PACKAGE_TESTS:-}" = 1 ]; then
-    packages+=(dpkg-dev file lintian desktop-file-utils appstream)
+    packages+=(dpkg-dev file lintian desktop-file-utils appstream libglib2.0-bin)
 fi
 if [ "${QUARVEL_WINDOWS_TESTS:-}" = 1 ]; then
     packages+=(g++-mingw-w64-x86-64-posix wine64 googletest)
