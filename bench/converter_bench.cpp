@@ -26,26 +26,10 @@
 
 #include "ConverterContract.h"
 #include "PipeProcess.h"
+#include "SilentDesktop.h"
 #include "XvidUnit.h"
 
 namespace {
-
-class SilentDesktop : public TDesktop {
-  public:
-    void ShowMessage(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    void ShowError(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "error: %s\n", qPrintable(text));
-    }
-    std::optional<TOpenFileChoice> ChooseOpenFile(QWidget*, const TOpenFileRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> ChooseFolder(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void OpenUrl(const QUrl&) override {}
-};
 
 long StatusKilobytes(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));

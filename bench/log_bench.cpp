@@ -12,6 +12,7 @@
 
 #include "IncrementalLog.h"
 #include "LogCleanup.h"
+#include "SilentDesktop.h"
 #include "XvidUnit.h"
 
 namespace {
@@ -32,21 +33,6 @@ double MicrosecondsPerRun(int runs, Body&& body) {
         std::chrono::steady_clock::now() - start;
     return spent.count() / runs;
 }
-
-class SilentDesktop : public TDesktop {
-  public:
-    void ShowMessage(QWidget*, const QString&) override {}
-    void ShowError(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "error: %s\n", qPrintable(text));
-    }
-    std::optional<TOpenFileChoice> ChooseOpenFile(QWidget*, const TOpenFileRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> ChooseFolder(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void OpenUrl(const QUrl&) override {}
-};
 
 // A converter that always has the next progress line waiting.
 class ProgressConverter : public job::ConverterProcess {

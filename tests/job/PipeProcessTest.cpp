@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "PipeProcess.h"
@@ -136,31 +137,27 @@ TEST(PipeProcess, WhatIsNotReadStaysInThePipeAndTheConverterWaits) {
     EXPECT_TRUE(WaitFor([&] { return !process.IsRunning(); }, 5s));
 }
 
-TEST(PipeProcess, TerminateEndsTheConverterAndEverythingItStarted) {
-    ConverterFolder converter;
-    const std::string survivor = converter.Path("survivor.txt");
-    converter.Script("child 1500 " + survivor + "\nprint started\\n\nsleep 30000\n");
-    job::PipeProcess process;
-    ASSERT_TRUE(process.Start(converter.Command()));
-    ASSERT_TRUE(WaitFor([&] { return process.BytesWaiting() > 0; }, 10s));
-    process.Terminate();
-    ASSERT_TRUE(WaitFor([&] { return !process.IsRunning(); }, 5s));
-    EXPECT_FALSE(process.Exit()->Succeeded());
-    std::this_thread::sleep_for(2500ms);
-    EXPECT_FALSE(job::EntryExists(survivor)) << "a child of the converter outlived Terminate";
-}
-
-TEST(PipeProcess, DestroyingTheObjectEndsARunningConverter) {
-    ConverterFolder converter;
-    const std::string survivor = converter.Path("survivor.txt");
-    converter.Script("child 1500 " + survivor + "\nprint started\\n\nsleep 30000\n");
-    {
-        job::PipeProcess process;
-        ASSERT_TRUE(process.Start(converter.Command()));
-        ASSERT_TRUE(WaitFor([&] { return process.BytesWaiting() > 0; }, 10s));
+// Terminate, or destroying the object while the converter runs, ends the converter and
+// everything it started.
+TEST(PipeProcess, TerminateAndDestructionEndEverythingTheConverterStarted) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "terminated");
+        ConverterFolder converter;
+        const std::string survivor = converter.Path("survivor.txt");
+        converter.Script("child 1500 " + survivor + "\nprint started\\n\nsleep 30000\n");
+        auto process = std::make_unique<job::PipeProcess>();
+        ASSERT_TRUE(process->Start(converter.Command()));
+        ASSERT_TRUE(WaitFor([&] { return process->BytesWaiting() > 0; }, 10s));
+        if (destroy) {
+            process.reset();
+        } else {
+            process->Terminate();
+            ASSERT_TRUE(WaitFor([&] { return !process->IsRunning(); }, 5s));
+            EXPECT_FALSE(process->Exit()->Succeeded());
+        }
+        std::this_thread::sleep_for(2500ms);
+        EXPECT_FALSE(job::EntryExists(survivor)) << "a child of the converter outlived it";
     }
-    std::this_thread::sleep_for(2500ms);
-    EXPECT_FALSE(job::EntryExists(survivor));
 }
 
 TEST(PipeProcess, AProgramThatCannotRunDoesNotStart) {

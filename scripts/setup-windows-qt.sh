@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows, static, from Debian's own source of the qt6-base that the Linux
+# build uses, with Debian's MinGW-w64, into a cache folder outside the clone. Does nothing when
+# a good build is already there. Prints where it is:
+#   scripts/setup-windows-qt.sh          # the prefix to give CMake as CMAKE_PREFIX_PATH
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//')
+# What the program needs; everything else is off, which keeps the build short. The windows
+# platform plugin needs dynamicgl off once OpenGL is, and Debian's tarball lacks the wintab
+# header that tablet events need.
+options=(-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF -DFEATURE_jpeg=OFF
+    -DFEATURE_tabletevent=OFF)
+tag=$(printf '%s\n' "${options[@]}" | sha1sum | cut -c1-8)
+cache=${QUARVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quarvel}
+prefix=$cache/qt-$version-mingw64-static-$tag
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+start=$SECONDS
+work=$cache/qt-$version-work
+mkdir -p "$work"
+echo "== Qt $version for Windows: fetching the source through apt" >&2
+# A private source list made from the machine's own, for source packages only, so that the
+# machine's apt configuration is left alone.
+apt_dir=$work/apt
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts"
+: >"$apt_dir/sources.list"
+for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && sed 's/^Types: deb$/Types: deb-src/' "$file" >"$apt_dir/parts/$(basename "$file")"
+done
+if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt_dir/sources.list"
+fi
+apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
+    -o "Dir::State::Lists=$apt_dir/lists")
+apt-get "${apt_options[@]}" update -qq
+source_dir=$(find "$work" -maxdepth 1 -type d -name 'qtbase*' -o -maxdepth 1 -type d -name 'qt6-base*' | head -n 1)
+if [ -z "$source_dir" ]; then
+    (cd "$work" && apt-get "${apt_options[@]}" source -qq "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)")
+    source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base*' | head -n 1)
+fi
+
+echo "== Qt $version for Windows: configuring ($source_dir)" >&2
+host_cmake=$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6$' | xargs dirname)
+cmake -S "$source_dir" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" "${options[@]}" >"$work/configure.log"
+echo "== Qt $version for Windows: building (this takes a while)" >&2
+cmake --build "$work/build" >"$work/build.log"
+cmake --install "$work/build" >"$work/install.log"
+touch "$prefix/.complete"
+echo "== Qt $version for Windows built in $((SECONDS - start)) s" >&2
+echo "$prefix"
