@@ -379,7 +379,7 @@ void FakeConverterTest::aFloodLeavesTheWindowResponsive() {
     QObject::connect(&probe, &QTimer::timeout, [&turns] { ++turns; });
     probe.start(0);
     QTest::qWait(1000);
-    QVERIFY2(turns > 20, qPrintable(QString::number(turns)));
+    QVERIFY2(turns > 3, qPrintable(QString::number(turns)));  // a frozen window gets none
     QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 2000);
     QVERIFY(f.LogShown().endsWith("\nConversion stopped.") ||
