@@ -40,10 +40,11 @@ fi
 apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
     -o "Dir::State::Lists=$apt_dir/lists")
 apt-get "${apt_options[@]}" update -qq
-source_dir=$(find "$work" -maxdepth 1 -type d -name 'qtbase*' -o -maxdepth 1 -type d -name 'qt6-base*' | head -n 1)
+source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 if [ -z "$source_dir" ]; then
-    (cd "$work" && apt-get "${apt_options[@]}" source -qq "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)")
-    source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base*' | head -n 1)
+    (cd "$work" && apt-get "${apt_options[@]}" source -qq \
+        "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >&2)
+    source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 fi
 
 echo "== Qt $version for Windows: configuring ($source_dir)" >&2
