@@ -13,7 +13,8 @@ if [ "${QUARVEL_PACKAGE_TESTS:-}" = 1 ]; then
     packages+=(dpkg-dev file lintian desktop-file-utils appstream libglib2.0-bin)
 fi
 if [ "${QUARVEL_WINDOWS_TESTS:-}" = 1 ]; then
-    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest)
+    # dpkg-dev unpacks Qt's source; the offscreen platform under Wine draws with DejaVu.
+    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev fonts-dejavu-core)
 fi
 
 missing=()

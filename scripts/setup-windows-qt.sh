@@ -56,5 +56,6 @@ echo "== Qt $version for Windows: building (this takes a while)" >&2
 cmake --build "$work/build" >"$work/build.log"
 cmake --install "$work/build" >"$work/install.log"
 touch "$prefix/.complete"
+rm -rf "$work"  # some 3 GB of source and objects; the installed Qt is all that is used
 echo "== Qt $version for Windows built in $((SECONDS - start)) s" >&2
 echo "$prefix"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds everything and runs every test headless. Where the
 # MinGW-w64 cross compiler and Wine are installed (QUARVEL_WINDOWS_TESTS=1 installs them), the
-# Qt-free job library and its tests are also built for 64-bit Windows and run under Wine.
+# whole program and its tests are also built for 64-bit Windows, with a static Qt for Windows
+# built once from Debian's source into a cache outside the clone, and the tests run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
@@ -11,10 +12,16 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --timeout 6
 
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null &&
     { [ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null; }; then
-    echo "== Windows (64-bit, under Wine): job library and its tests"
+    echo "== Windows (64-bit, under Wine): quarvel.exe, the job library and every test that runs there"
     start=$SECONDS
-    cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-        -DQUARVEL_JOB_ONLY=ON -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Release
+    qt=$(scripts/setup-windows-qt.sh)  # the first run builds Qt for Windows, later runs reuse it
+    # A build folder made for the job library alone cannot change its toolchain.
+    if [ -f build-windows/CMakeCache.txt ] && ! grep -q qt.toolchain build-windows/CMakeCache.txt; then
+        rm -rf build-windows
+    fi
+    cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DQUARVEL_JOB_ONLY=OFF \
+        -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Release
     cmake --build build-windows
     ctest --test-dir build-windows --output-on-failure --timeout 600
     echo "== Windows stage took $((SECONDS - start)) s"

@@ -3,6 +3,8 @@
 // With an input file and an output folder it first converts the input to MP4 and shows the
 // window as the job left it:
 //   QT_QPA_PLATFORM=offscreen build/tools/quarvel_screenshot shot.png clip.avi /tmp/out
+// With QUARVEL_SCREENSHOT_FRAME=1 it takes the window from the screen instead, with the frame
+// that the window system drew around it (for the Windows build under Wine on an X display).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QThread>
 
 #include "AppTitle.h"
 #include "XvidUnit.h"
@@ -35,5 +39,17 @@ int main(int argc, char* argv[]) {
         }
     }
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("window.png");
+    if (qEnvironmentVariableIntValue("QUARVEL_SCREENSHOT_FRAME")) {
+        for (int turn = 0; turn < 20; ++turn) {  // let the window system draw the frame
+            QApplication::processEvents();
+            QThread::msleep(50);
+        }
+        const QRect frame = form.frameGeometry();
+        return form.screen()
+                       ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                       .save(file)
+                   ? 0
+                   : 1;
+    }
     return form.grab().save(file) ? 0 : 1;
 }

@@ -13,13 +13,25 @@
 #include "FormFixture.h"
 #include "PipeProcess.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #endif
 
 namespace {
 
 const QString kCredit = QStringLiteral("Compiled by builds@quarvel.example");
+
+// The program as shipped holds only the platform that it needs: on Windows its own, which Wine
+// runs without a display too.
+#ifdef Q_OS_WIN
+const QString kProgramPlatform = QStringLiteral("windows");
+const QString kNewLine = QStringLiteral("\r\n");
+#else
+const QString kProgramPlatform = QStringLiteral("offscreen");
+const QString kNewLine = QStringLiteral("\n");
+#endif
 
 std::unique_ptr<job::ConverterProcess> RealProcess() {
     return std::make_unique<job::PipeProcess>();
@@ -34,14 +46,26 @@ struct FakeConverterFixture : FormFixture {
         QFile::setPermissions(converter, QFile::permissions(converter) | QFile::ExeOwner);
         form->show();
     }
-    ~FakeConverterFixture() { qunsetenv("QUARVEL_FAKE_SCRIPT"); }
+    ~FakeConverterFixture() {
+#ifdef Q_OS_WIN
+        SetEnvironmentVariableW(L"QUARVEL_FAKE_SCRIPT", nullptr);
+#else
+        qunsetenv("QUARVEL_FAKE_SCRIPT");
+#endif
+    }
 
     void Script(const QStringList& lines) {
         const QString path = workDir.filePath(QStringLiteral("script.txt"));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(lines.join('\n').toUtf8() + '\n');
-        qputenv("QUARVEL_FAKE_SCRIPT", path.toLocal8Bit());
+#ifdef Q_OS_WIN
+        // The path has letters outside any ANSI code page, which qputenv would lose.
+        SetEnvironmentVariableW(L"QUARVEL_FAKE_SCRIPT",
+                                reinterpret_cast<const wchar_t*>(path.utf16()));
+#else
+        qputenv("QUARVEL_FAKE_SCRIPT", QFile::encodeName(path));
+#endif
     }
 
     // Starts a converter that writes 7 bytes of output and "working", then runs for half a
@@ -63,18 +87,26 @@ struct FakeConverterFixture : FormFixture {
     }
 };
 
-// Whether the process whose id the converter wrote to pidFile has ended.
+// Whether the process whose id the converter wrote to pidFile has ended, within 5 s.
 bool ProcessEnded(const QString& pidFile) {
-#ifdef _WIN32
-    Q_UNUSED(pidFile);
-    return true;
-#else
     QFile file(pidFile);
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
-    return QTest::qWaitFor([pid] { return pid > 0 && ::kill(pid, 0) != 0; }, 5000);
+    const qint64 pid = file.readAll().trimmed().toLongLong();
+    if (pid <= 0) {
+        return false;
+    }
+#ifdef Q_OS_WIN
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
+    if (!process) {
+        return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process any more
+    }
+    const bool ended = WaitForSingleObject(process, 5000) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
+#else
+    return QTest::qWaitFor([pid] { return ::kill(pid_t(pid), 0) != 0; }, 5000);
 #endif
 }
 
@@ -91,6 +123,8 @@ class FakeConverterTest : public QObject {
     void converterThatCannotStart();
     void converterTextIsCleanedIntoTheLog();
     void converterGetsTheCommandLine();
+    void theConverterGetsItsCommandLineInAnyLetters_data();
+    void theConverterGetsItsCommandLineInAnyLetters();
     void largeOutputArrivesWhole();
     void outputCheck_data();
     void outputCheck();
@@ -182,7 +216,10 @@ void FakeConverterTest::inputIsTrimmedInTheBoxEvenWhenRefused() {
 
 void FakeConverterTest::converterThatCannotStart() {
     FakeConverterFixture f;
+    // Not a program on either platform: text, and not executable where that is a permission.
     const QString converter = f.appDir.filePath(QStringLiteral("Quarvel.dll"));
+    QFile::remove(converter);
+    FormFixture::Touch(converter, "not a program\n");
     QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner);
     f.PrepareJob();
     f.form->CleanLogText("earlier log");
@@ -237,6 +274,56 @@ void FakeConverterTest::converterGetsTheCommandLine() {
     const QString output = f.WorkFolder() + "movie-xvid.avi";
     QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() + "movie.mp4\n-vcodec\nlibxvid\n" + output +
                                "\nOutput file: " + output + "\n");
+}
+
+// The converter gets exactly the command line for the direction, with spaces and Cyrillic and
+// CJK letters in every path (the fixture's folders have them too): on Windows as the text it
+// was created with, elsewhere as arguments. What it prints in UTF-8 and, on Windows, in the
+// OEM code page reaches the log as the same letters.
+void FakeConverterTest::theConverterGetsItsCommandLineInAnyLetters_data() {
+    QTest::addColumn<bool>("toXvid");
+    QTest::addColumn<QString>("inputName");
+    QTest::addColumn<QString>("outputName");
+    QTest::newRow("Xvid to Video") << false << "Мой клип 動画.avi"
+                                   << "Мой клип 動画.mp4";
+    QTest::newRow("Video to Xvid") << true << "Отпуск 休暇 2026.mp4"
+                                   << "Отпуск 休暇 2026-xvid.avi";
+}
+
+void FakeConverterTest::theConverterGetsItsCommandLineInAnyLetters() {
+    QFETCH(bool, toXvid);
+    QFETCH(QString, inputName);
+    QFETCH(QString, outputName);
+    FakeConverterFixture f;
+#ifdef Q_OS_WIN
+    f.Script({"cmdline", "print UTF-8: Grüße, Привет, 你好\\r\\n", "oem OEM: Größe ändern\\r\\n",
+              "output 3"});
+#else
+    f.Script({"args", "print UTF-8: Grüße, Привет, 你好\\r\\n", "print OEM: Größe ändern\\r\\n",
+              "output 3"});
+#endif
+    const QString outFolder = f.workDir.filePath(QStringLiteral("выход 出力"));
+    QVERIFY(QDir().mkpath(outFolder));
+    (toXvid ? f.form->RadioButton2 : f.form->RadioButton1)->setChecked(true);
+    f.PrepareJob(toXvid ? -1 : 3, f.Input(inputName));
+    f.form->OutputEdit->setText(QDir::toNativeSeparators(outFolder));
+    QVERIFY(f.Convert());
+
+    const QString input = f.WorkFolder() + inputName;
+    const QString output = QDir::toNativeSeparators(outFolder + '/' + outputName);
+    const QString codec = toXvid ? QStringLiteral("-vcodec libxvid ") : QString();
+#ifdef Q_OS_WIN
+    const QString given = "\"" + f.form->FAppFolder + "Quarvel.dll\" -y -i \"" + input + "\" " +
+                          codec + "\"" + output + "\"\n";
+#else
+    const QString given = "-y\n-i\n" + input + "\n" + codec.split(' ').join('\n') + output + "\n";
+#endif
+    QCOMPARE(f.LogShown(), given +
+                               "UTF-8: Grüße, Привет, 你好\n"
+                               "OEM: Größe ändern\n"
+                               "Output file: " +
+                               output + "\n");
+    QCOMPARE(QFileInfo(output).size(), 3);
 }
 
 void FakeConverterTest::largeOutputArrivesWhole() {
@@ -348,21 +435,28 @@ void FakeConverterTest::stopAndClosingEndWhatTheConverterStarted() {
     }
 }
 
+// Ended as a task manager ends it: SIGKILL, or TerminateProcess with exit code 1.
 void FakeConverterTest::aConverterKilledFromOutsideIsAFailure() {
-#ifdef _WIN32
-    QSKIP("needs signals");
-#else
     FakeConverterFixture f;
     const QString pidFile = f.StartLongJob();
     QVERIFY(!pidFile.isEmpty());
     QFile file(pidFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(::kill(pid_t(file.readAll().trimmed().toLongLong()), SIGKILL) == 0);
+    const qint64 pid = file.readAll().trimmed().toLongLong();
+#ifdef _WIN32
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));
+    QVERIFY(process);
+    QVERIFY(TerminateProcess(process, 1));
+    CloseHandle(process);
+    const QString failure = QStringLiteral("Conversion failed (exit code 1).");
+#else
+    QVERIFY(::kill(pid_t(pid), SIGKILL) == 0);
+    const QString failure = QStringLiteral("Conversion failed (killed by signal 9).");
+#endif
     QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 5000);
-    QCOMPARE(f.LogShown(), QStringLiteral("working\nConversion failed (killed by signal 9).\n"));
+    QCOMPARE(f.LogShown(), "working\n" + failure + "\n");
     QVERIFY(!QFile::exists(f.form->FOutputFile));
     QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Failed"));
-#endif
 }
 
 // A converter that writes as fast as it can: the window keeps handling events, and Stop ends
@@ -398,7 +492,7 @@ void FakeConverterTest::helpAndVersionPrintAndEnd() {
         QCOMPARE(program.exitCode(), 0);
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
         if (QByteArray(option).contains('v')) {
-            QCOMPARE(out, QStringLiteral("quarvel 1.5\n"));
+            QCOMPARE(out, QStringLiteral("quarvel 1.5") + kNewLine);
         } else {
             QVERIFY2(out.contains("Usage:") && out.contains("[file]"), qPrintable(out));
         }
@@ -409,7 +503,7 @@ void FakeConverterTest::aFileThatCannotBeOpenedIsSaidAndTheWindowStays() {
     QTemporaryDir folder;
     QProcess program;
     program.start(QStringLiteral(QUARVEL_PROGRAM),
-                  {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                  {QStringLiteral("-platform"), kProgramPlatform,
                    folder.filePath(QStringLiteral("missing.avi"))});
     QVERIFY(program.waitForStarted());
     QVERIFY(!program.waitForFinished(1500));  // the window stays

@@ -7,20 +7,24 @@
 //   output N       writes N bytes to OUTPUT
 //   args           prints each argument on a line of its own
 //   cmdline        prints the command-line text it was created with (Windows only)
+//   oem TEXT       writes TEXT in the system's OEM code page (Windows; elsewhere as it is)
 //   pid FILE       writes the process id to FILE
 //   child MS FILE  starts a copy of itself that holds the output pipe open, waits MS and then
 //                  writes FILE; a child that is ended with its parent never writes it
 //   flood N        writes N bytes of progress lines as fast as the pipe takes them
 //   line N         writes N bytes without a line break, as fast as the pipe takes them
 //   exit CODE      ends with CODE
-// Without a script it writes a 10-byte output and exits with 0.
+// Without a script it writes a 10-byte output and exits with 0. Arguments, paths and the
+// script's name are Unicode on every platform, as a real converter's are.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -95,11 +99,82 @@ void Pour(const std::string& unit, std::size_t count) {
     std::fflush(stdout);
 }
 
-void StartChild(const char* self, const std::string& ms, const std::string& file) {
 #ifdef _WIN32
-    std::wstring line = L"\"" + std::wstring(self, self + std::strlen(self)) + L"\" --child " +
-                        std::wstring(ms.begin(), ms.end()) + L" \"" +
-                        std::wstring(file.begin(), file.end()) + L"\"";
+std::string Utf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(std::size_t(size > 0 ? size - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+std::wstring Wide(const std::string& utf8) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring wide(std::size_t(size > 0 ? size - 1 : 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), size);
+    return wide;
+}
+
+std::string ToOem(const std::string& utf8) {
+    const std::wstring wide = Wide(utf8);
+    const int size =
+        WideCharToMultiByte(CP_OEMCP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string oem(std::size_t(size > 0 ? size - 1 : 0), '\0');
+    WideCharToMultiByte(CP_OEMCP, 0, wide.c_str(), -1, oem.data(), size, nullptr, nullptr);
+    return oem;
+}
+#else
+std::string ToOem(const std::string& utf8) {
+    return utf8;
+}
+#endif
+
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// The arguments as UTF-8; on Windows from the command-line text, as the real converter reads it.
+std::vector<std::string> Arguments(int argc, char* argv[]) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) {
+        arguments.push_back(Utf8(wide[i]));
+    }
+    LocalFree(wide);
+    return arguments;
+#else
+    return std::vector<std::string>(argv, argv + argc);
+#endif
+}
+
+std::string ScriptPath() {
+#ifdef _WIN32
+    wchar_t path[32768];
+    const DWORD size = GetEnvironmentVariableW(L"QUARVEL_FAKE_SCRIPT", path, 32768);
+    return size > 0 && size < 32768 ? Utf8(path) : std::string();
+#else
+    const char* path = std::getenv("QUARVEL_FAKE_SCRIPT");
+    return path ? path : "";
+#endif
+}
+
+std::string SelfPath([[maybe_unused]] const std::string& argv0) {
+#ifdef _WIN32
+    wchar_t path[32768];
+    GetModuleFileNameW(nullptr, path, 32768);
+    return Utf8(path);
+#else
+    return argv0;
+#endif
+}
+
+void StartChild(const std::string& self, const std::string& ms, const std::string& file) {
+#ifdef _WIN32
+    std::wstring line =
+        L"\"" + Wide(self) + L"\" --child " + Wide(ms) + L" \"" + Wide(file) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -109,23 +184,9 @@ void StartChild(const char* self, const std::string& ms, const std::string& file
         CloseHandle(info.hProcess);
     }
 #else
-    const char* argv[] = {self, "--child", ms.c_str(), file.c_str(), nullptr};
+    const char* argv[] = {self.c_str(), "--child", ms.c_str(), file.c_str(), nullptr};
     pid_t pid = 0;
-    posix_spawn(&pid, self, nullptr, nullptr, const_cast<char**>(argv), environ);
-#endif
-}
-
-std::string SelfPath([[maybe_unused]] const char* argv0) {
-#ifdef _WIN32
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::string narrow;
-    for (const wchar_t* c = path; *c; ++c) {
-        narrow += char(*c);  // the tests keep this program's path ASCII
-    }
-    return narrow;
-#else
-    return argv0;
+    posix_spawn(&pid, self.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ);
 #endif
 }
 
@@ -137,18 +198,19 @@ int main(int argc, char* argv[]) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    if (argc == 4 && std::string(argv[1]) == "--child") {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argv[2])));
-        std::ofstream(argv[3]) << "still running";
+    const std::vector<std::string> args = Arguments(argc, argv);
+    if (args.size() == 4 && args[1] == "--child") {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(args[2])));
+        std::ofstream(PathOf(args[3])) << "still running";
         return 0;
     }
-    const std::string output = argc > 1 ? argv[argc - 1] : "";
-    const char* script_path = std::getenv("QUARVEL_FAKE_SCRIPT");
-    if (!script_path || !*script_path) {
+    const std::filesystem::path output = PathOf(args.size() > 1 ? args.back() : "");
+    const std::string script_path = ScriptPath();
+    if (script_path.empty()) {
         std::ofstream(output, std::ios::binary) << "0123456789";
         return 0;
     }
-    std::ifstream script(script_path);
+    std::ifstream script(PathOf(script_path));
     std::string line;
     while (std::getline(script, line)) {
         const auto space = line.find(' ');
@@ -163,23 +225,20 @@ int main(int argc, char* argv[]) {
         } else if (command == "output") {
             std::ofstream(output, std::ios::binary) << std::string(std::stoul(rest), 'v');
         } else if (command == "args") {
-            for (int i = 1; i < argc; ++i) {
-                Write(stdout, std::string(argv[i]) + "\n");
+            for (std::size_t i = 1; i < args.size(); ++i) {
+                Write(stdout, args[i] + "\n");
             }
         } else if (command == "cmdline") {
 #ifdef _WIN32
-            const wchar_t* text = GetCommandLineW();
-            const int size =
-                WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-            std::string utf8(std::size_t(size > 0 ? size - 1 : 0), '\0');
-            WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-            Write(stdout, utf8 + "\n");
+            Write(stdout, Utf8(GetCommandLineW()) + "\n");
 #endif
+        } else if (command == "oem") {
+            Write(stdout, ToOem(Unescape(rest)));
         } else if (command == "pid") {
-            std::ofstream(rest) << getpid();
+            std::ofstream(PathOf(rest)) << getpid();
         } else if (command == "child") {
             const auto split = rest.find(' ');
-            StartChild(SelfPath(argv[0]).c_str(), rest.substr(0, split), rest.substr(split + 1));
+            StartChild(SelfPath(args[0]), rest.substr(0, split), rest.substr(split + 1));
         } else if (command == "flood") {
             Pour("frame= 1234 fps=250 q=2.0 size=  1024kB time=00:01:02.50 speed=10x\r",
                  std::stoul(rest));

@@ -15,9 +15,11 @@
 
 // A window with a scripted desktop and converter, an application folder holding the
 // companion files, and a work folder for inputs and outputs.
+// Both folders have spaces and Cyrillic and CJK letters in their names, so every test also
+// shows that such paths reach the converter and come back intact.
 struct FormFixture {
-    QTemporaryDir appDir;
-    QTemporaryDir workDir;
+    QTemporaryDir appDir{QDir::tempPath() + QStringLiteral("/Quarvel app Программа 程序-XXXXXX")};
+    QTemporaryDir workDir{QDir::tempPath() + QStringLiteral("/work Видео 動画-XXXXXX")};
     FakeDesktop* desktop = nullptr;
     std::shared_ptr<FakeConverterState> converter = std::make_shared<FakeConverterState>();
     std::unique_ptr<TXvidForm> form;

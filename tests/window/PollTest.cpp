@@ -210,8 +210,11 @@ void PollTest::convertStartsTheJobAndMovesTheFocus() {
 
     const job::ConverterCommand& command = f.converter->started.at(0);
     QCOMPARE(QString::fromStdString(command.program), form.FAppFolder + "Quarvel.dll");
-    QCOMPARE(command.arguments.at(2), form.OpenEdit->text().toStdString());
-    QCOMPARE(QString::fromStdString(command.arguments.back()), f.WorkFolder() + "clip-ipod.mp4");
+    // A drive letter reads as a protocol to FFmpeg outside Windows, hence the argument form.
+    QCOMPARE(command.arguments.at(2),
+             job::ConverterPathArgument(form.OpenEdit->text().toStdString()));
+    QCOMPARE(command.arguments.back(),
+             job::ConverterPathArgument((f.WorkFolder() + "clip-ipod.mp4").toStdString()));
 
     // Convert stays disabled for the whole job.
     QTest::qWait(250);

@@ -453,6 +453,11 @@ void XvidFormTest::realOpenDialog() {
         auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(nameBox);
         nameBox->clear();
+        // Typing replaces the listed selection only while the name box has the focus, and the
+        // offscreen platform on Windows does not activate a dialog by itself.
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        nameBox->setFocus();
         QTest::keyClicks(nameBox, QStringLiteral("typed name"));
         QTest::keyClick(nameBox, Qt::Key_Return);
     });
