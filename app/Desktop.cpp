@@ -1,5 +1,6 @@
 #include "Desktop.h"
 
+#include <QAbstractItemView>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -44,6 +45,20 @@ int FilterPosition(const QStringList& nameFilters, const QString& selected) {
     return 0;
 }
 
+// Qt's own dialog lets several files be picked only in its ExistingFiles mode, which also
+// refuses a typed name of a file that does not exist. Its lists are made to take several
+// instead, so that a single typed name is still accepted as before; the name box then holds
+// the picked names quoted, which the dialog reads back as several files. The platform's own
+// dialog on Windows offers no such choice and stays with one file.
+void AllowSeveralFiles(QFileDialog& dialog) {
+    for (auto* view : dialog.findChildren<QAbstractItemView*>()) {
+        if (view->objectName() == QLatin1String("listView") ||
+            view->objectName() == QLatin1String("treeView")) {
+            view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        }
+    }
+}
+
 }  // namespace
 
 TQtDesktop::TQtDesktop() = default;
@@ -77,11 +92,19 @@ std::optional<TOpenFileChoice> TQtDesktop::ChooseOpenFile(QWidget* owner,
     if (!request.selectedFile.isEmpty()) {
         dialog.selectFile(request.selectedFile);
     }
+    if (request.several) {
+        AllowSeveralFiles(dialog);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     TOpenFileChoice choice;
     choice.file = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    if (request.several) {
+        for (const QString& file : dialog.selectedFiles()) {
+            choice.files << QDir::toNativeSeparators(file);
+        }
+    }
     choice.filterIndex = FilterPosition(request.nameFilters, dialog.selectedNameFilter());
     return choice;
 }

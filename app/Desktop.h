@@ -16,11 +16,13 @@ struct TOpenFileRequest {
     QString defaultSuffix;    // without the dot; empty for none
     QString selectedFile;     // the last confirmed file, empty before the first
     int filterIndex = 0;      // position of the filter entry in use then
+    bool several = false;     // more than one file may be chosen
 };
 
 struct TOpenFileChoice {
-    QString file;
+    QString file;  // the first file chosen
     int filterIndex = 0;
+    QStringList files;  // every file chosen, when several were asked for; else empty
 };
 
 class TDesktop {

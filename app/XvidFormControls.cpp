@@ -174,6 +174,16 @@ void TXvidForm::CreateOpenGroup() {
     OpenEdit = new QLineEdit(OpenGroupBox);
     OpenEdit->setObjectName(QStringLiteral("OpenEdit"));
     OpenEdit->setGeometry(14, 28, 408, 21);
+
+    // Shown only while several files are chosen; typing a path of one's own replaces them.
+    QueueLabel = new QLabel(OpenEdit);
+    QueueLabel->setObjectName(QStringLiteral("QueueLabel"));
+    QueueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QueueLabel->setForegroundRole(QPalette::PlaceholderText);
+    QueueLabel->setAccessibleName(QStringLiteral("Files to convert"));
+    QueueLabel->hide();
+    connect(OpenEdit, &QLineEdit::textEdited, this,
+            [this] { Guarded([this] { ForgetChosenFiles(); }); });
 }
 
 void TXvidForm::CreateOutputGroup() {

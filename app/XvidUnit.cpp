@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -47,6 +48,7 @@ const QString kFilesMissingMessage =
     QStringLiteral("Some needed files missed, you may be need resinatll this software.");
 const QString kCannotStartMessage = QStringLiteral("Can't start convert process.");
 const QString kBrowseTitle = QStringLiteral("Please Select a Output Video Folder");
+const char kNoFreeNameLine[] = "No free output name: every numbered name is taken.";
 
 }  // namespace
 
@@ -177,6 +179,7 @@ void TXvidForm::RadioButton2Click() {
     FormatRadioGroup->setEnabled(!to_xvid);
     OpenEdit->clear();
     OutputEdit->clear();
+    ForgetChosenFiles();
 }
 
 void TXvidForm::OpenSpeedButtonClick() {
@@ -188,13 +191,14 @@ void TXvidForm::OpenSpeedButtonClick() {
     request.selectedFile = FLastOpenFile;
     // The entry is remembered by its position; past the end of a shorter list, the first.
     request.filterIndex = FLastFilterIndex < request.nameFilters.size() ? FLastFilterIndex : 0;
+    request.several = true;
 
     const std::optional<TOpenFileChoice> choice = FServices.desktop->ChooseOpenFile(this, request);
     if (!choice) {
         return;
     }
     FLastFilterIndex = choice->filterIndex;
-    ChooseInputFile(choice->file);
+    ChooseInputFiles(choice->files.isEmpty() ? QStringList{choice->file} : choice->files);
 }
 
 // A confirmed input: shown in the input box, and its folder in an empty output box.
@@ -207,22 +211,72 @@ void TXvidForm::ChooseInputFile(const QString& file) {
     }
 }
 
-std::optional<QString> AcceptedInputFile(const QList<QUrl>& urls) {
-    if (urls.size() != 1) {
-        return std::nullopt;
-    }
-    const QUrl& url = urls.constFirst();
-    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) {
-        return std::nullopt;
-    }
-    return QDir::toNativeSeparators(url.toLocalFile());
+// Several files are converted in turn; one behaves exactly as before.
+void TXvidForm::ChooseInputFiles(const QStringList& files) {
+    ChooseInputFile(files.constFirst());
+    FInputs = files.size() > 1 ? files : QStringList();
+    ShowQueueLabel();
 }
 
-std::optional<QString> DroppedFile(const QMimeData* data) {
+void TXvidForm::ForgetChosenFiles() {
+    FInputs.clear();
+    ShowQueueLabel();
+}
+
+// "2 of 5" at the right end of the input box, with every file in its tooltip; nothing for one
+// file. The box's text stops short of the label.
+void TXvidForm::ShowQueueLabel() {
+    const QStringList files = [this] {
+        QStringList list;
+        if (FQueueRunning) {
+            for (const job::QueuedFile& file : FQueue.Files()) {
+                list << FromUtf8(file.input);
+            }
+        }
+        return FQueueRunning ? list : FInputs;
+    }();
+    if (files.size() < 2) {
+        QueueLabel->hide();
+        QueueLabel->setToolTip(QString());
+        OpenEdit->setTextMargins(0, 0, 0, 0);
+        OpenEdit->setToolTip(QString());
+        return;
+    }
+    const std::size_t current = FQueueRunning ? FQueue.Current().value_or(FQueue.Size() - 1) : 0;
+    QueueLabel->setText(QStringLiteral("%1 of %2").arg(current + 1).arg(files.size()));
+    QString list;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        list += (qsizetype(current) == i ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) +
+                files[i] + (i + 1 < files.size() ? QStringLiteral("\n") : QString());
+    }
+    QueueLabel->setToolTip(list);
+    QueueLabel->setAccessibleDescription(list);
+    OpenEdit->setToolTip(list);
+    const int width = QueueLabel->fontMetrics().horizontalAdvance(QueueLabel->text()) + 8;
+    QueueLabel->setGeometry(OpenEdit->width() - width - 2, 2, width, OpenEdit->height() - 4);
+    OpenEdit->setTextMargins(0, 0, width, 0);
+    QueueLabel->show();
+}
+
+std::optional<QStringList> AcceptedInputFiles(const QList<QUrl>& urls) {
+    if (urls.isEmpty()) {
+        return std::nullopt;
+    }
+    QStringList files;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) {
+            return std::nullopt;
+        }
+        files << QDir::toNativeSeparators(url.toLocalFile());
+    }
+    return files;
+}
+
+std::optional<QStringList> DroppedFiles(const QMimeData* data) {
     if (!data || !data->hasUrls()) {
         return std::nullopt;
     }
-    return AcceptedInputFile(data->urls());
+    return AcceptedInputFiles(data->urls());
 }
 
 bool TXvidForm::OpenFromCommandLine(const QStringList& paths) {
@@ -230,30 +284,30 @@ bool TXvidForm::OpenFromCommandLine(const QStringList& paths) {
     for (const QString& path : paths) {
         urls << QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     }
-    const std::optional<QString> file = AcceptedInputFile(urls);
-    if (file) {
-        ChooseInputFile(*file);
+    const std::optional<QStringList> files = AcceptedInputFiles(urls);
+    if (files) {
+        ChooseInputFiles(*files);
     }
-    return file.has_value();
+    return files.has_value();
 }
 
 void TXvidForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedFile(event->mimeData())) {
+    if (DroppedFiles(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void TXvidForm::dragMoveEvent(QDragMoveEvent* event) {
-    if (DroppedFile(event->mimeData())) {
+    if (DroppedFiles(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void TXvidForm::dropEvent(QDropEvent* event) {
     Guarded([&] {
-        if (const std::optional<QString> file = DroppedFile(event->mimeData())) {
+        if (const std::optional<QStringList> files = DroppedFiles(event->mimeData())) {
             event->acceptProposedAction();
-            ChooseInputFile(*file);
+            ChooseInputFiles(*files);
         }
     });
 }
@@ -267,6 +321,10 @@ void TXvidForm::OutputSpeedButtonClick() {
 // ---- Starting a conversion --------------------------------------------------------------
 
 void TXvidForm::ConvertButtonClick() {
+    if (FInputs.size() > 1) {
+        StartQueue();
+        return;
+    }
     const QString input = FromUtf8(job::TrimControl(Utf8(OpenEdit->text())));
     OpenEdit->setText(input);
     if (input.isEmpty()) {
@@ -304,12 +362,25 @@ bool TXvidForm::CheckConverterFiles() const {
     return job::CheckCompanionFiles(Utf8(FAppFolder), job::FileExists);
 }
 
-QString TXvidForm::MakeOutputFileName() {
-    job::NamingRequest request;
+TXvidForm::TJobRequest TXvidForm::RequestFromControls() const {
+    TJobRequest request;
+    request.input = OpenEdit->text();
+    request.outputFolder = OutputEdit->text();
     request.direction = SelectedDirection();
-    request.format_index = FormatButtons->checkedId();
-    request.output_folder = Utf8(OutputEdit->text());
-    request.input_path = Utf8(OpenEdit->text());
+    request.formatIndex = FormatButtons->checkedId();
+    return request;
+}
+
+QString TXvidForm::MakeOutputFileName() {
+    return MakeOutputFileName(RequestFromControls());
+}
+
+QString TXvidForm::MakeOutputFileName(const TJobRequest& job_request) {
+    job::NamingRequest request;
+    request.direction = job_request.direction;
+    request.format_index = job_request.formatIndex;
+    request.output_folder = Utf8(job_request.outputFolder);
+    request.input_path = Utf8(job_request.input);
     const job::NamingResult result = job::ReserveOutputPath(request);
     if (result.outcome == job::NamingOutcome::NoFormatSelected) {
         ShowMessage(FromUtf8(job::kSelectFormatMessage));
@@ -319,26 +390,151 @@ QString TXvidForm::MakeOutputFileName() {
 }
 
 void TXvidForm::StartConverter() {
+    if (LaunchConverter(RequestFromControls())) {
+        return;
+    }
+    ShowMessage(kCannotStartMessage);
+    // A tick during the message may already have ended the job (an earlier converter
+    // has ended and Convert is disabled), so enable Convert only if still needed.
+    if (!ConvertButton->isEnabled()) {
+        ConvertButton->setEnabled(true);
+    }
+}
+
+// Starts the converter on FOutputFile; false when it cannot be started.
+bool TXvidForm::LaunchConverter(const TJobRequest& request) {
     const job::ConverterCommand command = job::MakeConverterCommand(
-        Utf8(FAppFolder), Utf8(OpenEdit->text()), Utf8(FOutputFile), SelectedDirection());
+        Utf8(FAppFolder), Utf8(request.input), Utf8(FOutputFile), request.direction);
     std::unique_ptr<job::ConverterProcess> process = FServices.makeProcess();
     if (!process->Start(command)) {
         // The name was reserved for this job alone; nothing will write there now.
         if (FOutputReserved) {
             job::RemoveOwnFile(Utf8(FOutputFile));
         }
-        ShowMessage(kCannotStartMessage);
-        // A tick during the message may already have ended the job (an earlier converter
-        // has ended and Convert is disabled), so enable Convert only if still needed.
-        if (!ConvertButton->isEnabled()) {
-            ConvertButton->setEnabled(true);
-        }
-        return;
+        return false;
     }
     FProcess = std::move(process);
     FDecoder = job::ConverterTextDecoder();
     FSizeFailingSince.reset();
     ShowJobStarted();
+    return true;
+}
+
+// ---- A queue of inputs ------------------------------------------------------------------
+
+// What every file of the queue shares is checked once, before the first starts; what is
+// each file's own is checked when its turn comes, and a refusal is written into the log
+// instead of a message box, so that the queue goes on.
+void TXvidForm::StartQueue() {
+    if (!CheckConverterFiles()) {
+        ShowMessage(kFilesMissingMessage);
+        return;
+    }
+    const TJobRequest request = RequestFromControls();
+    if (request.direction == job::Direction::XvidToVideo && request.formatIndex < 0) {
+        ShowMessage(FromUtf8(job::kSelectFormatMessage));
+        return;
+    }
+    std::vector<std::string> inputs;
+    for (const QString& input : FInputs) {
+        inputs.push_back(Utf8(input));
+    }
+    FQueue = job::InputQueue(inputs);
+    FQueueRequest = request;
+    FQueueRunning = true;
+    FWrittenFile.clear();
+    OpenFolderButton->setEnabled(false);
+    ConvertButton->setEnabled(false);
+    ShowNoOutcome();
+    ClearLog();
+    if (LogMemo->isEnabled() && LogMemo->isVisible()) {
+        LogMemo->setFocus();
+    }
+    if (!Timer->isActive()) {
+        Timer->start();
+    }
+    FQueueClock = std::make_unique<QElapsedTimer>();
+    FQueueClock->start();
+    StartNextInQueue();
+}
+
+void TXvidForm::StartNextInQueue() {
+    while (const std::optional<std::size_t> index = FQueue.Current()) {
+        TJobRequest request = FQueueRequest;
+        request.input = FromUtf8(FQueue.Files()[*index].input);
+        OpenEdit->setText(request.input);
+        ShowQueueLabel();
+        AddLogLine(job::QueueHeaderLine(*index, FQueue.Size(), Utf8(request.input)));
+        if (!job::FileExists(Utf8(request.input))) {
+            AddLogLine(Utf8(kInputNotFoundMessage));
+            FQueue.Record(job::FileOutcome::Refused);
+            continue;
+        }
+        FOutputFile = MakeOutputFileName(request);
+        if (FOutputFile.isEmpty()) {
+            AddLogLine(kNoFreeNameLine);
+            FQueue.Record(job::FileOutcome::Refused);
+            continue;
+        }
+        if (!LaunchConverter(request)) {
+            AddLogLine(Utf8(kCannotStartMessage));
+            FQueue.Record(job::FileOutcome::Failed);
+            continue;
+        }
+        return;
+    }
+    FinishQueue();
+}
+
+void TXvidForm::QueueJobEnded(TJobEnd end) {
+    switch (end) {
+        case TJobEnd::Written:
+            FQueue.Record(job::FileOutcome::Written);
+            OpenFolderButton->setEnabled(true);
+            break;
+        case TJobEnd::Failed:
+            FQueue.Record(job::FileOutcome::Failed);
+            break;
+        case TJobEnd::Stopped:
+            FQueue.Record(job::FileOutcome::Stopped);
+            FQueue.CancelRest();
+            break;
+        case TJobEnd::NoResult:
+        case TJobEnd::NotYet:
+            FQueue.Record(job::FileOutcome::NoOutput);
+            break;
+    }
+    StartNextInQueue();
+}
+
+void TXvidForm::FinishQueue() {
+    AddLogLine(job::QueueSummaryLine(FQueue.Files()));
+    FQueueRunning = false;
+    ConvertButton->setEnabled(true);
+    StopButton->setEnabled(false);
+    OpenFolderButton->setEnabled(!FWrittenFile.isEmpty());
+    std::size_t written = 0;
+    bool stopped = false;
+    for (const job::QueuedFile& file : FQueue.Files()) {
+        written += file.outcome == job::FileOutcome::Written;
+        stopped = stopped || file.outcome == job::FileOutcome::Stopped;
+    }
+    const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
+    ProgressBar->setRange(0, 1000);
+    if (written == FQueue.Size()) {
+        ProgressBar->setValue(1000);
+        SetProgressText(QStringLiteral("100%"));
+    } else {
+        ProgressBar->setValue(stopped ? reached : int(1000 * written / FQueue.Size()));
+        SetProgressText(stopped
+                            ? QStringLiteral("Stopped")
+                            : QStringLiteral("%1 of %2 converted").arg(written).arg(FQueue.Size()));
+    }
+    // The box shows the chosen files again, as before Convert.
+    if (FInputs.size() > 1) {
+        OpenEdit->setText(FInputs.constFirst());
+    }
+    ShowQueueLabel();
 }
 
 bool TXvidForm::JobRunning() const {
@@ -355,7 +551,7 @@ void TXvidForm::StopButtonClick() {
 }
 
 void TXvidForm::OpenFolderButtonClick() {
-    const QString folder = FromUtf8(job::FolderPart(Utf8(FOutputFile)));
+    const QString folder = FromUtf8(job::FolderPart(Utf8(FWrittenFile)));
     FServices.desktop->OpenUrl(QUrl::fromLocalFile(folder));
 }
 
@@ -376,7 +572,9 @@ void TXvidForm::TimerTimer() {
         if (text.empty() && FProcess && !ConvertButton->isEnabled()) {
             if (const std::optional<job::ConverterExit> exit = FProcess->Exit()) {
                 const TJobEnd end = FinishJob(*exit);
-                if (end != TJobEnd::NotYet) {
+                if (end != TJobEnd::NotYet && FQueueRunning) {
+                    QueueJobEnded(end);
+                } else if (end != TJobEnd::NotYet) {
                     ConvertButton->setEnabled(true);
                     ShowJobEnded(end);
                 }
@@ -449,6 +647,7 @@ TXvidForm::TJobEnd TXvidForm::FinishJob(const job::ConverterExit& exit) {
         return TJobEnd::NoResult;
     }
     AddLogLine("Output file: " + output);
+    FWrittenFile = FOutputFile;
     return TJobEnd::Written;
 }
 
@@ -505,6 +704,16 @@ void TXvidForm::SetProgressText(const QString& text) {
 
 void TXvidForm::ShowProgress() {
     const std::optional<double> fraction = FProgress.Fraction();
+    if (FQueueRunning) {
+        // The whole queue's share and time left, with the file's number.
+        const double done = FQueue.Fraction(fraction.value_or(0));
+        const double elapsed = FQueueClock ? double(FQueueClock->elapsed()) / 1000 : 0;
+        ProgressBar->setRange(0, 1000);
+        ProgressBar->setValue(int(done * 1000));
+        SetProgressText(FromUtf8(job::QueueProgressText(FQueue.Current().value_or(0), FQueue.Size(),
+                                                        done, job::TimeLeft(elapsed, done))));
+        return;
+    }
     if (!fraction && !FProgress.Duration()) {
         ProgressBar->setRange(0, 0);  // length unknown: a busy indicator
         SetProgressText(QString());

@@ -15,6 +15,7 @@
 #include "Desktop.h"
 #include "Direction.h"
 #include "IncrementalLog.h"
+#include "InputQueue.h"
 #include "LogBoxView.h"
 #include "Progress.h"
 
@@ -74,6 +75,8 @@ class TXvidForm : public QWidget {
     QProgressBar* ProgressBar = nullptr;
     QPushButton* StopButton = nullptr;
     QPushButton* OpenFolderButton = nullptr;
+    // Inside the input box, at its right end: which of several chosen files it shows.
+    QLabel* QueueLabel = nullptr;
 
     // Job state.
     QString FAppFolder;            // the executable's folder, with one trailing separator
@@ -83,6 +86,10 @@ class TXvidForm : public QWidget {
     quint32 FReadChunkSize = 0;
     bool FBusy = false;                               // a poll tick is running
     std::unique_ptr<job::ConverterProcess> FProcess;  // the latest converter that started
+    QStringList FInputs;     // the files chosen together, when there are several
+    job::InputQueue FQueue;  // the files of the running or latest queue and their outcomes
+    bool FQueueRunning = false;
+    QString FWrittenFile;  // the latest output that was written, for Open Folder
 
     // The log box's text in its own model (lines joined by CR LF); LogMemo shows it.
     std::string LogText() const { return FLog.Text(); }
@@ -101,9 +108,17 @@ class TXvidForm : public QWidget {
     void StopButtonClick();
     void OpenFolderButtonClick();
 
-    // A file named on the command line, taken exactly as one dropped on the window; false
-    // (and nothing chosen) for a folder, several files or a missing file.
+    // Files named on the command line, taken exactly as files dropped on the window; false
+    // (and nothing chosen) when any of them is a folder or missing.
     bool OpenFromCommandLine(const QStringList& paths);
+
+    // What a job is asked to do: read from the controls at Convert, and kept for a queue.
+    struct TJobRequest {
+        QString input;
+        QString outputFolder;
+        job::Direction direction = job::Direction::XvidToVideo;
+        int formatIndex = -1;
+    };
 
     // Steps of a job.
     bool CheckConverterFiles() const;
@@ -120,6 +135,9 @@ class TXvidForm : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // How a finished job's end was handled.
+    enum class TJobEnd { NotYet, Written, NoResult, Failed, Stopped };
+
     void CreateControls();
     void CreateBanner();
     void CreateDirectionPanel();
@@ -138,13 +156,24 @@ class TXvidForm : public QWidget {
     // Runs a handler body; an exception becomes the error box and the program runs on.
     void Guarded(const std::function<void()>& body);
 
+    TJobRequest RequestFromControls() const;
+    QString MakeOutputFileName(const TJobRequest& request);
+    bool LaunchConverter(const TJobRequest& request);
+
     void ChooseInputFile(const QString& file);
+    void ChooseInputFiles(const QStringList& files);
+    void ForgetChosenFiles();
+    void ShowQueueLabel();
+
+    // Several files: each in turn, whatever the outcome of the one before.
+    void StartQueue();
+    void StartNextInQueue();
+    void QueueJobEnded(TJobEnd end);
+    void FinishQueue();
 
     // Convert is disabled for as long as a started converter's job has not been ended.
     bool JobRunning() const;
 
-    // How a finished job's end was handled.
-    enum class TJobEnd { NotYet, Written, NoResult, Failed, Stopped };
     TJobEnd FinishJob(const job::ConverterExit& exit);
     void ShowJobStarted();
     void ShowJobEnded(TJobEnd end);
@@ -166,11 +195,13 @@ class TXvidForm : public QWidget {
     job::ProgressParser FProgress;
     std::unique_ptr<QElapsedTimer> FJobClock;
     bool FStopRequested = false;
+    TJobRequest FQueueRequest;  // the queue's direction, kind and output folder
+    std::unique_ptr<QElapsedTimer> FQueueClock;
 };
 
-// The one local file that the addresses name, if they name exactly that; folders, several
-// files, web addresses and missing files give nothing.
-std::optional<QString> AcceptedInputFile(const QList<QUrl>& urls);
+// The local files that the addresses name, if they all name existing files; a folder, a web
+// address or a missing file among them gives nothing.
+std::optional<QStringList> AcceptedInputFiles(const QList<QUrl>& urls);
 
 // The same for what is dropped on the window.
-std::optional<QString> DroppedFile(const QMimeData* data);
+std::optional<QStringList> DroppedFiles(const QMimeData* data);

@@ -14,9 +14,10 @@ void DescribeCommandLine(QCommandLineParser& parser) {
                        "video and sound, and videos to Xvid."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("The video to convert, chosen as in the window."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("The videos to convert, one after another, chosen as in the window."),
+        QStringLiteral("[file...]"));
 }
 
 // --help and --version print without a window, so they also work where there is no display.
@@ -54,7 +55,7 @@ int main(int argc, char* argv[]) {
     XvidForm.show();
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty() && !XvidForm.OpenFromCommandLine(files)) {
-        std::fprintf(stderr, "quarvel: not one existing file: %s\n",
+        std::fprintf(stderr, "quarvel: not existing files: %s\n",
                      qPrintable(files.join(QStringLiteral(" "))));
     }
     return QApplication::exec();

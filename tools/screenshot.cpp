@@ -1,8 +1,9 @@
 // Renders the main window to a PNG, offscreen:
 //   QT_QPA_PLATFORM=offscreen build/tools/quarvel_screenshot docs/window.png
-// With an input file and an output folder it first converts the input to MP4 and shows the
+// With input files and an output folder it first converts the inputs to MP4 and shows the
 // window as the job left it:
 //   QT_QPA_PLATFORM=offscreen build/tools/quarvel_screenshot shot.png clip.avi /tmp/out
+//   QUARVEL_SCREENSHOT_WHEN="2 of" ... shot.png a.avi b.avi c.avi /tmp/out   (mid-queue)
 // With QUARVEL_SCREENSHOT_FRAME=1 it takes the window from the screen instead, with the frame
 // that the window system drew around it (for the Windows build under Wine on an X display).
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -28,13 +30,22 @@ int main(int argc, char* argv[]) {
     form.show();
     QApplication::processEvents();
     if (argc > 3) {
-        form.OpenEdit->setText(QString::fromLocal8Bit(argv[2]));
-        form.OutputEdit->setText(QString::fromLocal8Bit(argv[3]));
+        // Every argument between the picture and the folder is an input, taken as a drop.
+        QStringList inputs;
+        for (int i = 2; i < argc - 1; ++i) {
+            inputs << QString::fromLocal8Bit(argv[i]);
+        }
+        form.OpenFromCommandLine(inputs);
+        form.OutputEdit->setText(QString::fromLocal8Bit(argv[argc - 1]));
         form.FormatButtons->button(3)->setChecked(true);
         form.ConvertButton->click();
+        // With QUARVEL_SCREENSHOT_WHEN the picture is taken as soon as the bar's text starts
+        // with it, while the job runs; otherwise when it has ended.
+        const QString when = qEnvironmentVariable("QUARVEL_SCREENSHOT_WHEN");
         QElapsedTimer waited;
         waited.start();
-        while (!form.ConvertButton->isEnabled() && waited.elapsed() < 120000) {
+        while (!form.ConvertButton->isEnabled() && waited.elapsed() < 120000 &&
+               (when.isEmpty() || !form.ProgressBar->text().startsWith(when))) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         }
     }

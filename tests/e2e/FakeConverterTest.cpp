@@ -1,6 +1,7 @@
 // Convert with the real converter process, running a fake converter program that the test
 // scripts: refusals, start failure, the converter's text in the log, and the output check.
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "FormFixture.h"
@@ -80,6 +82,20 @@ struct FakeConverterFixture : FormFixture {
                    : QString();
     }
 
+    // An input in folder (the work folder by default) whose converter follows script.
+    QString ScriptedInput(const QString& name, const QStringList& script,
+                          const QString& folder = {}) {
+        const QString path = (folder.isEmpty() ? workDir.path() : folder) + '/' + name;
+        Touch(path + ".script", script.join('\n').toUtf8() + '\n');
+        return Touch(path, "input");
+    }
+
+    // Chooses several inputs in the open dialog.
+    void ChooseInputs(const QStringList& files) {
+        desktop->openAnswers = {TOpenFileChoice{files.value(0), 0, files}};
+        QTest::mouseClick(form->OpenSpeedButton, Qt::LeftButton);
+    }
+
     // Presses Convert and waits for the job to end.
     bool Convert() {
         QTest::mouseClick(form->ConvertButton, Qt::LeftButton);
@@ -133,6 +149,9 @@ class FakeConverterTest : public QObject {
     void stopAndClosingEndWhatTheConverterStarted();
     void aConverterKilledFromOutsideIsAFailure();
     void aFloodLeavesTheWindowResponsive();
+    void aQueueConvertsEachFileInTurnWhateverTheOutcome();
+    void sameNamedInputsOfAQueueGetNumberedNames();
+    void stopOrClosingEndsTheQueue();
     void helpAndVersionPrintAndEnd();
     void aFileThatCannotBeOpenedIsSaidAndTheWindowStays();
 };
@@ -480,6 +499,123 @@ void FakeConverterTest::aFloodLeavesTheWindowResponsive() {
             f.LogShown().endsWith("\nConversion stopped.\n"));
 }
 
+void FakeConverterTest::aQueueConvertsEachFileInTurnWhateverTheOutcome() {
+    FakeConverterFixture f;
+    const QStringList inputs{
+        f.ScriptedInput("a.avi", {"print converting a\\r\\n", "output 9"}),
+        f.ScriptedInput("b.avi", {"print converting b\\r\\n", "output 9", "exit 1"}),
+        f.ScriptedInput("c.avi", {"output 0"}),
+        f.ScriptedInput("d.avi", {"output 9"}),
+    };
+    f.PrepareJob();
+    f.ChooseInputs(inputs);
+    QCOMPARE(f.form->OpenEdit->text(), inputs[0]);
+    QVERIFY(f.form->QueueLabel->isVisible());
+    QCOMPARE(f.form->QueueLabel->text(), QStringLiteral("1 of 4"));
+    QVERIFY(f.form->QueueLabel->toolTip().contains(inputs[3]));
+    QFile::remove(inputs[3]);  // gone before its turn comes
+
+    QVERIFY(f.Convert());
+    const QString work = f.WorkFolder();
+    QCOMPARE(f.LogShown(), "[1 of 4] " + inputs[0] + "\nconverting a\nOutput file: " + work +
+                               "a.mp4\n"
+                               "[2 of 4] " +
+                               inputs[1] +
+                               "\nconverting b\nConversion failed (exit code 1).\n"
+                               "[3 of 4] " +
+                               inputs[2] +
+                               "\nCan't create output file.\n"
+                               "[4 of 4] " +
+                               inputs[3] +
+                               "\nThe input video file not exists.\n"
+                               "1 of 4 files converted; not converted: " +
+                               inputs[1] + " (failed), " + inputs[2] + " (no output), " +
+                               inputs[3] + " (refused).\n");
+    QCOMPARE(QFileInfo(work + "a.mp4").size(), 9);
+    QVERIFY(!QFile::exists(work + "b.mp4"));
+    QVERIFY(!QFile::exists(work + "c.mp4"));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("1 of 4 converted"));
+    QCOMPARE(f.form->OpenEdit->text(), inputs[0]);  // the chosen files, ready to go again
+    QCOMPARE(f.form->QueueLabel->text(), QStringLiteral("1 of 4"));
+    QVERIFY(f.desktop->messages.isEmpty());
+
+    // Open Folder opens the folder of the last file written, here the first.
+    QVERIFY(f.form->OpenFolderButton->isEnabled());
+    QTest::mouseClick(f.form->OpenFolderButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->openedUrls.value(0), QUrl::fromLocalFile(work));
+
+    // Typing a path of one's own replaces the chosen files: one job, exactly as before.
+    f.form->OpenEdit->setText(inputs[0] + "x");
+    f.form->OpenEdit->setFocus();
+    QTest::keyClick(f.form->OpenEdit, Qt::Key_End);
+    QTest::keyClick(f.form->OpenEdit, Qt::Key_Backspace);
+    QVERIFY(!f.form->QueueLabel->isVisible());
+    QVERIFY(f.Convert());
+    QCOMPARE(f.LogShown(), "converting a\nOutput file: " + work + "a-(1).mp4\n");
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("100%"));
+}
+
+// Inputs of the same name from two folders, into one output folder: nothing is overwritten.
+void FakeConverterTest::sameNamedInputsOfAQueueGetNumberedNames() {
+    FakeConverterFixture f;
+    const QString out = f.workDir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out) && QDir().mkpath(f.workDir.filePath("x")) &&
+            QDir().mkpath(f.workDir.filePath("y")));
+    const QStringList inputs{f.ScriptedInput("clip.avi", {"output 3"}, f.workDir.filePath("x")),
+                             f.ScriptedInput("clip.avi", {"output 5"}, f.workDir.filePath("y"))};
+    f.PrepareJob();
+    f.ChooseInputs(inputs);
+    f.form->OutputEdit->setText(QDir::toNativeSeparators(out));
+    QVERIFY(f.Convert());
+    QCOMPARE(QFileInfo(out + "/clip.mp4").size(), 3);
+    QCOMPARE(QFileInfo(out + "/clip-(1).mp4").size(), 5);
+    QVERIFY(f.LogShown().endsWith("\n2 of 2 files converted.\n"));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("100%"));
+}
+
+// Stop ends the running file as a single job's Stop does and cancels the rest; closing the
+// window ends it too and starts nothing more.
+void FakeConverterTest::stopOrClosingEndsTheQueue() {
+    for (const bool closing : {false, true}) {
+        FakeConverterFixture f;
+        const QString pidFile = f.workDir.filePath("pid");
+        const QStringList inputs{
+            f.ScriptedInput("a.avi", {"output 9"}),
+            f.ScriptedInput("b.avi", {"pid " + pidFile, "output 7",
+                                      "print Duration: 00:01:40.00\\n", "print working\\n",
+                                      "print time=00:00:50.00\\r", "sleep 30000", "output 99"}),
+            f.ScriptedInput("c.avi", {"output 9"}),
+        };
+        f.PrepareJob();
+        f.ChooseInputs(inputs);
+        QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+        QTRY_VERIFY(f.LogShown().contains("working\n"));
+        // The second of three, half done: half of the queue.
+        QCOMPARE(f.form->QueueLabel->text(), QStringLiteral("2 of 3"));
+        QCOMPARE(f.form->OpenEdit->text(), inputs[1]);
+        QTRY_VERIFY(f.form->ProgressBar->text().startsWith(QStringLiteral("2 of 3 \u00B7 50%")));
+        const QString output = f.form->FOutputFile;
+        QVERIFY(QFile::exists(output));
+        if (closing) {
+            f.form.reset();
+        } else {
+            QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 5000);
+            QVERIFY2(
+                f.LogShown().endsWith("working\ntime=00:00:50.00\nConversion stopped.\n1 of 3 "
+                                      "files converted; not converted: " +
+                                      inputs[1] + " (stopped), " + inputs[2] + " (not started).\n"),
+                qPrintable(f.LogShown()));
+            QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Stopped"));
+        }
+        QVERIFY(!QFile::exists(output));
+        QVERIFY(ProcessEnded(pidFile));
+        QTest::qWait(300);
+        QVERIFY2(!QFile::exists(f.WorkFolder() + "c.mp4"), closing ? "closing" : "Stop");
+        QVERIFY(QFile::exists(f.WorkFolder() + "a.mp4"));
+    }
+}
+
 void FakeConverterTest::helpAndVersionPrintAndEnd() {
     for (const char* option : {"--version", "-v", "--help", "-h"}) {
         QProcess program;
@@ -494,7 +630,7 @@ void FakeConverterTest::helpAndVersionPrintAndEnd() {
         if (QByteArray(option).contains('v')) {
             QCOMPARE(out, QStringLiteral("quarvel 1.5") + kNewLine);
         } else {
-            QVERIFY2(out.contains("Usage:") && out.contains("[file]"), qPrintable(out));
+            QVERIFY2(out.contains("Usage:") && out.contains("[file...]"), qPrintable(out));
         }
     }
 }
@@ -507,7 +643,7 @@ void FakeConverterTest::aFileThatCannotBeOpenedIsSaidAndTheWindowStays() {
                    folder.filePath(QStringLiteral("missing.avi"))});
     QVERIFY(program.waitForStarted());
     QVERIFY(!program.waitForFinished(1500));  // the window stays
-    QVERIFY(program.readAllStandardError().contains("quarvel: not one existing file: "));
+    QVERIFY(program.readAllStandardError().contains("quarvel: not existing files: "));
     program.kill();
     program.waitForFinished();
 }

@@ -1,6 +1,8 @@
 // End to end with the real FFmpeg laid out beside the program by the build: every output kind,
 // numbering, Video to Xvid, and paths with spaces and non-ASCII letters.
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -104,6 +106,7 @@ class FfmpegTest : public QObject {
     void videoToXvidIsEncodedByLibxvid();
     void pathsWithSpacesAndNonAsciiLetters();
     void progressBarMovesAndReachesFull();
+    void aQueueOfThreeClips();
 
   private:
     QTemporaryDir FClips;
@@ -218,6 +221,51 @@ void FfmpegTest::progressBarMovesAndReachesFull() {
     const bool movedOnTheWay = std::any_of(values.begin(), values.end(),
                                            [](int value) { return value > 0 && value < 1000; });
     QVERIFY2(movedOnTheWay, qPrintable(QString::number(values.size())));
+}
+
+// Three clips dropped together, one of them twice the length, converted with one Convert.
+void FfmpegTest::aQueueOfThreeClips() {
+    FfmpegFixture f;
+    const QString inputs = f.Folder("queue in");
+    QStringList clips;
+    for (const QString& name : {QStringLiteral("one.avi"), QStringLiteral("two.avi")}) {
+        QVERIFY(QFile::copy(FXvidClip, inputs + name));
+        clips << inputs + name;
+    }
+    const QString longer =
+        MakeClip("three.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 4, "176x144");
+    QVERIFY(!longer.isEmpty());
+    clips << longer;
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(clips[0]), QUrl::fromLocalFile(clips[1]),
+                     QUrl::fromLocalFile(clips[2])});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(f.form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.form.get(), &drop);
+    QCOMPARE(f.form->OpenEdit->text(), clips[0]);
+
+    const QString folder = f.Folder("queue out");
+    f.form->OutputEdit->setText(folder);
+    f.form->FormatButtons->button(3)->setChecked(true);
+    QStringList texts;
+    connect(f.form->ProgressBar, &QProgressBar::valueChanged,
+            [&texts, &f] { texts << f.form->ProgressBar->text(); });
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 180000));
+    const QString log = f.form->LogMemo->toPlainText();
+    for (const char* name : {"one.mp4", "two.mp4", "three.mp4"}) {
+        QVERIFY2(log.contains("Output file: " + folder + name + "\n"), qPrintable(log));
+        QVERIFY(QFileInfo(folder + name).size() > 0);
+    }
+    QVERIFY2(log.endsWith("\n3 of 3 files converted.\n"), qPrintable(log));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("100%"));
+    // The count moved on the way.
+    QVERIFY2(std::any_of(texts.begin(), texts.end(),
+                         [](const QString& text) { return text.startsWith("3 of 3"); }),
+             qPrintable(texts.join(" | ")));
 }
 
 QTEST_MAIN(FfmpegTest)

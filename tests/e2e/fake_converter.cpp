@@ -1,6 +1,7 @@
 // A stand-in for the converter, laid out as "Quarvel.dll" by the tests. It takes the
 // converter's command line (-y -i INPUT [-vcodec libxvid] OUTPUT) and follows the script
-// named by QUARVEL_FAKE_SCRIPT, one command a line:
+// named by QUARVEL_FAKE_SCRIPT, or the one beside its input as INPUT.script, one command a
+// line:
 //   print TEXT     writes TEXT (escapes: \r \n \t \\ \xHH \uHHHH) to standard output, unbuffered
 //   error TEXT     the same on standard error
 //   sleep MS       waits
@@ -205,7 +206,13 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     const std::filesystem::path output = PathOf(args.size() > 1 ? args.back() : "");
-    const std::string script_path = ScriptPath();
+    std::string script_path = ScriptPath();
+    for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+        std::error_code error;
+        if (args[i] == "-i" && std::filesystem::exists(PathOf(args[i + 1] + ".script"), error)) {
+            script_path = args[i + 1] + ".script";
+        }
+    }
     if (script_path.empty()) {
         std::ofstream(output, std::ios::binary) << "0123456789";
         return 0;

@@ -1,4 +1,5 @@
 // Convert and the poll, with a scripted converter: the job's states from start to end.
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -706,7 +707,8 @@ void PollTest::droppedFile_data() {
     QTest::addColumn<bool>("taken");
     QTest::newRow("one local file") << "file" << true;
     QTest::newRow("a folder") << "folder" << false;
-    QTest::newRow("two files") << "two" << false;
+    QTest::newRow("two files") << "two" << true;
+    QTest::newRow("a file and a folder") << "file and folder" << false;
     QTest::newRow("a web address") << "web" << false;
     QTest::newRow("plain text") << "text" << false;
     QTest::newRow("a file that does not exist") << "missing" << false;
@@ -724,16 +726,19 @@ void PollTest::droppedFile() {
         data.setUrls({QUrl::fromLocalFile(f.workDir.path())});
     if (kind == "two")
         data.setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(f.Input("b.avi"))});
+    if (kind == "file and folder")
+        data.setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(f.workDir.path())});
     if (kind == "web")
         data.setUrls({QUrl("http://quarvel.example/clip.avi")});
     if (kind == "text")
         data.setText(file);
     if (kind == "missing")
         data.setUrls({QUrl::fromLocalFile(f.workDir.filePath("gone.avi"))});
-    const std::optional<QString> dropped = DroppedFile(&data);
+    const std::optional<QStringList> dropped = DroppedFiles(&data);
     QCOMPARE(dropped.has_value(), taken);
     if (taken) {
-        QCOMPARE(*dropped, file);
+        QCOMPARE(dropped->value(0), file);
+        QCOMPARE(dropped->size(), kind == "two" ? 2 : 1);
     }
 }
 
@@ -763,9 +768,26 @@ void PollTest::dropOnTheWindowActsAsChoosingTheFile() {
     QCOMPARE(form.FOutputFolder, f.WorkFolder());
     QVERIFY(!form.OpenEdit->acceptDrops());
 
+    QVERIFY(!form.QueueLabel->isVisible());
+
     // The open dialog then starts from the dropped file, as from one chosen there.
     QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
     QCOMPARE(f.desktop->openRequests.value(0).selectedFile, file);
+
+    // Several files wait their turn; the box shows the first and how many there are.
+    const QString second = f.Input("b.avi");
+    QVERIFY(!drop({QUrl::fromLocalFile(second), QUrl::fromLocalFile(f.workDir.path())}));
+    QVERIFY(drop({QUrl::fromLocalFile(second), QUrl::fromLocalFile(file)}));
+    QCOMPARE(form.OpenEdit->text(), second);
+    QVERIFY(form.QueueLabel->isVisible());
+    QCOMPARE(form.QueueLabel->text(), QStringLiteral("1 of 2"));
+    QCOMPARE(form.QueueLabel->toolTip(), "\u25B8 " + second + "\n   " + file);
+    QVERIFY(form.QueueLabel->geometry().right() < form.OpenEdit->width());
+    QVERIFY(form.OpenEdit->textMargins().right() >= form.QueueLabel->width());
+    // A single file dropped after them replaces them.
+    QVERIFY(drop({QUrl::fromLocalFile(file)}));
+    QVERIFY(!form.QueueLabel->isVisible());
+    QCOMPARE(form.OpenEdit->textMargins().right(), 0);
 }
 
 void PollTest::fileOnTheCommandLineActsAsADrop() {
@@ -773,8 +795,9 @@ void PollTest::fileOnTheCommandLineActsAsADrop() {
     TXvidForm& form = *f.form;
     const QString file = f.Input();
     // Refused, as a drop would be: nothing chosen, nothing started.
-    const QStringList refused[] = {
-        {f.workDir.path()}, {file, f.Input("b.avi")}, {f.workDir.filePath("missing.avi")}};
+    const QStringList refused[] = {{f.workDir.path()},
+                                   {file, f.workDir.filePath("missing.avi")},
+                                   {f.workDir.filePath("missing.avi")}};
     for (const QStringList& paths : refused) {
         QVERIFY(!form.OpenFromCommandLine(paths));
         QVERIFY(form.OpenEdit->text().isEmpty());

@@ -1,11 +1,13 @@
 // The window itself: its controls and start-up state, and the commands that choose the
 // direction, the input file and the output folder.
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -45,6 +47,7 @@ class XvidFormTest : public QObject {
     void throwingHandlerShowsTheErrorBoxAndTheTimerRunsOn();
     void realOpenDialog();
     void realOpenDialogShowsTheFolderAsItIsAndForgetsCancelledNames();
+    void realOpenDialogTakesSeveralFiles();
     void folderButtonsHaveShortcutsAndNames();
     void realBoxes_data();
     void realBoxes();
@@ -287,7 +290,7 @@ void XvidFormTest::openDialogFillsAnEmptyOutputBoxOnly() {
     form.show();
     const QString first = QDir::toNativeSeparators("/videos/holiday/clip.avi");
     const QString second = QDir::toNativeSeparators("/elsewhere/other.avi");
-    f.desktop->openAnswers = {TOpenFileChoice{first, 0}, TOpenFileChoice{second, 0}};
+    f.desktop->openAnswers = {TOpenFileChoice{first, 0, {}}, TOpenFileChoice{second, 0, {}}};
 
     QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
     QCOMPARE(form.OpenEdit->text(), first);
@@ -304,8 +307,8 @@ void XvidFormTest::openDialogRemembersFileAndFilterPosition() {
     TXvidForm& form = *f.form;
     form.show();
     QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
-    f.desktop->openAnswers = {TOpenFileChoice{"/v/a.wmv", 2}, TOpenFileChoice{},
-                              TOpenFileChoice{"/v/b.mov", 6}};
+    f.desktop->openAnswers = {TOpenFileChoice{"/v/a.wmv", 2, {}}, TOpenFileChoice{},
+                              TOpenFileChoice{"/v/b.mov", 6, {}}};
     QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
     QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
     QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);  // cancelled: nothing remembered
@@ -508,6 +511,64 @@ void XvidFormTest::realOpenDialogShowsTheFolderAsItIsAndForgetsCancelledNames() 
     QVERIFY(!desktop.ChooseOpenFile(nullptr, request));
     QCOMPARE(shownSize, 5000);
     QVERIFY2(!shownName.contains("typed"), qPrintable(shownName));
+}
+
+// Several files picked in the list come back together; a single typed name of a file that
+// does not exist is still accepted when several may be picked.
+void XvidFormTest::realOpenDialogTakesSeveralFiles() {
+    QTemporaryDir folder;
+    const QString a = FormFixture::Touch(folder.filePath("a.avi"));
+    const QString b = FormFixture::Touch(folder.filePath("b.avi"));
+    TQtDesktop desktop;
+    TOpenFileRequest request;
+    request.nameFilters = ToNameFilters(QString::fromLatin1(kXvidOpenFilter));
+    request.defaultSuffix = QStringLiteral("avi");
+    request.selectedFile = a;
+    request.several = true;
+
+    QTimer::singleShot(100, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(list);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QTRY_VERIFY(model->index(b).isValid());
+        // As a click on a and a Ctrl+click on b do.
+        QModelIndexList rows;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            rows << list->model()->index(row, 0, list->rootIndex());
+        }
+        QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+        list->selectionModel()->clearSelection();
+        for (const QModelIndex& row : rows) {
+            list->selectionModel()->select(row,
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons);
+        buttons->button(QDialogButtonBox::Open)->click();
+    });
+    std::optional<TOpenFileChoice> choice = desktop.ChooseOpenFile(nullptr, request);
+    QVERIFY(choice);
+    QStringList files = choice->files;
+    files.sort();
+    QCOMPARE(files, (QStringList{a, b}));
+
+    QTimer::singleShot(100, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        nameBox->setFocus();
+        nameBox->clear();
+        QTest::keyClicks(nameBox, QStringLiteral("not there"));
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    });
+    choice = desktop.ChooseOpenFile(nullptr, request);
+    QVERIFY(choice);
+    QCOMPARE(choice->files,
+             QStringList{QDir::toNativeSeparators(folder.filePath("not there.avi"))});
 }
 
 void XvidFormTest::folderButtonsHaveShortcutsAndNames() {

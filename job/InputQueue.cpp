@@ -1,0 +1,99 @@
+#include "InputQueue.h"
+
+#include <algorithm>
+
+#include "Progress.h"
+
+namespace job {
+
+InputQueue::InputQueue(const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs) {
+        files_.push_back({input, FileOutcome::Waiting});
+    }
+}
+
+std::optional<std::size_t> InputQueue::Current() const {
+    const auto waiting = std::find_if(files_.begin(), files_.end(), [](const QueuedFile& file) {
+        return file.outcome == FileOutcome::Waiting;
+    });
+    if (waiting == files_.end()) {
+        return std::nullopt;
+    }
+    return std::size_t(waiting - files_.begin());
+}
+
+void InputQueue::Record(FileOutcome outcome) {
+    if (const std::optional<std::size_t> current = Current()) {
+        files_[*current].outcome = outcome;
+    }
+}
+
+void InputQueue::CancelRest() {
+    for (QueuedFile& file : files_) {
+        if (file.outcome == FileOutcome::Waiting) {
+            file.outcome = FileOutcome::NotStarted;
+        }
+    }
+}
+
+double InputQueue::Fraction(double current_fraction) const {
+    if (files_.empty()) {
+        return 0;
+    }
+    const std::size_t done = Current().value_or(files_.size());
+    const double part = done < files_.size() ? std::clamp(current_fraction, 0.0, 1.0) : 0.0;
+    return (double(done) + part) / double(files_.size());
+}
+
+std::string QueueHeaderLine(std::size_t index, std::size_t count, const std::string& input) {
+    return "[" + std::to_string(index + 1) + " of " + std::to_string(count) + "] " + input;
+}
+
+std::string QueueProgressText(std::size_t index, std::size_t count, std::optional<double> fraction,
+                              std::optional<double> seconds_left) {
+    std::string text = std::to_string(index + 1) + " of " + std::to_string(count);
+    if (fraction) {
+        text += " \xC2\xB7 " + ProgressText(*fraction, seconds_left);
+    }
+    return text;
+}
+
+namespace {
+
+const char* Why(FileOutcome outcome) {
+    switch (outcome) {
+        case FileOutcome::NoOutput:
+            return "no output";
+        case FileOutcome::Failed:
+            return "failed";
+        case FileOutcome::Stopped:
+            return "stopped";
+        case FileOutcome::Refused:
+            return "refused";
+        case FileOutcome::NotStarted:
+        case FileOutcome::Waiting:
+            return "not started";
+        case FileOutcome::Written:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string QueueSummaryLine(const std::vector<QueuedFile>& files) {
+    std::size_t written = 0;
+    std::string missed;
+    for (const QueuedFile& file : files) {
+        if (file.outcome == FileOutcome::Written) {
+            ++written;
+            continue;
+        }
+        missed += (missed.empty() ? "; not converted: " : ", ") + file.input + " (" +
+                  Why(file.outcome) + ")";
+    }
+    return std::to_string(written) + " of " + std::to_string(files.size()) + " files converted" +
+           missed + ".";
+}
+
+}  // namespace job

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Several inputs converted one after another. The queue holds each file's outcome; the texts
+// it makes are the window's header line for each file, the bar's text and the closing line.
+namespace job {
+
+enum class FileOutcome { Waiting, Written, NoOutput, Failed, Stopped, Refused, NotStarted };
+
+struct QueuedFile {
+    std::string input;
+    FileOutcome outcome = FileOutcome::Waiting;
+};
+
+class InputQueue {
+  public:
+    InputQueue() = default;
+    explicit InputQueue(const std::vector<std::string>& inputs);
+
+    std::size_t Size() const { return files_.size(); }
+    bool Empty() const { return files_.empty(); }
+    const std::vector<QueuedFile>& Files() const { return files_; }
+
+    // The file whose turn it is: the first still waiting; nothing once every file has one.
+    std::optional<std::size_t> Current() const;
+    // Ends the current file's turn.
+    void Record(FileOutcome outcome);
+    // Every file still waiting is given up (after Stop).
+    void CancelRest();
+
+    // The whole queue's fraction done while the current file is fraction done.
+    double Fraction(double current_fraction) const;
+
+  private:
+    std::vector<QueuedFile> files_;
+};
+
+// "[2 of 5] C:\in\b.avi": the line above a file's messages in the log.
+std::string QueueHeaderLine(std::size_t index, std::size_t count, const std::string& input);
+
+// "2 of 5 · 42% · 3:10 left", the whole queue's share and time left; "2 of 5" before either
+// is known.
+std::string QueueProgressText(std::size_t index, std::size_t count, std::optional<double> fraction,
+                              std::optional<double> seconds_left);
+
+// The closing line: "3 of 5 files converted." and then the files that were not, each with why:
+// "; not converted: C:\in\b.avi (failed), C:\in\c.avi (not started)."
+std::string QueueSummaryLine(const std::vector<QueuedFile>& files);
+
+}  // namespace job

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "InputQueue.h"
+
+using job::FileOutcome;
+using job::InputQueue;
+
+TEST(InputQueue, TakesTheFilesInTurnAndKeepsEachOutcome) {
+    InputQueue queue({"/in/a.avi", "/in/b.avi", "/in/c.avi"});
+    EXPECT_EQ(queue.Current(), 0u);
+    EXPECT_DOUBLE_EQ(queue.Fraction(0.5), 0.5 / 3);
+    queue.Record(FileOutcome::Failed);
+    EXPECT_EQ(queue.Current(), 1u);
+    EXPECT_DOUBLE_EQ(queue.Fraction(0.5), 1.5 / 3);
+    EXPECT_DOUBLE_EQ(queue.Fraction(7), 2.0 / 3);  // a file's share never exceeds its own
+    queue.Record(FileOutcome::Written);
+    queue.Record(FileOutcome::NoOutput);
+    EXPECT_FALSE(queue.Current());
+    EXPECT_DOUBLE_EQ(queue.Fraction(0.5), 1.0);
+    queue.Record(FileOutcome::Written);  // nothing is waiting: changes nothing
+    EXPECT_EQ(queue.Files()[2].outcome, FileOutcome::NoOutput);
+}
+
+TEST(InputQueue, StopGivesUpTheFilesStillWaiting) {
+    InputQueue queue({"a.avi", "b.avi", "c.avi"});
+    queue.Record(FileOutcome::Written);
+    queue.Record(FileOutcome::Stopped);
+    queue.CancelRest();
+    EXPECT_FALSE(queue.Current());
+    EXPECT_EQ(job::QueueSummaryLine(queue.Files()),
+              "1 of 3 files converted; not converted: b.avi (stopped), c.avi (not started).");
+}
+
+TEST(InputQueue, Texts) {
+    EXPECT_EQ(job::QueueHeaderLine(1, 5, "C:\\in\\b.avi"), "[2 of 5] C:\\in\\b.avi");
+    EXPECT_EQ(job::QueueProgressText(1, 5, 0.42, 190.0), "2 of 5 \xC2\xB7 42% \xC2\xB7 3:10 left");
+    EXPECT_EQ(job::QueueProgressText(0, 5, 0.0, std::nullopt), "1 of 5 \xC2\xB7 0%");
+    EXPECT_EQ(job::QueueProgressText(4, 5, std::nullopt, std::nullopt), "5 of 5");
+
+    const std::vector<job::QueuedFile> all_written{{"a.avi", FileOutcome::Written},
+                                                   {"b.avi", FileOutcome::Written}};
+    EXPECT_EQ(job::QueueSummaryLine(all_written), "2 of 2 files converted.");
+    const std::vector<job::QueuedFile> mixed{{"a.avi", FileOutcome::Refused},
+                                             {"b.avi", FileOutcome::Written},
+                                             {"c.avi", FileOutcome::NoOutput},
+                                             {"d.avi", FileOutcome::Failed}};
+    EXPECT_EQ(job::QueueSummaryLine(mixed),
+              "1 of 4 files converted; not converted: a.avi (refused), c.avi (no output), d.avi "
+              "(failed).");
+}
