@@ -2,9 +2,10 @@
 # Builds Qt for 64-bit Windows, static, from Debian's own source of the qt6-base that the Linux
 # build uses, with Debian's MinGW-w64, into a cache folder outside the clone. Does nothing when
 # a good build is already there. Prints where it is:
-#   scripts/setup-windows-qt.sh          # the prefix to give CMake as CMAKE_PREFIX_PATH
+#   scripts/setup-windows-qt.sh     # the prefix; CMake takes its lib/cmake/Qt6/qt.toolchain.cmake
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
+. "$repo/scripts/lib/debian-source.sh"
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//')
 # What the program needs; everything else is off, which keeps the build short. The windows
 # platform plugin needs dynamicgl off once OpenGL is, and Debian's tarball lacks the wintab
@@ -26,26 +27,7 @@ start=$SECONDS
 work=$cache/qt-$version-work
 mkdir -p "$work"
 echo "== Qt $version for Windows: fetching the source through apt" >&2
-# A private source list made from the machine's own, for source packages only, so that the
-# machine's apt configuration is left alone.
-apt_dir=$work/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts"
-: >"$apt_dir/sources.list"
-for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] && sed 's/^Types: deb$/Types: deb-src/' "$file" >"$apt_dir/parts/$(basename "$file")"
-done
-if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt_dir/sources.list"
-fi
-apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
-    -o "Dir::State::Lists=$apt_dir/lists")
-apt-get "${apt_options[@]}" update -qq
-source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-if [ -z "$source_dir" ]; then
-    (cd "$work" && apt-get "${apt_options[@]}" source -qq \
-        "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >&2)
-    source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-fi
+source_dir=$(debian_source "$work" "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)")
 
 echo "== Qt $version for Windows: configuring ($source_dir)" >&2
 host_cmake=$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6$' | xargs dirname)
