@@ -46,7 +46,13 @@ double InputQueue::Fraction(double current_fraction) const {
 }
 
 std::string QueueHeaderLine(std::size_t index, std::size_t count, const std::string& input) {
-    return "[" + std::to_string(index + 1) + " of " + std::to_string(count) + "] " + input;
+    std::string line = "[";
+    line += std::to_string(index + 1);
+    line += " of ";
+    line += std::to_string(count);
+    line += "] ";
+    line += input;
+    return line;
 }
 
 std::string QueueProgressText(std::size_t index, std::size_t count, std::optional<double> fraction,
