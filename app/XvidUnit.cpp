@@ -346,6 +346,12 @@ void TXvidForm::ConvertButtonClick() {
         return;
     }
 
+    EnterJobRunning();
+    StartConverter();
+}
+
+// Convert disabled, the bar and the log cleared, the focus on the log, the poll running.
+void TXvidForm::EnterJobRunning() {
     ConvertButton->setEnabled(false);
     ShowNoOutcome();
     ClearLog();
@@ -355,7 +361,6 @@ void TXvidForm::ConvertButtonClick() {
     if (!Timer->isActive()) {
         Timer->start();
     }
-    StartConverter();
 }
 
 bool TXvidForm::CheckConverterFiles() const {
@@ -444,15 +449,7 @@ void TXvidForm::StartQueue() {
     FQueueRunning = true;
     FWrittenFile.clear();
     OpenFolderButton->setEnabled(false);
-    ConvertButton->setEnabled(false);
-    ShowNoOutcome();
-    ClearLog();
-    if (LogMemo->isEnabled() && LogMemo->isVisible()) {
-        LogMemo->setFocus();
-    }
-    if (!Timer->isActive()) {
-        Timer->start();
-    }
+    EnterJobRunning();
     FQueueClock = std::make_unique<QElapsedTimer>();
     FQueueClock->start();
     StartNextInQueue();

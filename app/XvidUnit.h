@@ -157,6 +157,7 @@ class TXvidForm : public QWidget {
     void Guarded(const std::function<void()>& body);
 
     TJobRequest RequestFromControls() const;
+    void EnterJobRunning();
     QString MakeOutputFileName(const TJobRequest& request);
     bool LaunchConverter(const TJobRequest& request);
 
