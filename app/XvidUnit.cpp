@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 #include "ClickLabel.h"
@@ -223,18 +224,42 @@ void TXvidForm::ForgetChosenFiles() {
     ShowQueueLabel();
 }
 
-// "2 of 5" at the right end of the input box, with every file in its tooltip; nothing for one
+namespace {
+
+// The most files a tooltip lists; a longer queue shows those around the current one.
+constexpr qsizetype kListedFiles = 15;
+
+QString FileList(const QStringList& files, qsizetype current) {
+    const qsizetype first =
+        std::clamp<qsizetype>(current - 2, 0, std::max<qsizetype>(files.size() - kListedFiles, 0));
+    const qsizetype end = std::min(files.size(), first + kListedFiles);
+    QStringList lines;
+    if (first > 0) {
+        lines << QStringLiteral("   \u2026 %1 before").arg(first);
+    }
+    for (qsizetype i = first; i < end; ++i) {
+        lines << (i == current ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) + files[i];
+    }
+    if (end < files.size()) {
+        lines << QStringLiteral("   \u2026 %1 more").arg(files.size() - end);
+    }
+    return lines.join('\n');
+}
+
+}  // namespace
+
+// "2 of 5" at the right end of the input box, with the files in its tooltip; nothing for one
 // file. The box's text stops short of the label.
 void TXvidForm::ShowQueueLabel() {
-    const QStringList files = [this] {
-        QStringList list;
-        if (FQueueRunning) {
-            for (const job::QueuedFile& file : FQueue.Files()) {
-                list << FromUtf8(file.input);
-            }
+    QStringList files = FInputs;
+    qsizetype current = 0;
+    if (FQueueRunning) {
+        files.clear();
+        for (const job::QueuedFile& file : FQueue.Files()) {
+            files << FromUtf8(file.input);
         }
-        return FQueueRunning ? list : FInputs;
-    }();
+        current = qsizetype(FQueue.Current().value_or(FQueue.Size() - 1));
+    }
     if (files.size() < 2) {
         QueueLabel->hide();
         QueueLabel->setToolTip(QString());
@@ -242,13 +267,8 @@ void TXvidForm::ShowQueueLabel() {
         OpenEdit->setToolTip(QString());
         return;
     }
-    const std::size_t current = FQueueRunning ? FQueue.Current().value_or(FQueue.Size() - 1) : 0;
     QueueLabel->setText(QStringLiteral("%1 of %2").arg(current + 1).arg(files.size()));
-    QString list;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        list += (qsizetype(current) == i ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) +
-                files[i] + (i + 1 < files.size() ? QStringLiteral("\n") : QString());
-    }
+    const QString list = FileList(files, current);
     QueueLabel->setToolTip(list);
     QueueLabel->setAccessibleDescription(list);
     OpenEdit->setToolTip(list);

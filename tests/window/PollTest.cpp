@@ -784,6 +784,17 @@ void PollTest::dropOnTheWindowActsAsChoosingTheFile() {
     QCOMPARE(form.QueueLabel->toolTip(), "\u25B8 " + second + "\n   " + file);
     QVERIFY(form.QueueLabel->geometry().right() < form.OpenEdit->width());
     QVERIFY(form.OpenEdit->textMargins().right() >= form.QueueLabel->width());
+    // A long list shows the files around the current one.
+    QList<QUrl> many;
+    for (int i = 0; i < 40; ++i) {
+        many << QUrl::fromLocalFile(f.Input(QStringLiteral("clip%1.avi").arg(i)));
+    }
+    QVERIFY(drop(many));
+    QCOMPARE(form.QueueLabel->text(), QStringLiteral("1 of 40"));
+    const QStringList lines = form.QueueLabel->toolTip().split('\n');
+    QCOMPARE(lines.size(), 16);
+    QCOMPARE(lines.first(), "\u25B8 " + f.WorkFolder() + "clip0.avi");
+    QCOMPARE(lines.last(), QStringLiteral("   \u2026 25 more"));
     // A single file dropped after them replaces them.
     QVERIFY(drop({QUrl::fromLocalFile(file)}));
     QVERIFY(!form.QueueLabel->isVisible());
