@@ -23,6 +23,38 @@
 #include "FormFixture.h"
 #include "OutputNaming.h"
 
+namespace {
+
+// The Xvid open request as the window makes it, with selected as the remembered file.
+TOpenFileRequest XvidOpenRequest(const QString& selected) {
+    TOpenFileRequest request;
+    request.nameFilters = ToNameFilters(QString::fromLatin1(kXvidOpenFilter));
+    request.defaultSuffix = QStringLiteral("avi");
+    request.selectedFile = selected;
+    return request;
+}
+
+// Types name into the real open dialog's name box and presses Enter. Typing replaces the
+// listed selection only while the name box has the focus, and the offscreen platform on
+// Windows does not activate a dialog by itself.
+bool TypeAndConfirm(QFileDialog* dialog, const QString& name) {
+    auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nameBox) {
+        return false;
+    }
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog)) {
+        return false;
+    }
+    nameBox->setFocus();
+    nameBox->clear();
+    QTest::keyClicks(nameBox, name);
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    return true;
+}
+
+}  // namespace
+
 class XvidFormTest : public QObject {
     Q_OBJECT
 
@@ -435,11 +467,7 @@ void XvidFormTest::realOpenDialog() {
     QTemporaryDir folder;
     const QString earlier = FormFixture::Touch(folder.filePath("earlier.avi"));
     TQtDesktop desktop;
-    TOpenFileRequest request;
-    request.nameFilters = ToNameFilters(QString::fromLatin1(kXvidOpenFilter));
-    request.defaultSuffix = QStringLiteral("avi");
-    request.selectedFile = earlier;
-    request.filterIndex = 0;
+    const TOpenFileRequest request = XvidOpenRequest(earlier);
 
     QStringList shownFilters;
     QString shownFilter;
@@ -453,16 +481,7 @@ void XvidFormTest::realOpenDialog() {
         shownSuffix = dialog->defaultSuffix();
         shownFiles = dialog->selectedFiles();
         dialog->selectNameFilter(shownFilters.value(1));
-        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(nameBox);
-        nameBox->clear();
-        // Typing replaces the listed selection only while the name box has the focus, and the
-        // offscreen platform on Windows does not activate a dialog by itself.
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        nameBox->setFocus();
-        QTest::keyClicks(nameBox, QStringLiteral("typed name"));
-        QTest::keyClick(nameBox, Qt::Key_Return);
+        QVERIFY(TypeAndConfirm(dialog, QStringLiteral("typed name")));
     });
     const std::optional<TOpenFileChoice> choice = desktop.ChooseOpenFile(nullptr, request);
     QCOMPARE(shownFilters, request.nameFilters);
@@ -478,9 +497,7 @@ void XvidFormTest::realOpenDialogShowsTheFolderAsItIsAndForgetsCancelledNames() 
     QTemporaryDir folder;
     const QString clip = FormFixture::Touch(folder.filePath("clip.avi"));
     TQtDesktop desktop;
-    TOpenFileRequest request;
-    request.nameFilters = ToNameFilters(QString::fromLatin1(kXvidOpenFilter));
-    request.selectedFile = clip;
+    TOpenFileRequest request = XvidOpenRequest(clip);
 
     // First use: a name is typed, then the dialog is cancelled.
     QTimer::singleShot(100, [&] {
@@ -520,10 +537,7 @@ void XvidFormTest::realOpenDialogTakesSeveralFiles() {
     const QString a = FormFixture::Touch(folder.filePath("a.avi"));
     const QString b = FormFixture::Touch(folder.filePath("b.avi"));
     TQtDesktop desktop;
-    TOpenFileRequest request;
-    request.nameFilters = ToNameFilters(QString::fromLatin1(kXvidOpenFilter));
-    request.defaultSuffix = QStringLiteral("avi");
-    request.selectedFile = a;
+    TOpenFileRequest request = XvidOpenRequest(a);
     request.several = true;
 
     QTimer::singleShot(100, [&] {
@@ -557,13 +571,7 @@ void XvidFormTest::realOpenDialogTakesSeveralFiles() {
     QTimer::singleShot(100, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        nameBox->setFocus();
-        nameBox->clear();
-        QTest::keyClicks(nameBox, QStringLiteral("not there"));
-        QTest::keyClick(nameBox, Qt::Key_Return);
+        QVERIFY(TypeAndConfirm(dialog, QStringLiteral("not there")));
     });
     choice = desktop.ChooseOpenFile(nullptr, request);
     QVERIFY(choice);
