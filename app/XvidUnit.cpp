@@ -253,12 +253,12 @@ QString FileList(const QStringList& files, qsizetype current) {
 void TXvidForm::ShowQueueLabel() {
     QStringList files = FInputs;
     qsizetype current = 0;
-    if (FQueueRunning) {
+    if (QueueRunning()) {
         files.clear();
         for (const job::QueuedFile& file : FQueue.Files()) {
             files << FromUtf8(file.input);
         }
-        current = qsizetype(FQueue.Current().value_or(FQueue.Size() - 1));
+        current = qsizetype(*FQueue.Current());
     }
     if (files.size() < 2) {
         QueueLabel->hide();
@@ -466,7 +466,6 @@ void TXvidForm::StartQueue() {
     }
     FQueue = job::InputQueue(inputs);
     FQueueRequest = request;
-    FQueueRunning = true;
     FWrittenFile.clear();
     OpenFolderButton->setEnabled(false);
     EnterJobRunning();
@@ -526,16 +525,11 @@ void TXvidForm::QueueJobEnded(TJobEnd end) {
 
 void TXvidForm::FinishQueue() {
     AddLogLine(job::QueueSummaryLine(FQueue.Files()));
-    FQueueRunning = false;
     ConvertButton->setEnabled(true);
     StopButton->setEnabled(false);
     OpenFolderButton->setEnabled(!FWrittenFile.isEmpty());
-    std::size_t written = 0;
-    bool stopped = false;
-    for (const job::QueuedFile& file : FQueue.Files()) {
-        written += file.outcome == job::FileOutcome::Written;
-        stopped = stopped || file.outcome == job::FileOutcome::Stopped;
-    }
+    const std::size_t written = FQueue.Count(job::FileOutcome::Written);
+    const bool stopped = FQueue.Count(job::FileOutcome::Stopped) > 0;
     const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
     ProgressBar->setRange(0, 1000);
     if (written == FQueue.Size()) {
@@ -589,7 +583,7 @@ void TXvidForm::TimerTimer() {
         if (text.empty() && FProcess && !ConvertButton->isEnabled()) {
             if (const std::optional<job::ConverterExit> exit = FProcess->Exit()) {
                 const TJobEnd end = FinishJob(*exit);
-                if (end != TJobEnd::NotYet && FQueueRunning) {
+                if (end != TJobEnd::NotYet && QueueRunning()) {
                     QueueJobEnded(end);
                 } else if (end != TJobEnd::NotYet) {
                     ConvertButton->setEnabled(true);
@@ -721,14 +715,14 @@ void TXvidForm::SetProgressText(const QString& text) {
 
 void TXvidForm::ShowProgress() {
     const std::optional<double> fraction = FProgress.Fraction();
-    if (FQueueRunning) {
+    if (QueueRunning()) {
         // The whole queue's share and time left, with the file's number.
         const double done = FQueue.Fraction(fraction.value_or(0));
         const double elapsed = FQueueClock ? double(FQueueClock->elapsed()) / 1000 : 0;
         ProgressBar->setRange(0, 1000);
         ProgressBar->setValue(int(done * 1000));
-        SetProgressText(FromUtf8(job::QueueProgressText(FQueue.Current().value_or(0), FQueue.Size(),
-                                                        done, job::TimeLeft(elapsed, done))));
+        SetProgressText(FromUtf8(job::QueueProgressText(*FQueue.Current(), FQueue.Size(), done,
+                                                        job::TimeLeft(elapsed, done))));
         return;
     }
     if (!fraction && !FProgress.Duration()) {

@@ -88,8 +88,7 @@ class TXvidForm : public QWidget {
     std::unique_ptr<job::ConverterProcess> FProcess;  // the latest converter that started
     QStringList FInputs;     // the files chosen together, when there are several
     job::InputQueue FQueue;  // the files of the running or latest queue and their outcomes
-    bool FQueueRunning = false;
-    QString FWrittenFile;  // the latest output that was written, for Open Folder
+    QString FWrittenFile;    // the latest output that was written, for Open Folder
 
     // The log box's text in its own model (lines joined by CR LF); LogMemo shows it.
     std::string LogText() const { return FLog.Text(); }
@@ -171,6 +170,8 @@ class TXvidForm : public QWidget {
     void StartNextInQueue();
     void QueueJobEnded(TJobEnd end);
     void FinishQueue();
+    // A queue runs while one of its files still waits for its turn or is converting.
+    bool QueueRunning() const { return FQueue.Current().has_value(); }
 
     // Convert is disabled for as long as a started converter's job has not been ended.
     bool JobRunning() const;

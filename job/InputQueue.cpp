@@ -36,6 +36,12 @@ void InputQueue::CancelRest() {
     }
 }
 
+std::size_t InputQueue::Count(FileOutcome outcome) const {
+    return std::size_t(
+        std::count_if(files_.begin(), files_.end(),
+                      [outcome](const QueuedFile& file) { return file.outcome == outcome; }));
+}
+
 double InputQueue::Fraction(double current_fraction) const {
     if (files_.empty()) {
         return 0;

@@ -32,6 +32,8 @@ class InputQueue {
     // Every file still waiting is given up (after Stop).
     void CancelRest();
 
+    std::size_t Count(FileOutcome outcome) const;
+
     // The whole queue's fraction done while the current file is fraction done.
     double Fraction(double current_fraction) const;
 
