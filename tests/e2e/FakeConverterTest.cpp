@@ -103,13 +103,15 @@ struct FakeConverterFixture : FormFixture {
     }
 };
 
+// The process id the converter wrote to pidFile; 0 when there is none.
+qint64 PidIn(const QString& pidFile) {
+    QFile file(pidFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
 // Whether the process whose id the converter wrote to pidFile has ended, within 5 s.
 bool ProcessEnded(const QString& pidFile) {
-    QFile file(pidFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const qint64 pid = file.readAll().trimmed().toLongLong();
+    const qint64 pid = PidIn(pidFile);
     if (pid <= 0) {
         return false;
     }
@@ -459,9 +461,8 @@ void FakeConverterTest::aConverterKilledFromOutsideIsAFailure() {
     FakeConverterFixture f;
     const QString pidFile = f.StartLongJob();
     QVERIFY(!pidFile.isEmpty());
-    QFile file(pidFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const qint64 pid = file.readAll().trimmed().toLongLong();
+    const qint64 pid = PidIn(pidFile);
+    QVERIFY(pid > 0);
 #ifdef _WIN32
     HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));
     QVERIFY(process);
