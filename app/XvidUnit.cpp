@@ -22,6 +22,7 @@
 
 #include "ClickLabel.h"
 #include "ConverterContract.h"
+#include "ConverterTextDecoder.h"
 #include "FileChecks.h"
 #include "FileFilters.h"
 #include "LogBoxView.h"
@@ -119,7 +120,13 @@ void TXvidForm::FormDestroy() {
         while (FProcess->IsRunning() && !waited.hasExpired(kEndAfterTerminateMs)) {
             QThread::msleep(5);
         }
-        job::RemoveOwnFile(Utf8(FOutputFile));
+        RemoveOutputFile();
+    }
+}
+
+void TXvidForm::RemoveOutputFile() {
+    if (FOutputHandle) {
+        FOutputHandle->Remove();
     }
 }
 
@@ -299,6 +306,32 @@ std::optional<QStringList> DroppedFiles(const QMimeData* data) {
     return AcceptedInputFiles(data->urls());
 }
 
+std::optional<QString> NotTextName(const QMimeData* data) {
+    if (!data || !data->hasUrls()) {
+        return std::nullopt;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) {
+            continue;
+        }
+#ifdef _WIN32
+        const QString path = url.toLocalFile();
+        if (!QStringView(path).isValidUtf16()) {
+            return QDir::toNativeSeparators(path);
+        }
+#else
+        // The name's own bytes, before they are decoded into text that would name another file.
+        const QByteArray bytes =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (job::ValidUtf8Prefix(std::string_view(bytes.constData(), std::size_t(bytes.size()))) !=
+            std::size_t(bytes.size())) {
+            return url.toLocalFile();
+        }
+#endif
+    }
+    return std::nullopt;
+}
+
 bool TXvidForm::OpenFromCommandLine(const QStringList& paths) {
     QList<QUrl> urls;
     for (const QString& path : paths) {
@@ -312,19 +345,24 @@ bool TXvidForm::OpenFromCommandLine(const QStringList& paths) {
 }
 
 void TXvidForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedFiles(event->mimeData())) {
+    if (DroppedFiles(event->mimeData()) || NotTextName(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void TXvidForm::dragMoveEvent(QDragMoveEvent* event) {
-    if (DroppedFiles(event->mimeData())) {
+    if (DroppedFiles(event->mimeData()) || NotTextName(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void TXvidForm::dropEvent(QDropEvent* event) {
     Guarded([&] {
+        if (const std::optional<QString> name = NotTextName(event->mimeData())) {
+            event->acceptProposedAction();
+            ShowMessage(FromUtf8(job::kNotTextMessage) + "\n" + *name);
+            return;
+        }
         if (const std::optional<QStringList> files = DroppedFiles(event->mimeData())) {
             event->acceptProposedAction();
             ChooseInputFiles(*files);
@@ -411,6 +449,7 @@ QString TXvidForm::MakeOutputFileName(const TJobRequest& job_request) {
         ShowMessage(FromUtf8(job::kSelectFormatMessage));
     }
     FOutputReserved = result.reserved;
+    FOutputHandle = result.file;
     return FromUtf8(result.path);
 }
 
@@ -428,14 +467,15 @@ void TXvidForm::StartConverter() {
 
 // Starts the converter on FOutputFile; false when it cannot be started.
 bool TXvidForm::LaunchConverter(const TJobRequest& request) {
-    const job::ConverterCommand command = job::MakeConverterCommand(
-        Utf8(FAppFolder), Utf8(request.input), Utf8(FOutputFile), request.direction);
+    job::ConverterCommand command = job::MakeConverterCommand(Utf8(FAppFolder), Utf8(request.input),
+                                                              Utf8(FOutputFile), request.direction);
+    if (FOutputHandle) {
+        job::WriteThroughDescriptor(command, Utf8(FOutputFile), FOutputHandle->Descriptor());
+    }
     std::unique_ptr<job::ConverterProcess> process = FServices.makeProcess();
     if (!process->Start(command)) {
         // The name was reserved for this job alone; nothing will write there now.
-        if (FOutputReserved) {
-            job::RemoveOwnFile(Utf8(FOutputFile));
-        }
+        RemoveOutputFile();
         return false;
     }
     FProcess = std::move(process);
@@ -583,6 +623,11 @@ void TXvidForm::TimerTimer() {
         if (text.empty() && FProcess && !ConvertButton->isEnabled()) {
             if (const std::optional<job::ConverterExit> exit = FProcess->Exit()) {
                 const TJobEnd end = FinishJob(*exit);
+                if (end != TJobEnd::NotYet) {
+                    // The file is the user's now: held open on Windows it could not be
+                    // renamed or deleted.
+                    FOutputHandle.reset();
+                }
                 if (end != TJobEnd::NotYet && QueueRunning()) {
                     QueueJobEnded(end);
                 } else if (end != TJobEnd::NotYet) {
@@ -625,20 +670,29 @@ TXvidForm::TJobEnd TXvidForm::FinishJob(const job::ConverterExit& exit) {
     // What a stopped or failed converter left is never a result.
     if (FStopRequested) {
         FStopRequested = false;
-        job::RemoveOwnFile(output);
+        RemoveOutputFile();
         AddLogLine("Conversion stopped.");
         return TJobEnd::Stopped;
     }
     if (!exit.Succeeded()) {
-        job::RemoveOwnFile(output);
+        RemoveOutputFile();
         AddLogLine(job::FailureLine(exit));
         return TJobEnd::Failed;
     }
-    if (!job::EntryExists(output)) {
+    if (FOutputHandle && !FOutputHandle->AtItsPath()) {
+        // What the converter wrote went into the job's own file, which is no longer there;
+        // whatever took its place is somebody else's and is left alone.
+        if (job::EntryExists(output)) {
+            AddLogLine("The output file was replaced while it was written: " + output);
+        }
+        return TJobEnd::NoResult;
+    }
+    if (!FOutputHandle && !job::EntryExists(output)) {
         return TJobEnd::NoResult;
     }
     std::error_code error;
-    const std::uintmax_t size = job::FileSizeOf(output, error);
+    const std::uintmax_t size =
+        FOutputHandle ? FOutputHandle->Size(error) : job::FileSizeOf(output, error);
     if (error) {
         if (!FSizeFailingSince) {
             FSizeFailingSince = std::make_unique<QElapsedTimer>();
@@ -654,7 +708,7 @@ TXvidForm::TJobEnd TXvidForm::FinishJob(const job::ConverterExit& exit) {
     FSizeFailingSince.reset();
     if (size == 0) {
         AddLogLine("Can't create output file.");
-        job::RemoveOwnFile(output);
+        RemoveOutputFile();
         return TJobEnd::NoResult;
     }
     AddLogLine("Output file: " + output);

@@ -17,6 +17,7 @@
 #include "IncrementalLog.h"
 #include "InputQueue.h"
 #include "LogBoxView.h"
+#include "OutputFile.h"
 #include "Progress.h"
 
 class QButtonGroup;
@@ -83,6 +84,7 @@ class TXvidForm : public QWidget {
     QString FOutputFolder;         // where the folder browser opens
     QString FOutputFile;           // output path of the current or latest job
     bool FOutputReserved = false;  // the job created FOutputFile itself, empty, when naming it
+    std::shared_ptr<job::OutputFile> FOutputHandle;  // that file, held open until the next job
     quint32 FReadChunkSize = 0;
     bool FBusy = false;                               // a poll tick is running
     std::unique_ptr<job::ConverterProcess> FProcess;  // the latest converter that started
@@ -184,6 +186,8 @@ class TXvidForm : public QWidget {
     void ShowProgress();
     void AddLogLine(const std::string& line);
     void ClearLog();
+    // Removes the job's own output file, if it is still at its path; nothing else ever.
+    void RemoveOutputFile();
 
     TXvidFormServices FServices;
     job::ConverterTextDecoder FDecoder;
@@ -207,3 +211,7 @@ std::optional<QStringList> AcceptedInputFiles(const QList<QUrl>& urls);
 
 // The same for what is dropped on the window.
 std::optional<QStringList> DroppedFiles(const QMimeData* data);
+
+// The first dropped local file whose name is not valid text (on Linux, not UTF-8), as near as
+// text can show it; such a drop is refused with a message rather than taken as another name.
+std::optional<QString> NotTextName(const QMimeData* data);

@@ -1,42 +1,40 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
-#include <cstring>
 
 #include "AppTitle.h"
+#include "CommandLine.h"
+#include "FileChecks.h"
+#include "TerminationSignals.h"
 #include "XvidUnit.h"
 
 namespace {
 
 void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Converts Xvid AVI files to other kinds of "
-                       "video and sound, and videos to Xvid."));
+        QStringLiteral("Converts Xvid AVI files to other kinds of video and sound, and videos "
+                       "to Xvid.\n\n") +
+        QtOptionsHelp());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("file"),
         QStringLiteral("The videos to convert, one after another, chosen as in the window."),
-        QStringLiteral("[file...]"));
+        QStringLiteral("[file...] [-- file...]"));
 }
 
-// --help and --version print without a window, so they also work where there is no display.
-bool AsksForHelpOrVersion(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0) {
-                return true;
-            }
-        }
-    }
-    return false;
+void Refuse(const QString& line) {
+    std::fprintf(stderr, "quarvel: %s\n", qPrintable(line));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (AsksForHelpOrVersion(argc, argv)) {
-        QCoreApplication application(argc, argv);
+    TCommandLine line = ReadCommandLine(argc, argv);
+    // --help and --version print without a window, so they also work where there is no
+    // display; Qt's own options have been taken out of what the parser sees.
+    if (line.asksForHelpOrVersion) {
+        QCoreApplication application(line.ownArgumentCount, line.ownArguments.data());
         QCoreApplication::setApplicationName(QStringLiteral("quarvel"));
         QCoreApplication::setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
         QCommandLineParser parser;
@@ -44,19 +42,26 @@ int main(int argc, char* argv[]) {
         parser.process(application);  // prints and ends the program
         return 0;
     }
-    QApplication application(argc, argv);
+    // Only what comes before "--" is the application's: after it, even "-reverse" is a file.
+    QApplication application(line.applicationArgumentCount, line.applicationArguments.data());
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.process(application);  // Qt's own options were taken out by the application
+    CloseWindowsOnTerminationSignals();
 
     TXvidForm XvidForm;
     XvidForm.show();
-    const QStringList files = parser.positionalArguments();
-    if (!files.isEmpty() && !XvidForm.OpenFromCommandLine(files)) {
-        std::fprintf(stderr, "quarvel: not existing files: %s\n",
-                     qPrintable(files.join(QStringLiteral(" "))));
+    const QStringList files = parser.positionalArguments() + line.filesAfterDashes;
+    if (!line.notText.isEmpty()) {
+        for (const QString& name : line.notText) {
+            Refuse(name + ": " +
+                   QString::fromUtf8(job::kNotTextMessage.data(),
+                                     qsizetype(job::kNotTextMessage.size())));
+        }
+    } else if (!files.isEmpty() && !XvidForm.OpenFromCommandLine(files)) {
+        Refuse("not existing files: " + files.join(QStringLiteral(" ")));
     }
     return QApplication::exec();
 }

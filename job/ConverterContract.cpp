@@ -1,5 +1,7 @@
 #include "ConverterContract.h"
 
+#include <utility>
+
 #include "Settings.h"
 
 namespace job {
@@ -37,6 +39,31 @@ bool IsSoundOnly(std::string_view output) {
         }
     }
     return false;
+}
+
+std::string_view MuxerFor(std::string_view output) {
+    // Longest suffixes first is not needed: no suffix of ours ends another.
+    static constexpr std::pair<std::string_view, std::string_view> kMuxers[] = {
+        {".avi", "avi"}, {".mov", "mov"},      {".rm", "rm"},   {".mp4", "mp4"},
+        {".mp3", "mp3"}, {".wma", "asf"},      {".ogg", "ogg"}, {".wav", "wav"},
+        {".3gp", "3gp"}, {".mkv", "matroska"}, {".wmv", "asf"}};
+    for (const auto& [suffix, muxer] : kMuxers) {
+        if (output.ends_with(suffix)) {
+            return muxer;
+        }
+    }
+    return {};
+}
+
+void WriteThroughDescriptor(ConverterCommand& command, const std::string& output, int descriptor) {
+    const std::string_view muxer = MuxerFor(output);
+    if (descriptor < 0 || muxer.empty() || command.arguments.empty()) {
+        return;
+    }
+    command.arguments.back() = "-f";
+    command.arguments.emplace_back(muxer);
+    command.arguments.push_back("/proc/self/fd/" + std::to_string(kConverterOutputDescriptor));
+    command.output_descriptor = descriptor;
 }
 
 ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,

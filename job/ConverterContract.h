@@ -37,7 +37,20 @@ struct ConverterCommand {
     std::string program;
     std::vector<std::string> arguments;
     std::string command_line;
+    int output_descriptor = -1;  // this program's descriptor the converter writes through
 };
+
+// Where a converter writing through a descriptor finds it (WriteThroughDescriptor).
+inline constexpr int kConverterOutputDescriptor = 3;
+
+// The muxer FFmpeg itself picks for an output path from its suffix; empty for none of ours.
+std::string_view MuxerFor(std::string_view output);
+
+// The command changed to write into a file this program holds open, handed to the converter
+// as descriptor kConverterOutputDescriptor and named by /proc/self/fd/N, instead of opening the
+// output's path, which somebody else may have swapped for a link since the file was created.
+// That name has no suffix, so the muxer is named. The Windows command-line text is unchanged.
+void WriteThroughDescriptor(ConverterCommand& command, const std::string& output, int descriptor);
 
 // True for the sound-only kinds (MP3, WMA, WAV), whose output must drop the input's video:
 // their muxers would otherwise keep it (WMA's ASF takes a video stream, MP3 a picture).

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 // The few file-system questions a job asks. Paths are UTF-8 text.
@@ -29,12 +30,8 @@ std::uintmax_t FileSizeOf(const std::string& path, std::error_code& ec);
 
 enum class NewFile { Created, Taken, Failed };
 
-// Creates an empty file at path, only if nothing is there yet; this is atomic, so of two
-// programs creating the same path one gets Taken. ec tells why on Failed.
-NewFile CreateNewFile(const std::string& path, std::error_code& ec);
-
-// Deletes the regular file at path; a folder, a link or anything else is left alone. False
-// when nothing was deleted.
-bool RemoveOwnFile(const std::string& path);
+// Said of a file name that is not valid text (on Linux, not UTF-8): the program cannot name
+// it without naming another file.
+inline constexpr std::string_view kNotTextMessage = "The file name is not valid text: rename it.";
 
 }  // namespace job

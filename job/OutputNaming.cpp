@@ -31,7 +31,7 @@ NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& fi
     if (request.direction == Direction::XvidToVideo) {
         if (request.format_index < 0 ||
             request.format_index >= static_cast<int>(kOutputSuffixes.size())) {
-            return {NamingOutcome::NoFormatSelected, {}};
+            return {NamingOutcome::NoFormatSelected, {}, false, nullptr};
         }
         suffix = kOutputSuffixes[static_cast<std::size_t>(request.format_index)];
     }
@@ -44,10 +44,10 @@ NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& fi
     for (int n = 0; n <= kMaxOutputNumber; ++n) {
         std::string candidate = OutputCandidate(folder, base, suffix, n);
         if (!file_exists(candidate)) {
-            return {NamingOutcome::Found, std::move(candidate)};
+            return {NamingOutcome::Found, std::move(candidate), false, nullptr};
         }
     }
-    return {NamingOutcome::AllTaken, {}};
+    return {NamingOutcome::AllTaken, {}, false, nullptr};
 }
 
 NamingResult ReserveOutputPath(const NamingRequest& request) {
@@ -60,7 +60,9 @@ NamingResult ReserveOutputPath(const NamingRequest& request) {
             return result;
         }
         std::error_code ignored;
-        switch (CreateNewFile(result.path, ignored)) {
+        NewFile outcome = NewFile::Failed;
+        result.file = OutputFile::CreateNew(result.path, outcome, ignored);
+        switch (outcome) {
             case NewFile::Created:
                 result.reserved = true;
                 return result;
@@ -70,7 +72,7 @@ NamingResult ReserveOutputPath(const NamingRequest& request) {
                 break;
         }
     }
-    return {NamingOutcome::AllTaken, {}};
+    return {NamingOutcome::AllTaken, {}, false, nullptr};
 }
 
 }  // namespace job

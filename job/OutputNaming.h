@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Direction.h"
 #include "FileChecks.h"
+#include "OutputFile.h"
 #include "Paths.h"
 
 // Choosing the output path: the input's name with its extension replaced by the output
@@ -38,8 +40,9 @@ enum class NamingOutcome { Found, NoFormatSelected, AllTaken };
 
 struct NamingResult {
     NamingOutcome outcome = NamingOutcome::AllTaken;
-    std::string path;       // empty unless Found
-    bool reserved = false;  // the job created the file at path itself (ReserveOutputPath)
+    std::string path;                  // empty unless Found
+    bool reserved = false;             // the job created the file at path itself
+    std::shared_ptr<OutputFile> file;  // that file, held open (ReserveOutputPath)
 };
 
 // The folder the candidates go into, with its separator: the output folder, or when that is
@@ -51,8 +54,9 @@ std::string OutputFolder(std::string_view output_folder, std::string_view input_
 NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists);
 
 // The first name at which nothing exists (no file, folder or link of any kind), reserved by
-// creating it as an empty file, so that another window or program converting at the same time
-// gets the next number instead of the same file. Where nothing can be created (a folder that
+// creating it as an empty file and holding it open, so that another window or program
+// converting at the same time gets the next number instead of the same file, and the job
+// writes, measures and removes that very file. Where nothing can be created (a folder that
 // does not exist or cannot be written), the name is given unreserved and the converter says
 // in the log why it cannot write there.
 NamingResult ReserveOutputPath(const NamingRequest& request);

@@ -7,8 +7,10 @@
 // The converter as a child process of the platform's own making, read through its pipe from
 // the poll. Nothing is read behind the poll's back: what the poll does not take stays in the
 // pipe, and a full pipe makes the converter wait, not the window.
-//   - Elsewhere than Windows: posix_spawn of the program with the argument vector (no shell),
-//     in a process group of its own so that Terminate ends everything it started.
+//   - Elsewhere than Windows: fork and exec of the program with the argument vector (no shell),
+//     in a process group of its own so that Terminate ends everything it started, killed by
+//     the kernel when this program dies (Linux), with the job's output file as descriptor 3
+//     where the command writes through one.
 //   - Windows: CreateProcessW with the command-line text, no console window, inheritable pipe
 //     ends for the child only, in a job object that kills all of it on Terminate or when the
 //     object is closed.

@@ -1,12 +1,16 @@
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
@@ -29,6 +33,80 @@ void CloseFd(int& fd) {
     }
 }
 
+void CloseFds(std::initializer_list<int> fds) {
+    for (int fd : fds) {
+        ::close(fd);
+    }
+}
+
+// The converters still running, so that they end with this program however it ends: an exit
+// that skips the window's destruction (Qt exits at once when the display goes away) kills
+// their groups; a death by signal reaches each converter through its parent-death signal.
+constexpr std::size_t kMaxConverters = 64;
+pid_t gRunning[kMaxConverters] = {};
+
+void KillRunning() {
+    for (pid_t& pid : gRunning) {
+        if (pid > 0) {
+            ::killpg(pid, SIGKILL);
+            pid = 0;
+        }
+    }
+}
+
+void Remember(pid_t pid) {
+    static const bool registered = std::atexit(KillRunning) == 0;
+    (void)registered;
+    for (pid_t& slot : gRunning) {
+        if (slot == 0) {
+            slot = pid;
+            return;
+        }
+    }
+}
+
+void Forget(pid_t pid) {
+    for (pid_t& slot : gRunning) {
+        if (pid > 0 && slot == pid) {
+            slot = 0;
+        }
+    }
+}
+
+// In the forked child: its own group, ended when this program dies, exactly stdin, stdout and
+// stderr (and the output file where it writes through one), signals as a freshly started
+// program expects them, then the converter. Async-signal-safe calls only.
+[[noreturn]] void RunChild(const ConverterCommand& command, char* const argv[], pid_t parent,
+                           int input, int output, int exec_error) {
+    ::setpgid(0, 0);
+#ifdef __linux__
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) {
+        ::_exit(127);  // the parent died before the death signal was asked for
+    }
+#else
+    (void)parent;
+#endif
+    ::dup2(input, STDIN_FILENO);
+    ::dup2(output, STDOUT_FILENO);
+    ::dup2(output, STDERR_FILENO);
+    if (command.output_descriptor >= 0) {
+        ::dup2(command.output_descriptor, kConverterOutputDescriptor);
+    }
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        ::sigaction(signal, &default_action, nullptr);
+    }
+    sigset_t no_signals;
+    sigemptyset(&no_signals);
+    ::sigprocmask(SIG_SETMASK, &no_signals, nullptr);
+    ::execve(command.program.c_str(), argv, environ);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(exec_error, &error, sizeof error);
+    ::_exit(127);
+}
+
 }  // namespace
 
 struct PipeProcess::Handles {
@@ -49,6 +127,7 @@ PipeProcess::~PipeProcess() {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
+    Forget(h.pid);
     CloseFd(h.output);
     CloseFd(h.input);
 }
@@ -57,62 +136,60 @@ bool PipeProcess::Start(const ConverterCommand& command) {
     Handles& h = *handles_;
     int out_pipe[2];
     int in_pipe[2];
+    int exec_pipe[2];  // carries the child's errno when its exec fails; closed by a good one
     if (::pipe2(out_pipe, O_CLOEXEC) != 0) {
         return false;
     }
     if (::pipe2(in_pipe, O_CLOEXEC) != 0) {
-        ::close(out_pipe[0]);
-        ::close(out_pipe[1]);
+        CloseFds({out_pipe[0], out_pipe[1]});
+        return false;
+    }
+    if (::pipe2(exec_pipe, O_CLOEXEC) != 0) {
+        CloseFds({out_pipe[0], out_pipe[1], in_pipe[0], in_pipe[1]});
         return false;
     }
     ::fcntl(out_pipe[0], F_SETFL, ::fcntl(out_pipe[0], F_GETFL) | O_NONBLOCK);
 
-    // Every descriptor of ours is close-on-exec; the child gets exactly these three.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in_pipe[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDERR_FILENO);
-
-    // A group of its own, so that Terminate reaches whatever the converter starts; signals
-    // as a freshly started program expects them, whatever this program blocks or ignores.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t no_signals;
-    sigset_t all_signals;
-    sigemptyset(&no_signals);
-    sigfillset(&all_signals);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setsigmask(&attributes, &no_signals);
-    posix_spawnattr_setsigdefault(&attributes, &all_signals);
-    posix_spawnattr_setflags(
-        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
+    // Everything the child needs is made before the fork: after it only async-signal-safe
+    // calls are allowed.
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(command.program.c_str()));
     for (const std::string& argument : command.arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    const pid_t parent = ::getpid();
 
-    pid_t pid = -1;
-    const int error =
-        ::posix_spawn(&pid, command.program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    ::close(out_pipe[1]);
-    ::close(in_pipe[0]);
-    if (error != 0) {
-        ::close(out_pipe[0]);
-        ::close(in_pipe[1]);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        RunChild(command, argv.data(), parent, in_pipe[0], out_pipe[1], exec_pipe[1]);
+    }
+    CloseFds({out_pipe[1], in_pipe[0], exec_pipe[1]});
+    if (pid < 0) {
+        CloseFds({out_pipe[0], in_pipe[1], exec_pipe[0]});
+        return false;
+    }
+    ::setpgid(pid, pid);  // also here, so that Terminate reaches the group at once
+    int exec_error = 0;
+    ssize_t got = -1;
+    do {
+        got = ::read(exec_pipe[0], &exec_error, sizeof exec_error);
+    } while (got < 0 && errno == EINTR);
+    ::close(exec_pipe[0]);
+    if (got > 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        CloseFds({out_pipe[0], in_pipe[1]});
         return false;
     }
     CloseFd(h.output);
     CloseFd(h.input);
+    Forget(h.pid);
     h = Handles{};
     h.pid = pid;
     h.output = out_pipe[0];
     h.input = in_pipe[1];
+    Remember(pid);
     return true;
 }
 
@@ -151,6 +228,7 @@ std::optional<ConverterExit> PipeProcess::Exit() {
     } else {
         h.exit = ConverterExit{WEXITSTATUS(status), 0};
     }
+    Forget(h.pid);  // once reaped, its id may name another process's group later
     return h.exit;
 }
 

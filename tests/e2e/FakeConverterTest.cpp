@@ -124,7 +124,16 @@ bool ProcessEnded(const QString& pidFile) {
     CloseHandle(process);
     return ended;
 #else
-    return QTest::qWaitFor([pid] { return ::kill(pid_t(pid), 0) != 0; }, 5000);
+    // An orphan that nobody reaps stays a zombie: it has ended all the same.
+    const auto ended = [pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            return true;
+        }
+        const QByteArray fields = stat.readAll();
+        return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
+    };
+    return QTest::qWaitFor(ended, 5000);
 #endif
 }
 
@@ -149,12 +158,18 @@ class FakeConverterTest : public QObject {
     void closingTheWindowEndsTheConverterAtOnce();
     void stopEndsTheConverterAndRemovesItsOutput();
     void stopAndClosingEndWhatTheConverterStarted();
+    void theConverterEndsWithTheProgram_data();
+    void theConverterEndsWithTheProgram();
+    void aLinkSwappedInForTheOutputIsNeverWritten();
+    void stopWithTheOutputFolderSwappedRemovesOnlyTheJobsFile();
     void aConverterKilledFromOutsideIsAFailure();
     void aFloodLeavesTheWindowResponsive();
     void aQueueConvertsEachFileInTurnWhateverTheOutcome();
     void sameNamedInputsOfAQueueGetNumberedNames();
     void stopOrClosingEndsTheQueue();
-    void helpAndVersionPrintAndEnd();
+    void commandLine_data();
+    void commandLine();
+    void aNameThatIsNotTextIsRefused();
     void aFileThatCannotBeOpenedIsSaidAndTheWindowStays();
 };
 
@@ -293,7 +308,12 @@ void FakeConverterTest::converterGetsTheCommandLine() {
     f.PrepareJob(-1, f.Input("movie.mp4"));
     QVERIFY(f.Convert());
     const QString output = f.WorkFolder() + "movie-xvid.avi";
-    QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() + "movie.mp4\n-vcodec\nlibxvid\n" + output +
+#ifdef Q_OS_WIN
+    const QString written = output;
+#else
+    const QString written = QStringLiteral("-f\navi\n/proc/self/fd/3");  // the job's own file
+#endif
+    QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() + "movie.mp4\n-vcodec\nlibxvid\n" + written +
                                "\nOutput file: " + output + "\n");
 }
 
@@ -337,7 +357,9 @@ void FakeConverterTest::theConverterGetsItsCommandLineInAnyLetters() {
     const QString given = "\"" + f.form->FAppFolder + "Quarvel.dll\" -y -i \"" + input + "\" " +
                           codec + "\"" + output + "\"\n";
 #else
-    const QString given = "-y\n-i\n" + input + "\n" + codec.split(' ').join('\n') + output + "\n";
+    const QString muxer = toXvid ? QStringLiteral("avi") : QStringLiteral("mp4");
+    const QString given = "-y\n-i\n" + input + "\n" + codec.split(' ').join('\n') + "-f\n" + muxer +
+                          "\n/proc/self/fd/3\n";
 #endif
     QCOMPARE(f.LogShown(), given +
                                "UTF-8: Grüße, Привет, 你好\n"
@@ -457,6 +479,112 @@ void FakeConverterTest::stopAndClosingEndWhatTheConverterStarted() {
 }
 
 // Ended as a task manager ends it: SIGKILL, or TerminateProcess with exit code 1.
+// However the program ends mid-job, its converter ends with it: killed, its parent-death
+// signal (Linux) or its job object (Windows) ends the converter, and the partial file stays
+// (nobody is left to remove it); asked to end by a signal, it closes its window the normal way
+// and the partial file goes too.
+void FakeConverterTest::theConverterEndsWithTheProgram_data() {
+    QTest::addColumn<int>("signal");  // 0: killed
+    QTest::newRow("killed") << 0;
+#ifndef Q_OS_WIN
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+#endif
+}
+
+void FakeConverterTest::theConverterEndsWithTheProgram() {
+    QFETCH(int, signal);
+    FakeConverterFixture f;
+    const QString pidFile = f.workDir.filePath("pid");
+    f.Script({"pid " + pidFile, "output 7", "print working\\n", "sleep 30000", "output 99"});
+    const QString input = f.Input();
+    const QString output = f.WorkFolder() + "clip.mp4";
+    QProcess program;
+    program.start(QStringLiteral(WINDOW_HOST),
+                  {QDir::toNativeSeparators(f.appDir.path()), input, f.WorkFolder()});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(output).size() == 7 && PidIn(pidFile) > 0; },
+                            20000));
+#ifdef Q_OS_WIN
+    program.kill();
+#else
+    if (signal == 0) {
+        program.kill();
+    } else {
+        ::kill(pid_t(program.processId()), signal);
+    }
+#endif
+    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(ProcessEnded(pidFile));
+    if (signal != 0) {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY(!QFile::exists(output));
+    } else {
+        QCOMPARE(QFileInfo(output).size(), 7);  // never finished
+    }
+}
+
+// Somebody who can write the output folder replaces the reserved, empty output with a link to
+// another file before the converter opens it: the converter still writes the job's own file,
+// the link's target is untouched, and no output is reported.
+void FakeConverterTest::aLinkSwappedInForTheOutputIsNeverWritten() {
+#ifdef Q_OS_WIN
+    QSKIP("makes symbolic links");
+#else
+    FakeConverterFixture f;
+    const QString swapped = f.workDir.filePath("swapped");
+    f.Script({"waitfor " + swapped, "output 7", "print done\\n"});
+    const QString victim = f.Touch(f.workDir.filePath("victim.txt"), "precious");
+    f.PrepareJob();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    const QString output = f.form->FOutputFile;
+    QVERIFY(QFile::remove(output));
+    QVERIFY(QFile::link(victim, output));
+    f.Touch(swapped);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 10000);
+
+    QFile target(victim);
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("precious"));
+    QCOMPARE(f.LogShown(),
+             "done\nThe output file was replaced while it was written: " + output + "\n");
+    QVERIFY(QFileInfo(output).isSymLink());
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("No output"));
+    QVERIFY(!f.form->OpenFolderButton->isEnabled());
+#endif
+}
+
+// The output folder is moved away mid-job and a link to another folder holding a file of the
+// same name takes its place: Stop removes the job's partial file from the folder it was made
+// in and nothing in the other folder.
+void FakeConverterTest::stopWithTheOutputFolderSwappedRemovesOnlyTheJobsFile() {
+#ifdef Q_OS_WIN
+    QSKIP("makes symbolic links");
+#else
+    FakeConverterFixture f;
+    const QString folder = f.workDir.filePath("out");
+    const QString elsewhere = f.workDir.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+    const QString other = f.Touch(elsewhere + "/clip.mp4", "someone else's");
+    f.Script({"output 7", "print working\\n", "sleep 30000"});
+    f.PrepareJob();
+    f.form->OutputEdit->setText(folder);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(f.LogShown(), QStringLiteral("working\n"), 10000);
+    QCOMPARE(f.form->FOutputFile, folder + "/clip.mp4");
+    QVERIFY(QDir().rename(folder, folder + "-moved"));
+    QVERIFY(QFile::link(elsewhere, folder));
+
+    QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 5000);
+    QVERIFY(!QFile::exists(folder + "-moved/clip.mp4"));
+    QFile kept(other);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("someone else's"));
+#endif
+}
+
 void FakeConverterTest::aConverterKilledFromOutsideIsAFailure() {
     FakeConverterFixture f;
     const QString pidFile = f.StartLongJob();
@@ -617,23 +745,86 @@ void FakeConverterTest::stopOrClosingEndsTheQueue() {
     }
 }
 
-void FakeConverterTest::helpAndVersionPrintAndEnd() {
-    for (const char* option : {"--version", "-v", "--help", "-h"}) {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+// The command line: --help and --version print and end, also after Qt's own options and with
+// no display; after "--" everything is a file, even what looks like an option of ours or Qt's.
+void FakeConverterTest::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("printed");  // what standard output holds; empty: the window stays
+    QTest::addColumn<QString>("refused");  // what standard error says while the window stays
+    const QString version = QStringLiteral("quarvel 1.5") + kNewLine;
+    QTest::newRow("--version") << QStringList{"--version"} << version << "";
+    QTest::newRow("-v") << QStringList{"-v"} << version << "";
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage:"
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << "Usage:"
+                        << "";
+    QTest::newRow("Qt's option before --version")
+        << QStringList{"-platform", "offscreen", "--version"} << version << "";
+    QTest::newRow("Qt's options before --help")
+        << QStringList{"-style", "fusion", "-reverse", "--help"} << "-platform NAME"
+        << "";
+    QTest::newRow("-v after --") << QStringList{"--", "-v"} << ""
+                                 << "quarvel: not existing files: -v";
+    QTest::newRow("--help after --") << QStringList{"--", "--help"} << ""
+                                     << "quarvel: not existing files: --help";
+    QTest::newRow("Qt's option after --") << QStringList{"--", "-reverse"} << ""
+                                          << "quarvel: not existing files: -reverse";
+}
+
+void FakeConverterTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, printed);
+    QFETCH(QString, refused);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (printed.isEmpty()) {
+        arguments = QStringList{"-platform", kProgramPlatform} + arguments;
+    } else {
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // no window is needed
         environment.remove(QStringLiteral("DISPLAY"));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(QUARVEL_PROGRAM), {QString::fromLatin1(option)});
-        QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.exitCode(), 0);
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
-        if (QByteArray(option).contains('v')) {
-            QCOMPARE(out, QStringLiteral("quarvel 1.5") + kNewLine);
-        } else {
-            QVERIFY2(out.contains("Usage:") && out.contains("[file...]"), qPrintable(out));
-        }
     }
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUARVEL_PROGRAM), arguments);
+    if (printed.isEmpty()) {
+        QVERIFY(program.waitForStarted());
+        QVERIFY(!program.waitForFinished(1500));  // the window stays
+        QVERIFY2(program.readAllStandardError().contains(refused.toUtf8()), qPrintable(refused));
+        program.kill();
+        program.waitForFinished();
+        return;
+    }
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    if (printed.startsWith("quarvel")) {
+        QCOMPARE(out, printed);
+    } else {
+        QVERIFY2(out.contains(printed) && out.contains("[file...]"), qPrintable(out));
+    }
+}
+
+// A name that is not UTF-8 is refused by name, never taken as the name Qt would make of it
+// (here one that exists, with U+FFFD where the byte was).
+void FakeConverterTest::aNameThatIsNotTextIsRefused() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16");
+#else
+    QTemporaryDir folder;
+    const QByteArray raw = QFile::encodeName(folder.path()) + "/clip\xFF.avi";
+    QFile(QString::fromUtf8(raw)).open(QIODevice::WriteOnly);  // the name with U+FFFD
+    QVERIFY(QFile::exists(folder.path() + QString::fromUtf8("/clip\uFFFD.avi")));
+    QProcess program;
+    program.start(QStringLiteral("/bin/sh"),
+                  {"-c", "exec \"$0\" -platform offscreen \"$1\"$(printf '\\377.avi')",
+                   QStringLiteral(QUARVEL_PROGRAM), folder.path() + "/clip"});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(!program.waitForFinished(1500));  // the window stays, with nothing chosen
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(errors.contains(": The file name is not valid text: rename it."), errors.constData());
+    QVERIFY(!errors.contains("not existing files"));
+    program.kill();
+    program.waitForFinished();
+#endif
 }
 
 void FakeConverterTest::aFileThatCannotBeOpenedIsSaidAndTheWindowStays() {

@@ -1,5 +1,7 @@
 // End to end with the real FFmpeg laid out beside the program by the build: every output kind,
-// numbering, Video to Xvid, and paths with spaces and non-ASCII letters.
+// numbering, Video to Xvid, paths with spaces and non-ASCII letters, progress, a queue, Stop.
+// On Windows (under Wine) the converter is the one the release zip carries; the clips are made
+// beforehand by Linux's FFmpeg, and the outputs are kept for Linux's ffprobe to check after.
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -16,9 +18,16 @@
 #include "OutputNaming.h"
 #include "PipeProcess.h"
 
+#ifdef Q_OS_WIN
+#include <tlhelp32.h>
+#include <windows.h>
+#endif
+
 namespace {
 
+#ifndef Q_OS_WIN
 const QString kFfmpeg = QStringLiteral(QUARVEL_FFMPEG);
+#endif
 
 // The program folder whose converter the jobs run: the build's, or another one (such as an
 // installed package's) named by QUARVEL_TEST_PROGRAM_DIR.
@@ -36,8 +45,51 @@ std::pair<int, QString> Run(const QString& program, const QStringList& arguments
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 
+// The converter the jobs run, which also decodes what they wrote.
+QString Converter() {
+    return ProgramDir() + QStringLiteral("/Quarvel.dll");
+}
+
+#ifdef Q_OS_WIN
+// Outputs are copied here for Linux's ffprobe, which checks them after this test.
+void KeepForProbe(const QString& output) {
+    const QString kept =
+        QDir(QStringLiteral(QUARVEL_TEST_KEEP_DIR)).filePath(QFileInfo(output).fileName());
+    QFile::remove(kept);
+    QFile::copy(output, kept);
+}
+#else
 QString Ffprobe() {
     return QFileInfo(kFfmpeg).dir().filePath(QStringLiteral("ffprobe"));
+}
+#endif
+
+// Whether a converter of the program folder still runs.
+bool ConverterRunning() {
+#ifdef Q_OS_WIN
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    bool found = false;
+    for (bool more = Process32FirstW(snapshot, &entry); more && !found;
+         more = Process32NextW(snapshot, &entry)) {
+        found =
+            QString::fromWCharArray(entry.szExeFile).compare("Quarvel.dll", Qt::CaseInsensitive) ==
+            0;
+    }
+    CloseHandle(snapshot);
+    return found;
+#else
+    const QString converter = QDir::toNativeSeparators(Converter());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline("/proc/" + pid + "/cmdline");
+        if (cmdline.open(QIODevice::ReadOnly) &&
+            QString::fromLocal8Bit(cmdline.readAll().split('\0').value(0)) == converter) {
+            return true;
+        }
+    }
+    return false;
+#endif
 }
 
 // A window whose application folder is the program folder the build laid out.
@@ -81,9 +133,17 @@ struct FfmpegFixture {
 
 QString gClipDir;
 
+// A clip of testsrc pictures and a sine tone; on Windows the one made beforehand with the
+// same name, codecs, length and size (tests/e2e/make-clips.sh).
 QString MakeClip(const QString& name, const QStringList& codecs, int seconds = 2,
                  const QString& size = QStringLiteral("176x144")) {
     const QString path = QDir(gClipDir).filePath(name);
+#ifdef Q_OS_WIN
+    Q_UNUSED(codecs);
+    Q_UNUSED(seconds);
+    Q_UNUSED(size);
+    return QFile::exists(path) ? QDir::toNativeSeparators(path) : QString();
+#endif
     const QString length = QString::number(seconds);
     const auto [code, output] =
         Run(kFfmpeg, QStringList{"-v", "error", "-f", "lavfi", "-i",
@@ -91,6 +151,17 @@ QString MakeClip(const QString& name, const QStringList& codecs, int seconds = 2
                                  "lavfi", "-i", "sine=frequency=440:duration=" + length} +
                          codecs + QStringList{"-y", path});
     return code == 0 ? QDir::toNativeSeparators(path) : QString();
+}
+
+// Whether the kind can be written by the converter: Debian's FFmpeg has no AMR-NB encoder,
+// which 3GP needs for its sound; the Windows converter has one.
+bool Encodable(std::string_view kind) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(kind);
+    return true;
+#else
+    return kind != "3GP";
+#endif
 }
 
 }  // namespace
@@ -107,6 +178,7 @@ class FfmpegTest : public QObject {
     void pathsWithSpacesAndNonAsciiLetters();
     void progressBarMovesAndReachesFull();
     void aQueueOfThreeClips();
+    void stopEndsTheConverterAndRemovesItsOutput();
 
   private:
     QTemporaryDir FClips;
@@ -117,7 +189,11 @@ class FfmpegTest : public QObject {
 void FfmpegTest::initTestCase() {
     QVERIFY2(QFile::exists(ProgramDir() + QStringLiteral("/Quarvel.dll")),
              "the converter is not laid out");
+#ifdef Q_OS_WIN
+    gClipDir = QDir(QStringLiteral(QUARVEL_TEST_CLIPS)).absolutePath();
+#else
     gClipDir = FClips.path();
+#endif
     FXvidClip = MakeClip("clip.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"});
     FMp4Clip = MakeClip("movie.mp4", {"-vcodec", "libx264", "-acodec", "aac"});
     QVERIFY(!FXvidClip.isEmpty());
@@ -128,8 +204,7 @@ void FfmpegTest::xvidToEveryKind_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("encodable");
     for (int index = 0; index < int(job::kFormatNames.size()); ++index) {
-        // Debian's FFmpeg has no AMR-NB encoder, which 3GP needs for its sound.
-        const bool encodable = job::kFormatNames[std::size_t(index)] != "3GP";
+        const bool encodable = Encodable(job::kFormatNames[std::size_t(index)]);
         QTest::newRow(job::kFormatNames[std::size_t(index)].data()) << index << encodable;
     }
 }
@@ -156,9 +231,12 @@ void FfmpegTest::xvidToEveryKind() {
     }
     QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
     QVERIFY(QFileInfo(output).size() > 0);
-    const auto [code, errors] = Run(kFfmpeg, {"-v", "error", "-i", output, "-f", "null", "-"});
+    const auto [code, errors] = Run(Converter(), {"-v", "error", "-i", output, "-f", "null", "-"});
     QCOMPARE(code, 0);
     QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));
+#ifdef Q_OS_WIN
+    KeepForProbe(output);
+#else
     // The sound-only kinds hold sound alone; the others keep the picture.
     const auto [probed, kinds] = Run(
         Ffprobe(), {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", output});
@@ -166,6 +244,7 @@ void FfmpegTest::xvidToEveryKind() {
     const bool soundOnly = job::IsSoundOnly(output.toStdString());
     QCOMPARE(kinds.split('\n', Qt::SkipEmptyParts).contains(QStringLiteral("video")), !soundOnly);
     QVERIFY(kinds.contains(QStringLiteral("audio")));
+#endif
 }
 
 void FfmpegTest::secondConvertNumbersTheName() {
@@ -183,11 +262,16 @@ void FfmpegTest::videoToXvidIsEncodedByLibxvid() {
     const QString log = f.Convert(FMp4Clip, folder, -1);
     QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
     QVERIFY2(!log.contains("Trailing option"), qPrintable(log));
+#ifdef Q_OS_WIN
+    QVERIFY2(log.contains("Video: mpeg4 (xvid / 0x64697678)"), qPrintable(log));
+    KeepForProbe(output);
+#else
     const auto [code, streams] =
         Run(Ffprobe(), {"-v", "error", "-select_streams", "v", "-show_entries",
                         "stream=codec_name,codec_tag_string", "-of", "csv=p=0", output});
     QCOMPARE(code, 0);
     QCOMPARE(streams.trimmed(), QStringLiteral("mpeg4,xvid"));
+#endif
 }
 
 void FfmpegTest::pathsWithSpacesAndNonAsciiLetters() {
@@ -199,7 +283,12 @@ void FfmpegTest::pathsWithSpacesAndNonAsciiLetters() {
     const QString output = folder + "мой клип 1.mp4";
     const QString log = f.Convert(input, folder, 3);
     QVERIFY2(log.contains("Input #0, avi, from '" + input + "'"), qPrintable(log));
+#ifdef Q_OS_WIN
     QVERIFY2(log.contains("Output #0, mp4, to '" + output + "'"), qPrintable(log));
+#else
+    // FFmpeg writes into the file the job created, which it reaches through its descriptor.
+    QVERIFY2(log.contains("Output #0, mp4, to '/proc/self/fd/3'"), qPrintable(log));
+#endif
     QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
     QVERIFY(QFileInfo(output).size() > 0);
 }
@@ -266,6 +355,29 @@ void FfmpegTest::aQueueOfThreeClips() {
     QVERIFY2(std::any_of(texts.begin(), texts.end(),
                          [](const QString& text) { return text.startsWith("3 of 3"); }),
              qPrintable(texts.join(" | ")));
+}
+
+void FfmpegTest::stopEndsTheConverterAndRemovesItsOutput() {
+    const QString clip =
+        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
+    QVERIFY(!clip.isEmpty());
+    FfmpegFixture f;
+    const QString folder = f.Folder("stopped");
+    f.form->OpenEdit->setText(clip);
+    f.form->OutputEdit->setText(folder);
+    f.form->FormatButtons->button(3)->setChecked(true);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    // Stopped once the converter has written part of the output.
+    QVERIFY(QTest::qWaitFor([&f] { return f.form->ProgressBar->value() > 0; }, 60000));
+    const QString output = f.form->FOutputFile;
+    QVERIFY(QFileInfo(output).size() > 0);
+    QVERIFY(ConverterRunning());
+    QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 10000);
+    const QString log = f.form->LogMemo->toPlainText();
+    QVERIFY2(log.endsWith("Conversion stopped.\n"), qPrintable(log));
+    QVERIFY(!QFile::exists(output));
+    QTRY_VERIFY_WITH_TIMEOUT(!ConverterRunning(), 5000);
 }
 
 QTEST_MAIN(FfmpegTest)

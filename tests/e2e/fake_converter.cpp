@@ -10,6 +10,7 @@
 //   cmdline        prints the command-line text it was created with (Windows only)
 //   oem TEXT       writes TEXT in the system's OEM code page (Windows; elsewhere as it is)
 //   pid FILE       writes the process id to FILE
+//   waitfor FILE   waits until FILE exists (at most 30 s)
 //   child MS FILE  starts a copy of itself that holds the output pipe open, waits MS and then
 //                  writes FILE; a child that is ended with its parent never writes it
 //   flood N        writes N bytes of progress lines as fast as the pipe takes them
@@ -241,6 +242,11 @@ int main(int argc, char* argv[]) {
 #endif
         } else if (command == "oem") {
             Write(stdout, ToOem(Unescape(rest)));
+        } else if (command == "waitfor") {
+            for (int waited = 0; waited < 3000 && !std::filesystem::exists(PathOf(rest));
+                 ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         } else if (command == "pid") {
             std::ofstream(PathOf(rest)) << getpid();
         } else if (command == "child") {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ConverterContract.h"
+#include "OutputNaming.h"
 #include "Paths.h"
 #include "TempFolder.h"
 
@@ -110,6 +111,37 @@ TEST(ConverterCommand, SoundOnlyKindsDropTheVideoInBothForms) {
         SCOPED_TRACE(kind);
         EXPECT_FALSE(job::IsSoundOnly(std::string("/out/clip") + kind));
     }
+}
+
+// Writing through the job's own file names the muxer FFmpeg would have picked from the suffix.
+TEST(ConverterCommand, WritingThroughTheJobsFileNamesTheMuxerOfEachKind) {
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {".avi", "avi"}, {".mov", "mov"},        {".rm", "rm"},        {".mp4", "mp4"},
+        {".mp3", "mp3"}, {".wma", "asf"},        {"-ipod.mp4", "mp4"}, {".ogg", "ogg"},
+        {".wav", "wav"}, {".3gp", "3gp"},        {".mkv", "matroska"}, {"-psp.mp4", "mp4"},
+        {".wmv", "asf"}, {"-iphone.mp4", "mp4"}, {"-xvid.avi", "avi"}};
+    static_assert(std::size(rows) == job::kOutputSuffixes.size() + 1);
+    for (const auto& [suffix, muxer] : rows) {
+        SCOPED_TRACE(suffix);
+        const std::string output = "/out/clip" + std::string(suffix);
+        auto command =
+            job::MakeConverterCommand("/q/", "/in/clip.avi", output, Direction::XvidToVideo);
+        const auto before = command.arguments;
+        job::WriteThroughDescriptor(command, output, 17);
+        EXPECT_EQ(command.output_descriptor, 17);
+        auto expected = before;
+        expected.pop_back();
+        expected.insert(expected.end(), {"-f", std::string(muxer), "/proc/self/fd/3"});
+        EXPECT_EQ(command.arguments, expected);
+        // The Windows text still names the path.
+        EXPECT_TRUE(command.command_line.ends_with("\"" + output + "\""));
+    }
+    // Without a file of its own the converter opens the path, as before.
+    auto command =
+        job::MakeConverterCommand("/q/", "/in/clip.avi", "/out/clip.mp4", Direction::XvidToVideo);
+    job::WriteThroughDescriptor(command, "/out/clip.mp4", -1);
+    EXPECT_EQ(command.arguments.back(), "/out/clip.mp4");
+    EXPECT_EQ(command.output_descriptor, -1);
 }
 
 TEST(ConverterCommand, RelativePathThatLooksLikeAProtocolIsMadeAFile) {

@@ -217,7 +217,11 @@ TEST(OutputNaming, ReservingCreatesTheFileSoTheNextJobGetsTheNextNumber) {
     EXPECT_TRUE(second.reserved);
 
     // Exclusive creation is what makes it safe: a second creation of the same name fails.
-    EXPECT_EQ(job::CreateNewFile(first.path, ec), job::NewFile::Taken);
+    job::NewFile outcome = job::NewFile::Created;
+    EXPECT_EQ(job::OutputFile::CreateNew(first.path, outcome, ec), nullptr);
+    EXPECT_EQ(outcome, job::NewFile::Taken);
+    ASSERT_TRUE(first.file);
+    EXPECT_TRUE(first.file->AtItsPath());
 
     // Where nothing can be created the name is still given, unreserved.
     const auto missing = job::ReserveOutputPath(
@@ -227,23 +231,68 @@ TEST(OutputNaming, ReservingCreatesTheFileSoTheNextJobGetsTheNextNumber) {
     EXPECT_FALSE(job::EntryExists(missing.path));
 }
 
-TEST(OutputNaming, OnlyARegularFileIsEverRemoved) {
+// The job's file is measured and removed as the file it created, never through whatever
+// somebody has put at its path or above it since.
+TEST(OutputFile, OnlyTheJobsOwnFileIsEverRemoved) {
     TempFolder out;
-    const std::string folder = out.MakeFolder("clip.mp4");
-    const std::string file = out.Touch("kept.txt", 3);
-    EXPECT_FALSE(job::RemoveOwnFile(folder));
-    EXPECT_TRUE(job::EntryExists(folder));
+    const std::string victim = out.Touch("victim.txt", 3);
     std::error_code ec;
-    const std::string link = out.Folder() + "link.mp4";
-    std::filesystem::create_symlink(job::PathFromUtf8(file), job::PathFromUtf8(link), ec);
-    if (!ec) {
-        EXPECT_FALSE(job::RemoveOwnFile(link));
-        EXPECT_TRUE(job::EntryExists(link));
-        EXPECT_TRUE(job::FileExists(file));
-    }
-    EXPECT_TRUE(job::RemoveOwnFile(file));
-    EXPECT_FALSE(job::EntryExists(file));
-    EXPECT_FALSE(job::RemoveOwnFile(file));
+    job::NewFile outcome = job::NewFile::Failed;
+
+    auto replaced = job::OutputFile::CreateNew(out.Folder() + "a.mp4", outcome, ec);
+    ASSERT_TRUE(replaced);
+#ifdef _WIN32
+    // On Windows nobody can remove or rename it while the job holds it.
+    EXPECT_FALSE(std::filesystem::remove(job::PathFromUtf8(replaced->Path()), ec));
+    std::filesystem::rename(job::PathFromUtf8(replaced->Path()),
+                            job::PathFromUtf8(out.Folder() + "moved.mp4"), ec);
+    EXPECT_TRUE(ec);
+    EXPECT_TRUE(replaced->AtItsPath());
+#else
+    // Replaced by a folder: left alone.
+    std::filesystem::remove(job::PathFromUtf8(replaced->Path()));
+    out.MakeFolder("a.mp4");
+    EXPECT_FALSE(replaced->AtItsPath());
+    EXPECT_FALSE(replaced->Remove());
+    EXPECT_TRUE(std::filesystem::is_directory(job::PathFromUtf8(replaced->Path())));
+#endif
+
+    // Written, then removed once; a second removal finds nothing of its own.
+    auto own = job::OutputFile::CreateNew(out.Folder() + "b.mp4", outcome, ec);
+    ASSERT_TRUE(own);
+    out.Touch("b.mp4", 5);  // the same file, written by path as a converter would
+    EXPECT_EQ(own->Size(ec), 5u);
+    EXPECT_TRUE(own->Remove());
+    EXPECT_FALSE(job::EntryExists(own->Path()));
+    EXPECT_FALSE(own->Remove());
+
+#ifndef _WIN32
+    // Swapped for a link to another file: the link and its target stay, and the size read is
+    // still the job's own file's.
+    auto swapped = job::OutputFile::CreateNew(out.Folder() + "c.mp4", outcome, ec);
+    ASSERT_TRUE(swapped);
+    std::filesystem::remove(job::PathFromUtf8(swapped->Path()));
+    std::filesystem::create_symlink(job::PathFromUtf8(victim), job::PathFromUtf8(swapped->Path()));
+    EXPECT_FALSE(swapped->AtItsPath());
+    EXPECT_FALSE(swapped->Remove());
+    EXPECT_EQ(swapped->Size(ec), 0u);
+    EXPECT_EQ(job::FileSizeOf(victim, ec), 3u);
+    EXPECT_TRUE(job::EntryExists(swapped->Path()));
+
+    // Its folder swapped for a link to another folder holding a file of the same name: the
+    // job's file goes from the folder it was made in, the other one stays.
+    const std::string folder = out.MakeFolder("out");
+    auto moved = job::OutputFile::CreateNew(folder + "/d.mp4", outcome, ec);
+    ASSERT_TRUE(moved);
+    const std::string elsewhere = out.MakeFolder("elsewhere");
+    out.Touch("elsewhere/d.mp4", 4);
+    std::filesystem::rename(job::PathFromUtf8(folder), job::PathFromUtf8(folder + "-moved"));
+    std::filesystem::create_directory_symlink(job::PathFromUtf8(elsewhere),
+                                              job::PathFromUtf8(folder));
+    EXPECT_TRUE(moved->Remove());
+    EXPECT_FALSE(job::EntryExists(folder + "-moved/d.mp4"));
+    EXPECT_EQ(job::FileSizeOf(elsewhere + "/d.mp4", ec), 4u);
+#endif
 }
 
 TEST(OutputNaming, NonAsciiNamesOnTheFileSystem) {

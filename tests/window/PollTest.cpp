@@ -214,8 +214,15 @@ void PollTest::convertStartsTheJobAndMovesTheFocus() {
     // A drive letter reads as a protocol to FFmpeg outside Windows, hence the argument form.
     QCOMPARE(command.arguments.at(2),
              job::ConverterPathArgument(form.OpenEdit->text().toStdString()));
+#ifdef Q_OS_WIN
     QCOMPARE(command.arguments.back(),
              job::ConverterPathArgument((f.WorkFolder() + "clip-ipod.mp4").toStdString()));
+#else
+    // The converter writes into the file the job created, through an inherited descriptor.
+    QCOMPARE(command.arguments.back(), std::string("/proc/self/fd/3"));
+    QVERIFY(command.output_descriptor >= 0);
+#endif
+    QVERIFY(command.command_line.ends_with("clip-ipod.mp4\""));
 
     // Convert stays disabled for the whole job.
     QTest::qWait(250);
@@ -368,9 +375,12 @@ void PollTest::unreadableOutputSizeIsRetriedThenReported() {
     TXvidForm& form = *f.form;
     form.show();
     f.PrepareJob();
+    // A folder that is not there yet: the name is not reserved, and the output is looked at
+    // by its path. Then something appears at that path that has no size to read.
+    form.OutputEdit->setText(f.WorkFolder() + "later");
     QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
-    // Something that exists at the output path but has no size to read.
-    QVERIFY(QFile::remove(form.FOutputFile));
+    QVERIFY(!form.FOutputReserved);
+    QVERIFY(QDir(f.workDir.path()).mkdir("later"));
     QVERIFY(::mkfifo(QFile::encodeName(form.FOutputFile).constData(), 0600) == 0);
     f.converter->running = false;
 
@@ -762,6 +772,19 @@ void PollTest::dropOnTheWindowActsAsChoosingTheFile() {
     };
     QVERIFY(!drop({QUrl::fromLocalFile(f.workDir.path())}));
     QVERIFY(form.OpenEdit->text().isEmpty());
+#ifndef Q_OS_WIN
+    // A name that is not UTF-8 is refused by name, not taken as the name with U+FFFD in it,
+    // which exists here too.
+    f.Input(QString::fromUtf8("clip\uFFFD.avi"));
+    const QUrl notText =
+        QUrl::fromEncoded(QUrl::fromLocalFile(f.workDir.path()).toEncoded() + "/clip%FF.avi");
+    QVERIFY(drop({notText}));
+    QVERIFY(form.OpenEdit->text().isEmpty());
+    QCOMPARE(f.desktop->messages.size(), 1);
+    QVERIFY2(f.desktop->messages[0].startsWith("The file name is not valid text: rename it.\n"),
+             qPrintable(f.desktop->messages[0]));
+    f.desktop->messages.clear();
+#endif
     QVERIFY(drop({QUrl::fromLocalFile(file)}));
     QCOMPARE(form.OpenEdit->text(), file);
     QCOMPARE(form.OutputEdit->text(), f.WorkFolder());
