@@ -1,7 +1,12 @@
 # Lays the converter out beside the program under the names the program looks for:
 # "Quarvel.dll" is the FFmpeg executable, and each library name stands for the library of
 # that FFmpeg build. On Linux they are links to the system's FFmpeg and the libraries it
-# loads; QUARVEL_FFMPEG chooses another FFmpeg build.
+# loads; QUARVEL_FFMPEG chooses another FFmpeg build. On Windows they are copies of the
+# converter built by scripts/setup-windows-ffmpeg.sh (QUARVEL_WINDOWS_CONVERTER), whose DLLs
+# already carry the names the program checks for.
+
+set(QUARVEL_WINDOWS_CONVERTER "" CACHE PATH
+    "Windows: the converter's prefix (scripts/setup-windows-ffmpeg.sh), whose bin/ is laid out")
 
 find_program(QUARVEL_FFMPEG_DEFAULT ffmpeg)
 set(QUARVEL_FFMPEG "${QUARVEL_FFMPEG_DEFAULT}" CACHE FILEPATH
@@ -31,7 +36,7 @@ function(quarvel_lay_out_converter folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "INSTALL_DIR" "")
     file(MAKE_DIRECTORY "${folder}")
     if(WIN32)
-        message(STATUS "Windows: copy ffmpeg.exe as Quarvel.dll and its DLLs into ${folder}")
+        quarvel_lay_out_windows_converter("${folder}")
         return()
     endif()
     if(NOT EXISTS "${QUARVEL_FFMPEG}")
@@ -50,6 +55,24 @@ function(quarvel_lay_out_converter folder)
                 file(MAKE_DIRECTORY \"\${folder}\")
                 file(CREATE_LINK \"${target}\" \"\${folder}/${name}\" SYMBOLIC)
                 message(STATUS \"Installing: \${folder}/${name} -> ${target}\")")
+        endif()
+    endforeach()
+endfunction()
+
+# Windows: ffmpeg.exe becomes Quarvel.dll, and every DLL of the build is copied beside it.
+function(quarvel_lay_out_windows_converter folder)
+    set(bin "${QUARVEL_WINDOWS_CONVERTER}/bin")
+    if(NOT QUARVEL_WINDOWS_CONVERTER OR NOT EXISTS "${bin}/ffmpeg.exe")
+        message(STATUS "No converter for Windows (QUARVEL_WINDOWS_CONVERTER): copy ffmpeg.exe "
+                       "as Quarvel.dll and its DLLs into ${folder}")
+        return()
+    endif()
+    configure_file("${bin}/ffmpeg.exe" "${folder}/Quarvel.dll" COPYONLY)
+    file(GLOB dlls "${bin}/*.dll")
+    file(COPY ${dlls} DESTINATION "${folder}")
+    foreach(library avcodec avdevice avfilter avformat avutil swscale xvidcore)
+        if(NOT EXISTS "${bin}/${library}.dll")
+            message(FATAL_ERROR "The converter in ${bin} has no ${library}.dll")
         endif()
     endforeach()
 endfunction()

@@ -13,8 +13,10 @@ if [ "${QUARVEL_PACKAGE_TESTS:-}" = 1 ]; then
     packages+=(dpkg-dev file lintian desktop-file-utils appstream libglib2.0-bin)
 fi
 if [ "${QUARVEL_WINDOWS_TESTS:-}" = 1 ]; then
-    # dpkg-dev unpacks Qt's source; the offscreen platform under Wine draws with DejaVu.
-    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev fonts-dejavu-core)
+    # dpkg-dev unpacks Qt's source; the offscreen platform under Wine draws with DejaVu; the
+    # converter for Windows builds with make, nasm and (for Xvid's release source) autotools.
+    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev fonts-dejavu-core
+        make nasm autoconf automake libtool)
 fi
 
 missing=()

@@ -37,6 +37,12 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
 echo "== Qt $version for Windows: building (this takes a while)" >&2
 cmake --build "$work/build" >"$work/build.log"
 cmake --install "$work/build" >"$work/install.log"
+# The licence texts go along with the build: a program linked with it must carry them.
+mkdir -p "$prefix/licenses"
+cp "$source_dir"/LICENSES/*.txt "$prefix/licenses/"
+cp "$source_dir/debian/copyright" "$prefix/licenses/qt6-base-copyright.txt"
+echo "Debian source package qt6-base version $(dpkg-query -W -f='${Version}' qt6-base-dev)," \
+    "configured with ${options[*]}" >"$prefix/SOURCE.txt"
 touch "$prefix/.complete"
 rm -rf "$work"  # some 3 GB of source and objects; the installed Qt is all that is used
 echo "== Qt $version for Windows built in $((SECONDS - start)) s" >&2

@@ -19,8 +19,9 @@
 #include "PipeProcess.h"
 
 #ifdef Q_OS_WIN
-#include <tlhelp32.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 #endif
 
 namespace {
@@ -143,7 +144,7 @@ QString MakeClip(const QString& name, const QStringList& codecs, int seconds = 2
     Q_UNUSED(seconds);
     Q_UNUSED(size);
     return QFile::exists(path) ? QDir::toNativeSeparators(path) : QString();
-#endif
+#else
     const QString length = QString::number(seconds);
     const auto [code, output] =
         Run(kFfmpeg, QStringList{"-v", "error", "-f", "lavfi", "-i",
@@ -151,16 +152,21 @@ QString MakeClip(const QString& name, const QStringList& codecs, int seconds = 2
                                  "lavfi", "-i", "sine=frequency=440:duration=" + length} +
                          codecs + QStringList{"-y", path});
     return code == 0 ? QDir::toNativeSeparators(path) : QString();
+#endif
 }
 
-// Whether the kind can be written by the converter: Debian's FFmpeg has no AMR-NB encoder,
-// which 3GP needs for its sound; the Windows converter has one.
-bool Encodable(std::string_view kind) {
+// What the converter says when it cannot write the kind with the plain command; empty when it
+// can. 3GP's default sound is AMR-NB: Debian's FFmpeg has no encoder for it, and opencore's,
+// which the Windows converter has, takes only 8000 Hz, to which FFmpeg does not resample by
+// itself.
+QString CannotWrite(std::string_view kind) {
+    if (kind != "3GP") {
+        return {};
+    }
 #ifdef Q_OS_WIN
-    Q_UNUSED(kind);
-    return true;
+    return QStringLiteral("Only 8000Hz sample rate supported");
 #else
-    return kind != "3GP";
+    return QStringLiteral("Error selecting an encoder");
 #endif
 }
 
@@ -202,16 +208,16 @@ void FfmpegTest::initTestCase() {
 
 void FfmpegTest::xvidToEveryKind_data() {
     QTest::addColumn<int>("format");
-    QTest::addColumn<bool>("encodable");
+    QTest::addColumn<QString>("refusal");
     for (int index = 0; index < int(job::kFormatNames.size()); ++index) {
-        const bool encodable = Encodable(job::kFormatNames[std::size_t(index)]);
-        QTest::newRow(job::kFormatNames[std::size_t(index)].data()) << index << encodable;
+        const std::string_view kind = job::kFormatNames[std::size_t(index)];
+        QTest::newRow(kind.data()) << index << CannotWrite(kind);
     }
 }
 
 void FfmpegTest::xvidToEveryKind() {
     QFETCH(int, format);
-    QFETCH(bool, encodable);
+    QFETCH(QString, refusal);
     FfmpegFixture f;
     const QString folder = f.Folder("out");
     const QString log = f.Convert(FXvidClip, folder, format);
@@ -220,8 +226,8 @@ void FfmpegTest::xvidToEveryKind() {
     QCOMPARE(f.form->FOutputFile, output);
     QVERIFY2(log.contains("Input #0, avi, from '" + FXvidClip + "'"), qPrintable(log));
 
-    if (!encodable) {
-        QVERIFY2(log.contains("Error selecting an encoder"), qPrintable(log));
+    if (!refusal.isEmpty()) {
+        QVERIFY2(log.contains(refusal), qPrintable(log));
         QVERIFY(!log.contains("Output file: "));
         QVERIFY(!log.contains("Can't create output file."));
         QVERIFY2(log.endsWith("Conversion failed (exit code 1).\n"), qPrintable(log));
