@@ -1,5 +1,10 @@
 #include "Desktop.h"
 
+#ifdef QUARVEL_HAS_DBUS
+#include <QDBusConnection>
+#include <QDBusMessage>
+#endif
+
 #include <QAbstractItemView>
 #include <QDesktopServices>
 #include <QDir>
@@ -118,6 +123,23 @@ std::optional<QString> TQtDesktop::ChooseFolder(QWidget* owner, const QString& t
     return QDir::toNativeSeparators(folder);
 }
 
-void TQtDesktop::OpenUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool TQtDesktop::OpenUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+void TQtDesktop::Notify(const QString& title, const QString& text) {
+#ifdef QUARVEL_HAS_DBUS
+    // org.freedesktop.Notifications.Notify, without waiting for an answer: a desktop without
+    // the service simply shows nothing.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    call << QStringLiteral("Quarvel") << uint(0) << QStringLiteral("quarvel") << title << text
+         << QStringList() << QVariantMap() << int(-1);
+    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+#else
+    Q_UNUSED(title);
+    Q_UNUSED(text);
+#endif
 }

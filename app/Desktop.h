@@ -38,7 +38,11 @@ class TDesktop {
     // A folder, in the platform's form; nothing when the user cancels.
     virtual std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                                 const QString& startFolder) = 0;
-    virtual void OpenUrl(const QUrl& url) = 0;
+    // False when the desktop has nothing to open the address with.
+    virtual bool OpenUrl(const QUrl& url) = 0;
+    // A desktop notification (on Linux through the desktop's notification service, when there
+    // is one); nothing where there is none.
+    virtual void Notify(const QString& title, const QString& text) = 0;
 };
 
 // The real desktop.
@@ -53,5 +57,6 @@ class TQtDesktop : public TDesktop {
                                                   const TOpenFileRequest& request) override;
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                         const QString& startFolder) override;
-    void OpenUrl(const QUrl& url) override;
+    bool OpenUrl(const QUrl& url) override;
+    void Notify(const QString& title, const QString& text) override;
 };

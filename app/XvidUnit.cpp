@@ -1,5 +1,6 @@
 #include "XvidUnit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,9 +18,11 @@
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <exception>
 
+#include "AppTitle.h"
 #include "ClickLabel.h"
 #include "ConverterContract.h"
 #include "ConverterTextDecoder.h"
@@ -148,7 +151,11 @@ void TXvidForm::ExitButtonClick() {
 }
 
 void TXvidForm::URLLabelClick() {
-    FServices.desktop->OpenUrl(QUrl(QStringLiteral("http://") + URLLabel->text()));
+    const QString address = QStringLiteral("http://") + URLLabel->text();
+    if (!FServices.desktop->OpenUrl(QUrl(address))) {
+        ShowMessage(
+            QStringLiteral("Cannot open %1:\nthe desktop has no program to open it.").arg(address));
+    }
 }
 
 void TXvidForm::Guarded(const std::function<void()>& body) {
@@ -332,25 +339,50 @@ std::optional<QString> NotTextName(const QMimeData* data) {
     return std::nullopt;
 }
 
-bool TXvidForm::OpenFromCommandLine(const QStringList& paths) {
-    QList<QUrl> urls;
+QStringList TXvidForm::OpenFromCommandLine(const QStringList& paths, const QStringList& notText) {
+    QStringList files;
+    QStringList refused;
+    for (const QString& name : notText) {
+        refused << QStringLiteral("Not taken: %1 (%2)").arg(name, FromUtf8(job::kNotTextMessage));
+    }
     for (const QString& path : paths) {
-        urls << QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        if (notText.contains(path)) {
+            continue;  // its text names another file, which may well exist
+        }
+        const QFileInfo entry(path);
+        const QString shown = QDir::toNativeSeparators(path);
+        if (entry.isFile()) {
+            files << QDir::toNativeSeparators(entry.absoluteFilePath());
+        } else if (entry.isDir()) {
+            refused << QStringLiteral("Not taken: %1 (a folder)").arg(shown);
+        } else if (entry.exists()) {
+            refused << QStringLiteral("Not taken: %1 (not a file)").arg(shown);
+        } else {
+            refused << QStringLiteral("Not taken: %1 (no such file)").arg(shown);
+        }
     }
-    const std::optional<QStringList> files = AcceptedInputFiles(urls);
-    if (files) {
-        ChooseInputFiles(*files);
+    if (!files.isEmpty()) {
+        ChooseInputFiles(files);
     }
-    return files.has_value();
+    for (const QString& line : refused) {
+        AddLogLine(Utf8(line));
+    }
+    return refused;
 }
 
 void TXvidForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (QueueRunning()) {
+        return;
+    }
     if (DroppedFiles(event->mimeData()) || NotTextName(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void TXvidForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (QueueRunning()) {
+        return;
+    }
     if (DroppedFiles(event->mimeData()) || NotTextName(event->mimeData())) {
         event->acceptProposedAction();
     }
@@ -358,6 +390,9 @@ void TXvidForm::dragMoveEvent(QDragMoveEvent* event) {
 
 void TXvidForm::dropEvent(QDropEvent* event) {
     Guarded([&] {
+        if (QueueRunning()) {
+            return;
+        }
         if (const std::optional<QString> name = NotTextName(event->mimeData())) {
             event->acceptProposedAction();
             ShowMessage(FromUtf8(job::kNotTextMessage) + "\n" + *name);
@@ -509,6 +544,7 @@ void TXvidForm::StartQueue() {
     FWrittenFile.clear();
     OpenFolderButton->setEnabled(false);
     EnterJobRunning();
+    LockChoices(true);
     FQueueClock = std::make_unique<QElapsedTimer>();
     FQueueClock->start();
     StartNextInQueue();
@@ -586,6 +622,32 @@ void TXvidForm::FinishQueue() {
         OpenEdit->setText(FInputs.constFirst());
     }
     ShowQueueLabel();
+    LockChoices(false);
+    TellWhenUnseen(
+        stopped ? QStringLiteral("Conversion stopped")
+                : QStringLiteral("%1 of %2 files converted").arg(written).arg(FQueue.Size()));
+}
+
+// While a queue runs, the window shows what it converts with and nothing else can be chosen:
+// its files, direction, kind and folder were taken at Convert.
+void TXvidForm::LockChoices(bool locked) {
+    RadioButton1->setEnabled(!locked);
+    RadioButton2->setEnabled(!locked);
+    FormatRadioGroup->setEnabled(!locked && RadioButton1->isChecked());
+    OpenEdit->setReadOnly(locked);
+    OutputEdit->setReadOnly(locked);
+    OpenSpeedButton->setEnabled(!locked);
+    OutputSpeedButton->setEnabled(!locked);
+}
+
+// A job's end seen by nobody: the window asks for attention the platform's way (the task-bar
+// entry flashes on Windows, the urgency hint on Linux) and the desktop shows a notification.
+void TXvidForm::TellWhenUnseen(const QString& outcome) {
+    if (isActiveWindow()) {
+        return;
+    }
+    QApplication::alert(this);
+    FServices.desktop->Notify(kAppTitle, outcome);
 }
 
 bool TXvidForm::JobRunning() const {
@@ -603,7 +665,11 @@ void TXvidForm::StopButtonClick() {
 
 void TXvidForm::OpenFolderButtonClick() {
     const QString folder = FromUtf8(job::FolderPart(Utf8(FWrittenFile)));
-    FServices.desktop->OpenUrl(QUrl::fromLocalFile(folder));
+    if (!FServices.desktop->OpenUrl(QUrl::fromLocalFile(folder))) {
+        ShowMessage(QStringLiteral("Cannot open the folder %1:\nthe desktop has no program to "
+                                   "open it.")
+                        .arg(folder));
+    }
 }
 
 // ---- Polling and completion -------------------------------------------------------------
@@ -730,6 +796,7 @@ void TXvidForm::ShowJobStarted() {
 // The bar keeps a job's outcome until the next Convert or a change of direction.
 void TXvidForm::ShowJobEnded(TJobEnd end) {
     StopButton->setEnabled(false);
+    TellWhenUnseen(EndedText(end));
     OpenFolderButton->setEnabled(end == TJobEnd::Written);
     const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
     ProgressBar->setRange(0, 1000);
@@ -752,6 +819,21 @@ void TXvidForm::ShowJobEnded(TJobEnd end) {
             SetProgressText(QStringLiteral("No output"));
             break;
     }
+}
+
+QString TXvidForm::EndedText(TJobEnd end) const {
+    switch (end) {
+        case TJobEnd::Written:
+            return FromUtf8(job::FileNamePart(Utf8(FOutputFile))) + QStringLiteral(" written");
+        case TJobEnd::Failed:
+            return QStringLiteral("Conversion failed");
+        case TJobEnd::Stopped:
+            return QStringLiteral("Conversion stopped");
+        case TJobEnd::NoResult:
+        case TJobEnd::NotYet:
+            break;
+    }
+    return QStringLiteral("Conversion wrote no output");
 }
 
 void TXvidForm::ShowNoOutcome() {

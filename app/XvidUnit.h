@@ -109,9 +109,10 @@ class TXvidForm : public QWidget {
     void StopButtonClick();
     void OpenFolderButtonClick();
 
-    // Files named on the command line, taken exactly as files dropped on the window; false
-    // (and nothing chosen) when any of them is a folder or missing.
-    bool OpenFromCommandLine(const QStringList& paths);
+    // Files named on the command line, taken exactly as files dropped on the window. What is
+    // not a file (a folder, a missing name, a name that is not valid text) is not taken and is
+    // said in the log; the files among them are taken all the same. The lines said.
+    QStringList OpenFromCommandLine(const QStringList& paths, const QStringList& notText = {});
 
     // What a job is asked to do: read from the controls at Convert, and kept for a queue.
     struct TJobRequest {
@@ -181,6 +182,9 @@ class TXvidForm : public QWidget {
     TJobEnd FinishJob(const job::ConverterExit& exit);
     void ShowJobStarted();
     void ShowJobEnded(TJobEnd end);
+    QString EndedText(TJobEnd end) const;
+    void TellWhenUnseen(const QString& outcome);
+    void LockChoices(bool locked);
     void ShowNoOutcome();
     void SetProgressText(const QString& text);
     void ShowProgress();

@@ -4,7 +4,6 @@
 
 #include "AppTitle.h"
 #include "CommandLine.h"
-#include "FileChecks.h"
 #include "TerminationSignals.h"
 #include "XvidUnit.h"
 
@@ -53,15 +52,10 @@ int main(int argc, char* argv[]) {
 
     TXvidForm XvidForm;
     XvidForm.show();
+    // What is refused is said in the window's log, and here for a terminal.
     const QStringList files = parser.positionalArguments() + line.filesAfterDashes;
-    if (!line.notText.isEmpty()) {
-        for (const QString& name : line.notText) {
-            Refuse(name + ": " +
-                   QString::fromUtf8(job::kNotTextMessage.data(),
-                                     qsizetype(job::kNotTextMessage.size())));
-        }
-    } else if (!files.isEmpty() && !XvidForm.OpenFromCommandLine(files)) {
-        Refuse("not existing files: " + files.join(QStringLiteral(" ")));
+    for (const QString& refused : XvidForm.OpenFromCommandLine(files, line.notText)) {
+        Refuse(refused);
     }
     return QApplication::exec();
 }

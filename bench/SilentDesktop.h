@@ -19,5 +19,6 @@ class SilentDesktop : public TDesktop {
     std::optional<QString> ChooseFolder(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
-    void OpenUrl(const QUrl&) override {}
+    bool OpenUrl(const QUrl&) override { return true; }
+    void Notify(const QString&, const QString&) override {}
 };

@@ -764,11 +764,11 @@ void FakeConverterTest::commandLine_data() {
         << QStringList{"-style", "fusion", "-reverse", "--help"} << "-platform NAME"
         << "";
     QTest::newRow("-v after --") << QStringList{"--", "-v"} << ""
-                                 << "quarvel: not existing files: -v";
+                                 << "quarvel: Not taken: -v (no such file)";
     QTest::newRow("--help after --") << QStringList{"--", "--help"} << ""
-                                     << "quarvel: not existing files: --help";
+                                     << "quarvel: Not taken: --help (no such file)";
     QTest::newRow("Qt's option after --") << QStringList{"--", "-reverse"} << ""
-                                          << "quarvel: not existing files: -reverse";
+                                          << "quarvel: Not taken: -reverse (no such file)";
 }
 
 void FakeConverterTest::commandLine() {
@@ -820,8 +820,8 @@ void FakeConverterTest::aNameThatIsNotTextIsRefused() {
     QVERIFY(program.waitForStarted());
     QVERIFY(!program.waitForFinished(1500));  // the window stays, with nothing chosen
     const QByteArray errors = program.readAllStandardError();
-    QVERIFY2(errors.contains(": The file name is not valid text: rename it."), errors.constData());
-    QVERIFY(!errors.contains("not existing files"));
+    QVERIFY2(errors.contains(" (The file name is not valid text: rename it.)"), errors.constData());
+    QVERIFY(!errors.contains("no such file"));
     program.kill();
     program.waitForFinished();
 #endif
@@ -835,7 +835,7 @@ void FakeConverterTest::aFileThatCannotBeOpenedIsSaidAndTheWindowStays() {
                    folder.filePath(QStringLiteral("missing.avi"))});
     QVERIFY(program.waitForStarted());
     QVERIFY(!program.waitForFinished(1500));  // the window stays
-    QVERIFY(program.readAllStandardError().contains("quarvel: not existing files: "));
+    QVERIFY(program.readAllStandardError().contains("quarvel: Not taken: "));
     program.kill();
     program.waitForFinished();
 }

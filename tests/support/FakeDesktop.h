@@ -11,6 +11,8 @@ class FakeDesktop : public TDesktop {
     QStringList messages;
     QStringList errors;
     QList<QUrl> openedUrls;
+    bool urlsOpen = true;       // false: the desktop has nothing to open them with
+    QStringList notifications;  // "title: text"
 
     QList<TOpenFileChoice> openAnswers;  // none left, or an empty file: cancel
     QList<TOpenFileRequest> openRequests;
@@ -55,5 +57,11 @@ class FakeDesktop : public TDesktop {
         return answer;
     }
 
-    void OpenUrl(const QUrl& url) override { openedUrls << url; }
+    bool OpenUrl(const QUrl& url) override {
+        openedUrls << url;
+        return urlsOpen;
+    }
+    void Notify(const QString& title, const QString& text) override {
+        notifications << title + ": " + text;
+    }
 };

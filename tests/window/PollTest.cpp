@@ -1,4 +1,5 @@
 // Convert and the poll, with a scripted converter: the job's states from start to end.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -58,13 +59,23 @@ class PollTest : public QObject {
     void droppedFile();
     void dropOnTheWindowActsAsChoosingTheFile();
     void fileOnTheCommandLineActsAsADrop();
+    void aQueueLocksItsChoicesAndItsEndIsToldWhenUnseen();
+    void aPlaceTheDesktopCannotOpenIsSaid();
 
   private:
     // Runs one Convert that starts, then ends the converter with the given output file.
     static void RunJobToEnd(FormFixture& f, const QByteArray* output);
     // Starts a job whose ticks the test then runs by hand.
     static void StartJobTickedByHand(FormFixture& f, int format = 3);
+    static void BringToFront(QWidget& window);
 };
+
+// Another window, active, in front of the form.
+void PollTest::BringToFront(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
 
 void PollTest::StartJobTickedByHand(FormFixture& f, int format) {
     f.PrepareJob(format);
@@ -244,9 +255,18 @@ void PollTest::noOutputGivesNoLine() {
     f.form->show();
     f.PrepareJob();
     f.converter->waiting = "Converted nothing.\r\n";
+#ifdef Q_OS_WIN
+    // Nobody can remove a file the job holds there, so this job has none: its folder is made
+    // only after the name was chosen.
+    f.form->OutputEdit->setText(f.WorkFolder() + "later");
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(!f.form->FOutputReserved);
+    QVERIFY(QDir(f.workDir.path()).mkdir("later"));
+#else
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
     // The converter removes even the file the name was reserved with.
     QVERIFY(QFile::remove(f.form->FOutputFile));
+#endif
     f.converter->running = false;
     QTRY_VERIFY(f.form->ConvertButton->isEnabled());
     QCOMPARE(f.LogShown(), QStringLiteral("Converted nothing.\n"));
@@ -824,28 +844,111 @@ void PollTest::dropOnTheWindowActsAsChoosingTheFile() {
     QCOMPARE(form.OpenEdit->textMargins().right(), 0);
 }
 
+// Files on the command line are taken as a drop would take them; what is not a file is named
+// in the log with the reason, and the files among it are taken all the same.
 void PollTest::fileOnTheCommandLineActsAsADrop() {
     FormFixture f;
     TXvidForm& form = *f.form;
+    form.show();
     const QString file = f.Input();
-    // Refused, as a drop would be: nothing chosen, nothing started.
-    const QStringList refused[] = {{f.workDir.path()},
-                                   {file, f.workDir.filePath("missing.avi")},
-                                   {f.workDir.filePath("missing.avi")}};
-    for (const QStringList& paths : refused) {
-        QVERIFY(!form.OpenFromCommandLine(paths));
-        QVERIFY(form.OpenEdit->text().isEmpty());
-        QVERIFY(form.OutputEdit->text().isEmpty());
-    }
+    const QString second = f.Input("b.avi");
+    const QString folder = QDir::toNativeSeparators(f.workDir.path());
+    const QString missing = QDir::toNativeSeparators(f.workDir.filePath("missing.avi"));
+    QCOMPARE(form.OpenFromCommandLine({folder}),
+             QStringList{"Not taken: " + folder + " (a folder)"});
+    QVERIFY(form.OpenEdit->text().isEmpty());
+    QVERIFY(form.OutputEdit->text().isEmpty());
+    QCOMPARE(f.LogShown(), "Not taken: " + folder + " (a folder)\n");
+
+    const QStringList said =
+        form.OpenFromCommandLine({file, missing, second}, {QStringLiteral("clip\uFFFD.avi")});
+    QCOMPARE(said, (QStringList{"Not taken: clip\uFFFD.avi (The file name is not valid text: "
+                                "rename it.)",
+                                "Not taken: " + missing + " (no such file)"}));
+    QCOMPARE(form.OpenEdit->text(), file);
+    QCOMPARE(form.QueueLabel->text(), QStringLiteral("1 of 2"));
+    QVERIFY(f.LogShown().endsWith("Not taken: " + missing + " (no such file)\n"));
+
     // A relative path means the file in the current folder.
     const QString before = QDir::currentPath();
     QDir::setCurrent(f.workDir.path());
-    const bool taken = form.OpenFromCommandLine({QStringLiteral("clip.avi")});
+    const QStringList relative = form.OpenFromCommandLine({QStringLiteral("clip.avi")});
     QDir::setCurrent(before);
-    QVERIFY(taken);
+    QVERIFY(relative.isEmpty());
     QCOMPARE(form.OpenEdit->text(), file);
     QCOMPARE(form.OutputEdit->text(), f.WorkFolder());
     QVERIFY(f.converter->started.empty());
+}
+
+// While a queue runs, nothing it converts with can be changed; when it ends behind other
+// windows, the window asks for attention and the desktop is told. A single job locks nothing
+// and, ending in front, tells nobody.
+void PollTest::aQueueLocksItsChoicesAndItsEndIsToldWhenUnseen() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QWidget inFront;
+    BringToFront(inFront);
+    QVERIFY(!form.isActiveWindow());
+    const QString a = f.Input("a.avi");
+    const QString b = f.Input("b.avi");
+    f.desktop->openAnswers = {TOpenFileChoice{a, 0, {a, b}}};
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+    form.FormatButtons->button(3)->setChecked(true);
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QVERIFY(!form.ConvertButton->isEnabled());
+    const QList<QWidget*> choices{form.RadioButton1, form.RadioButton2, form.FormatRadioGroup,
+                                  form.OpenSpeedButton, form.OutputSpeedButton};
+    for (QWidget* choice : choices) {
+        QVERIFY2(!choice->isEnabled(), qPrintable(choice->objectName()));
+    }
+    QVERIFY(form.OpenEdit->isReadOnly() && form.OutputEdit->isReadOnly());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QVERIFY(!enter.isAccepted());
+
+    f.converter->running = false;
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+    for (QWidget* choice : choices) {
+        QVERIFY2(choice->isEnabled(), qPrintable(choice->objectName()));
+    }
+    QVERIFY(!form.OpenEdit->isReadOnly() && !form.OutputEdit->isReadOnly());
+    QCOMPARE(f.desktop->notifications, QStringList{"Quarvel: 0 of 2 files converted"});
+
+    // One file, the window in front.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    f.desktop->openAnswers = {TOpenFileChoice{a, 0, {}}};
+    QTest::mouseClick(form.OpenSpeedButton, Qt::LeftButton);
+    f.converter->running = true;
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QVERIFY(form.RadioButton1->isEnabled() && !form.OpenEdit->isReadOnly());
+    FormFixture::Touch(form.FOutputFile, "converted");
+    f.converter->running = false;
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+    QCOMPARE(f.desktop->notifications.size(), 1);
+}
+
+void PollTest::aPlaceTheDesktopCannotOpenIsSaid() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QWidget inFront;
+    BringToFront(inFront);
+    f.desktop->urlsOpen = false;
+    form.URLLabelClick();
+    QCOMPARE(f.desktop->messages,
+             QStringList{"Cannot open http://quarvel.example:\nthe desktop has no program to "
+                         "open it."});
+    f.PrepareJob();
+    const QByteArray content("converted");
+    RunJobToEnd(f, &content);
+    QCOMPARE(f.desktop->notifications, QStringList{"Quarvel: clip.mp4 written"});
+    QTest::mouseClick(form.OpenFolderButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->messages.value(1), "Cannot open the folder " + f.WorkFolder() +
+                                               ":\nthe desktop has no program to open it.");
 }
 
 QTEST_MAIN(PollTest)
