@@ -50,11 +50,20 @@ function(quarvel_lay_out_converter folder)
         list(GET pair 1 target)
         file(CREATE_LINK "${target}" "${folder}/${name}" SYMBOLIC)
         if(arg_INSTALL_DIR)
+            # Within one top-level folder the link is relative, between two it is absolute, as
+            # Debian's policy asks (/usr/bin/ffmpeg relative, /lib/... absolute).
             install(CODE "
                 set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${arg_INSTALL_DIR}\")
+                set(target \"${target}\")
+                string(REGEX MATCH \"^/[^/]*\" target_top \"\${target}\")
+                string(REGEX MATCH \"^/[^/]*\" folder_top \"\${CMAKE_INSTALL_PREFIX}\")
+                if(target_top STREQUAL folder_top)
+                    file(RELATIVE_PATH target
+                         \"\${CMAKE_INSTALL_PREFIX}/${arg_INSTALL_DIR}\" \"\${target}\")
+                endif()
                 file(MAKE_DIRECTORY \"\${folder}\")
-                file(CREATE_LINK \"${target}\" \"\${folder}/${name}\" SYMBOLIC)
-                message(STATUS \"Installing: \${folder}/${name} -> ${target}\")")
+                file(CREATE_LINK \"\${target}\" \"\${folder}/${name}\" SYMBOLIC)
+                message(STATUS \"Installing: \${folder}/${name} -> \${target}\")")
         endif()
     endforeach()
 endfunction()

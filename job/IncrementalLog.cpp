@@ -224,7 +224,10 @@ void IncrementalLog::DropOldLines(Change& change) {
     settled_.erase(0, from);
     settled_lines_ -= dropped;
     dropped_lines_ += dropped;
-    notice_ = "[" + std::to_string(dropped_lines_) + " earlier lines dropped]";
+    // Appended piece by piece: "literal" + std::string makes GCC 12 warn falsely (bug 105651).
+    notice_ = "[";
+    notice_ += std::to_string(dropped_lines_);
+    notice_ += " earlier lines dropped]";
     notice_ += kBreak;
     change.notice = notice_;
 }

@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
-# Builds the Debian package from build/ (made by scripts/test.sh), checks it, installs it on
-# this machine, runs the installed program and a real conversion with its converter, and
-# removes it again. CI runs this after the tests; it needs root or sudo.
+# Builds the Debian package (scripts/build-package.sh), checks it, installs it on this machine,
+# runs the installed program and a real conversion with its converter (the end-to-end test of
+# build/, made by scripts/test.sh), and removes it again. CI runs this after the tests; it needs
+# root or sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
-(cd build && rm -f quarvel_*.deb && cpack -G DEB >/dev/null)
-deb=$(ls build/quarvel_*_amd64.deb)
-echo "== Package: $deb ($(du -k "$deb" | cut -f1) KB)"
+deb=$(scripts/build-package.sh)
+echo "== Package: $deb ($(du -k "$deb" | cut -f1) KB, installed $(dpkg-deb --field "$deb" Installed-Size) KB)"
 dpkg-deb --field "$deb" Depends
 desktop-file-validate packaging/example.quarvel.Quarvel.desktop
 appstreamcli validate --no-net packaging/example.quarvel.Quarvel.metainfo.xml
-# Errors fail; warnings are printed.
-lintian --fail-on error "$deb"
+# Everything lintian finds, down to its pedantic tags, fails, but for what the package's
+# overrides explain (packaging/lintian-overrides).
+lintian --pedantic --fail-on error,warning,info,pedantic "$deb"
+# Built with Debian's hardening flags: read-only relocations bound at once, a position-
+# independent program, stack protection and fortified calls.
+program=$(dirname "$deb")/bin/quarvel
+headers=$(readelf -hldW "$program")
+symbols=$(nm -D "$program")
+grep -q GNU_RELRO <<<"$headers"
+grep -q BIND_NOW <<<"$headers"
+grep -q 'DYN (Position-Independent Executable' <<<"$headers"
+grep -q __stack_chk_fail <<<"$symbols"
+grep -q '_chk@' <<<"$symbols"
 
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "./$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "$deb" >/dev/null
 trap 'DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq quarvel >/dev/null' EXIT
 test "$(quarvel --version)" = "quarvel 1.5"
 desktop-file-validate /usr/share/applications/example.quarvel.Quarvel.desktop
