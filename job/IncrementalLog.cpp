@@ -1,6 +1,7 @@
 #include "IncrementalLog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ConverterContract.h"
 #include "LogCleanup.h"
@@ -224,10 +225,12 @@ void IncrementalLog::DropOldLines(Change& change) {
     settled_.erase(0, from);
     settled_lines_ -= dropped;
     dropped_lines_ += dropped;
-    // Appended piece by piece: "literal" + std::string makes GCC 12 warn falsely (bug 105651).
-    notice_ = "[";
-    notice_ += std::to_string(dropped_lines_);
-    notice_ += " earlier lines dropped]";
+    // Built around the number: a literal assigned or prepended makes GCC 12 warn falsely at
+    // -O2 and above (bug 105651).
+    std::string notice = std::to_string(dropped_lines_);
+    notice.insert(notice.begin(), '[');
+    notice.append(" earlier lines dropped]");
+    notice_ = std::move(notice);
     notice_ += kBreak;
     change.notice = notice_;
 }
