@@ -152,9 +152,14 @@ void TXvidForm::ExitButtonClick() {
 
 void TXvidForm::URLLabelClick() {
     const QString address = QStringLiteral("http://") + URLLabel->text();
-    if (!FServices.desktop->OpenUrl(QUrl(address))) {
+    OpenOrSay(QUrl(address), address);
+}
+
+// Opens url with the desktop; when it has nothing to open it with, says so of what.
+void TXvidForm::OpenOrSay(const QUrl& url, const QString& what) {
+    if (!FServices.desktop->OpenUrl(url)) {
         ShowMessage(
-            QStringLiteral("Cannot open %1:\nthe desktop has no program to open it.").arg(address));
+            QStringLiteral("Cannot open %1:\nthe desktop has no program to open it.").arg(what));
     }
 }
 
@@ -370,20 +375,19 @@ QStringList TXvidForm::OpenFromCommandLine(const QStringList& paths, const QStri
     return refused;
 }
 
+// Files are taken, and names that are not text are answered, unless a queue runs.
+bool TXvidForm::TakesDrop(const QMimeData* data) const {
+    return !QueueRunning() && (DroppedFiles(data) || NotTextName(data));
+}
+
 void TXvidForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (QueueRunning()) {
-        return;
-    }
-    if (DroppedFiles(event->mimeData()) || NotTextName(event->mimeData())) {
+    if (TakesDrop(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void TXvidForm::dragMoveEvent(QDragMoveEvent* event) {
-    if (QueueRunning()) {
-        return;
-    }
-    if (DroppedFiles(event->mimeData()) || NotTextName(event->mimeData())) {
+    if (TakesDrop(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
@@ -665,11 +669,7 @@ void TXvidForm::StopButtonClick() {
 
 void TXvidForm::OpenFolderButtonClick() {
     const QString folder = FromUtf8(job::FolderPart(Utf8(FWrittenFile)));
-    if (!FServices.desktop->OpenUrl(QUrl::fromLocalFile(folder))) {
-        ShowMessage(QStringLiteral("Cannot open the folder %1:\nthe desktop has no program to "
-                                   "open it.")
-                        .arg(folder));
-    }
+    OpenOrSay(QUrl::fromLocalFile(folder), "the folder " + folder);
 }
 
 // ---- Polling and completion -------------------------------------------------------------

@@ -155,6 +155,8 @@ class TXvidForm : public QWidget {
 
     job::Direction SelectedDirection() const;
     void ShowMessage(const QString& text);
+    void OpenOrSay(const QUrl& url, const QString& what);
+    bool TakesDrop(const QMimeData* data) const;
     // Runs a handler body; an exception becomes the error box and the program runs on.
     void Guarded(const std::function<void()>& body);
 
