@@ -6,29 +6,23 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <algorithm>
 #include <exception>
 
 #include "AppTitle.h"
 #include "ClickLabel.h"
 #include "ConverterContract.h"
-#include "ConverterTextDecoder.h"
 #include "FileChecks.h"
 #include "FileFilters.h"
-#include "LogBoxView.h"
 #include "LogText.h"
 #include "OutputNaming.h"
 #include "Paths.h"
@@ -38,14 +32,9 @@
 namespace {
 
 constexpr quint32 kReadChunkSize = 1024;
-// The most a tick takes from the pipe. The rest stays there and the converter waits for the
-// window, not the other way round; a tick's cost is bounded whatever the converter writes.
-constexpr std::size_t kTickReadBudget = 64 * 1024;
-// How long an output file whose size cannot be read is retried before the job gives up.
-constexpr qint64 kSizeRetryMs = 5000;
-// How long closing the window waits for a terminated converter to end, so that its partial
-// output can be deleted (Windows cannot delete a file that is still open).
-constexpr int kEndAfterTerminateMs = 2000;
+// The most files of a queue refused in one tick: a queue of files that are gone costs the
+// window a bounded amount per tick.
+constexpr std::size_t kRefusalsPerTick = 100;
 
 const QString kInputMissingMessage = QStringLiteral("Please input one video file to convert.");
 const QString kInputNotFoundMessage = QStringLiteral("The input video file not exists.");
@@ -53,7 +42,6 @@ const QString kFilesMissingMessage =
     QStringLiteral("Some needed files missed, you may be need resinatll this software.");
 const QString kCannotStartMessage = QStringLiteral("Can't start convert process.");
 const QString kBrowseTitle = QStringLiteral("Please Select a Output Video Folder");
-const char kNoFreeNameLine[] = "No free output name: every numbered name is taken.";
 
 }  // namespace
 
@@ -71,6 +59,10 @@ TXvidForm::TXvidForm(TXvidFormServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
+      FJob([this] { return FServices.makeProcess(); },
+           {[this](const job::IncrementalLog::Change& change) { FLogView.Apply(change); },
+            [this] { FLogView.Clear(); }},
+           kReadChunkSize),
       FServices(std::move(services)),
       FLogView(nullptr) {
     if (!FServices.desktop) {
@@ -109,28 +101,10 @@ void TXvidForm::FormCreate() {
     FOutputFolder = FAppFolder;
 }
 
+// A converter still at work ends with the window, and what it left half written goes with
+// it; a finished converter's output is the user's and stays.
 void TXvidForm::FormDestroy() {
-    if (!FProcess || (!JobRunning() && !FProcess->IsRunning())) {
-        return;
-    }
-    // The converter and whatever it started end with the window, and what it left half
-    // written goes with them, as after Stop.
-    const bool unfinished = JobRunning();
-    FProcess->Terminate();
-    if (unfinished) {
-        QElapsedTimer waited;
-        waited.start();
-        while (FProcess->IsRunning() && !waited.hasExpired(kEndAfterTerminateMs)) {
-            QThread::msleep(5);
-        }
-        RemoveOutputFile();
-    }
-}
-
-void TXvidForm::RemoveOutputFile() {
-    if (FOutputHandle) {
-        FOutputHandle->Remove();
-    }
+    FJob.Close();
 }
 
 void TXvidForm::showEvent(QShowEvent* event) {
@@ -173,11 +147,18 @@ void TXvidForm::Guarded(const std::function<void()>& body) {
     } catch (...) {
         error = QStringLiteral("Unknown error.");
     }
-    // Ticks go on while the box is open; a fault that repeats on every tick shows one box.
+    // Ticks go on while the box is open; a fault that repeats on every tick shows one box,
+    // and the log keeps what the box could not show.
     if (FShowingError) {
+        if (error != FShownError && error != FLoggedError) {
+            FLoggedError = error;
+            AddLogLine("Error: " + Utf8(error));
+        }
         return;
     }
     FShowingError = true;
+    FShownError = error;
+    FLoggedError.clear();
     FServices.desktop->ShowError(this, error);
     FShowingError = false;
 }
@@ -241,107 +222,6 @@ void TXvidForm::ChooseInputFiles(const QStringList& files) {
 void TXvidForm::ForgetChosenFiles() {
     FInputs.clear();
     ShowQueueLabel();
-}
-
-namespace {
-
-// The most files a tooltip lists; a longer queue shows those around the current one.
-constexpr qsizetype kListedFiles = 15;
-
-QString FileList(const QStringList& files, qsizetype current) {
-    const qsizetype first =
-        std::clamp<qsizetype>(current - 2, 0, std::max<qsizetype>(files.size() - kListedFiles, 0));
-    const qsizetype end = std::min(files.size(), first + kListedFiles);
-    QStringList lines;
-    if (first > 0) {
-        lines << QStringLiteral("   \u2026 %1 before").arg(first);
-    }
-    for (qsizetype i = first; i < end; ++i) {
-        lines << (i == current ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) + files[i];
-    }
-    if (end < files.size()) {
-        lines << QStringLiteral("   \u2026 %1 more").arg(files.size() - end);
-    }
-    return lines.join('\n');
-}
-
-}  // namespace
-
-// "2 of 5" at the right end of the input box, with the files in its tooltip; nothing for one
-// file. The box's text stops short of the label.
-void TXvidForm::ShowQueueLabel() {
-    QStringList files = FInputs;
-    qsizetype current = 0;
-    if (QueueRunning()) {
-        files.clear();
-        for (const job::QueuedFile& file : FQueue.Files()) {
-            files << FromUtf8(file.input);
-        }
-        current = qsizetype(*FQueue.Current());
-    }
-    if (files.size() < 2) {
-        QueueLabel->hide();
-        QueueLabel->setToolTip(QString());
-        OpenEdit->setTextMargins(0, 0, 0, 0);
-        OpenEdit->setToolTip(QString());
-        return;
-    }
-    QueueLabel->setText(QStringLiteral("%1 of %2").arg(current + 1).arg(files.size()));
-    const QString list = FileList(files, current);
-    QueueLabel->setToolTip(list);
-    QueueLabel->setAccessibleDescription(list);
-    OpenEdit->setToolTip(list);
-    const int width = QueueLabel->fontMetrics().horizontalAdvance(QueueLabel->text()) + 8;
-    QueueLabel->setGeometry(OpenEdit->width() - width - 2, 2, width, OpenEdit->height() - 4);
-    OpenEdit->setTextMargins(0, 0, width, 0);
-    QueueLabel->show();
-}
-
-std::optional<QStringList> AcceptedInputFiles(const QList<QUrl>& urls) {
-    if (urls.isEmpty()) {
-        return std::nullopt;
-    }
-    QStringList files;
-    for (const QUrl& url : urls) {
-        if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) {
-            return std::nullopt;
-        }
-        files << QDir::toNativeSeparators(url.toLocalFile());
-    }
-    return files;
-}
-
-std::optional<QStringList> DroppedFiles(const QMimeData* data) {
-    if (!data || !data->hasUrls()) {
-        return std::nullopt;
-    }
-    return AcceptedInputFiles(data->urls());
-}
-
-std::optional<QString> NotTextName(const QMimeData* data) {
-    if (!data || !data->hasUrls()) {
-        return std::nullopt;
-    }
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile()) {
-            continue;
-        }
-#ifdef _WIN32
-        const QString path = url.toLocalFile();
-        if (!QStringView(path).isValidUtf16()) {
-            return QDir::toNativeSeparators(path);
-        }
-#else
-        // The name's own bytes, before they are decoded into text that would name another file.
-        const QByteArray bytes =
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        if (job::ValidUtf8Prefix(std::string_view(bytes.constData(), std::size_t(bytes.size()))) !=
-            std::size_t(bytes.size())) {
-            return url.toLocalFile();
-        }
-#endif
-    }
-    return std::nullopt;
 }
 
 QStringList TXvidForm::OpenFromCommandLine(const QStringList& paths, const QStringList& notText) {
@@ -417,6 +297,14 @@ void TXvidForm::OutputSpeedButtonClick() {
 
 // ---- Starting a conversion --------------------------------------------------------------
 
+namespace {
+
+job::ConversionJob::Clock::time_point Now() {
+    return job::ConversionJob::Clock::now();
+}
+
+}  // namespace
+
 void TXvidForm::ConvertButtonClick() {
     if (FInputs.size() > 1) {
         StartQueue();
@@ -464,64 +352,42 @@ bool TXvidForm::CheckConverterFiles() const {
     return job::CheckCompanionFiles(Utf8(FAppFolder), job::FileExists);
 }
 
-TXvidForm::TJobRequest TXvidForm::RequestFromControls() const {
-    TJobRequest request;
-    request.input = OpenEdit->text();
-    request.outputFolder = OutputEdit->text();
+job::ConversionRequest TXvidForm::RequestFromControls() const {
+    job::ConversionRequest request;
+    request.app_folder = Utf8(FAppFolder);
+    request.input = Utf8(OpenEdit->text());
+    request.output_folder = Utf8(OutputEdit->text());
     request.direction = SelectedDirection();
-    request.formatIndex = FormatButtons->checkedId();
+    request.format_index = FormatButtons->checkedId();
     return request;
 }
 
+// The free name, reserved for the job; a name the file system refuses is said at once.
 QString TXvidForm::MakeOutputFileName() {
-    return MakeOutputFileName(RequestFromControls());
-}
-
-QString TXvidForm::MakeOutputFileName(const TJobRequest& job_request) {
-    job::NamingRequest request;
-    request.direction = job_request.direction;
-    request.format_index = job_request.formatIndex;
-    request.output_folder = Utf8(job_request.outputFolder);
-    request.input_path = Utf8(job_request.input);
-    const job::NamingResult result = job::ReserveOutputPath(request);
-    if (result.outcome == job::NamingOutcome::NoFormatSelected) {
+    job::ChosenName name = job::ChooseOutputName(RequestFromControls());
+    if (name.outcome == job::NameOutcome::NoFormatSelected) {
         ShowMessage(FromUtf8(job::kSelectFormatMessage));
+    } else if (name.outcome == job::NameOutcome::NameRefused) {
+        ShowMessage(FromUtf8(job::NameRefusedText(name, ":\n")));
     }
-    FOutputReserved = result.reserved;
-    FOutputHandle = result.file;
-    return FromUtf8(result.path);
+    if (name.outcome != job::NameOutcome::Found) {
+        return {};
+    }
+    FOutputReserved = name.file != nullptr;
+    FReservedFile = std::move(name.file);
+    return FromUtf8(name.output);
 }
 
 void TXvidForm::StartConverter() {
-    if (LaunchConverter(RequestFromControls())) {
+    const job::JobRequest request =
+        job::MakeJobRequest(RequestFromControls(), Utf8(FOutputFile), std::move(FReservedFile));
+    if (FJob.Start(request, Now())) {
+        ShowJobStarted();
         return;
     }
+    // The job has ended at once: no tick ends it again, and the bar shows no outcome.
+    ConvertButton->setEnabled(true);
     ShowMessage(kCannotStartMessage);
-    // A tick during the message may already have ended the job (an earlier converter
-    // has ended and Convert is disabled), so enable Convert only if still needed.
-    if (!ConvertButton->isEnabled()) {
-        ConvertButton->setEnabled(true);
-    }
-}
-
-// Starts the converter on FOutputFile; false when it cannot be started.
-bool TXvidForm::LaunchConverter(const TJobRequest& request) {
-    job::ConverterCommand command = job::MakeConverterCommand(Utf8(FAppFolder), Utf8(request.input),
-                                                              Utf8(FOutputFile), request.direction);
-    if (FOutputHandle) {
-        job::WriteThroughDescriptor(command, Utf8(FOutputFile), FOutputHandle->Descriptor());
-    }
-    std::unique_ptr<job::ConverterProcess> process = FServices.makeProcess();
-    if (!process->Start(command)) {
-        // The name was reserved for this job alone; nothing will write there now.
-        RemoveOutputFile();
-        return false;
-    }
-    FProcess = std::move(process);
-    FDecoder = job::ConverterTextDecoder();
-    FSizeFailingSince.reset();
-    ShowJobStarted();
-    return true;
 }
 
 // ---- A queue of inputs ------------------------------------------------------------------
@@ -534,8 +400,8 @@ void TXvidForm::StartQueue() {
         ShowMessage(kFilesMissingMessage);
         return;
     }
-    const TJobRequest request = RequestFromControls();
-    if (request.direction == job::Direction::XvidToVideo && request.formatIndex < 0) {
+    const job::ConversionRequest request = RequestFromControls();
+    if (request.direction == job::Direction::XvidToVideo && request.format_index < 0) {
         ShowMessage(FromUtf8(job::kSelectFormatMessage));
         return;
     }
@@ -543,93 +409,41 @@ void TXvidForm::StartQueue() {
     for (const QString& input : FInputs) {
         inputs.push_back(Utf8(input));
     }
-    FQueue = job::InputQueue(inputs);
-    FQueueRequest = request;
+    FQueueRun = job::QueueRun(inputs, request);
     FWrittenFile.clear();
     OpenFolderButton->setEnabled(false);
     EnterJobRunning();
     LockChoices(true);
-    FQueueClock = std::make_unique<QElapsedTimer>();
-    FQueueClock->start();
-    StartNextInQueue();
+    FQueueStart = Now();
+    AdvanceQueue();
 }
 
-void TXvidForm::StartNextInQueue() {
-    while (const std::optional<std::size_t> index = FQueue.Current()) {
-        TJobRequest request = FQueueRequest;
-        request.input = FromUtf8(FQueue.Files()[*index].input);
-        OpenEdit->setText(request.input);
-        ShowQueueLabel();
-        AddLogLine(job::QueueHeaderLine(*index, FQueue.Size(), Utf8(request.input)));
-        if (!job::FileExists(Utf8(request.input))) {
-            AddLogLine(Utf8(kInputNotFoundMessage));
-            FQueue.Record(job::FileOutcome::Refused);
-            continue;
-        }
-        FOutputFile = MakeOutputFileName(request);
-        if (FOutputFile.isEmpty()) {
-            AddLogLine(kNoFreeNameLine);
-            FQueue.Record(job::FileOutcome::Refused);
-            continue;
-        }
-        if (!LaunchConverter(request)) {
-            AddLogLine(Utf8(kCannotStartMessage));
-            FQueue.Record(job::FileOutcome::Failed);
-            continue;
-        }
+// The next files' turns, until one converts; the queue ends when none is left.
+void TXvidForm::AdvanceQueue() {
+    const job::QueueRun::Step step = FQueueRun.Advance(FJob, Now(), kRefusalsPerTick);
+    if (step.started) {
+        FOutputFile = FromUtf8(FJob.Output());
+        ShowJobStarted();
+    }
+    if (!QueueRunning()) {
+        FinishQueue();
         return;
     }
-    FinishQueue();
-}
-
-void TXvidForm::QueueJobEnded(TJobEnd end) {
-    switch (end) {
-        case TJobEnd::Written:
-            FQueue.Record(job::FileOutcome::Written);
-            OpenFolderButton->setEnabled(true);
-            break;
-        case TJobEnd::Failed:
-            FQueue.Record(job::FileOutcome::Failed);
-            break;
-        case TJobEnd::Stopped:
-            FQueue.Record(job::FileOutcome::Stopped);
-            FQueue.CancelRest();
-            break;
-        case TJobEnd::NoResult:
-        case TJobEnd::NotYet:
-            FQueue.Record(job::FileOutcome::NoOutput);
-            break;
-    }
-    StartNextInQueue();
+    OpenEdit->setText(FromUtf8(FQueueRun.Queue().Files()[*FQueueRun.Queue().Current()].input));
+    ShowQueueLabel();
 }
 
 void TXvidForm::FinishQueue() {
-    AddLogLine(job::QueueSummaryLine(FQueue.Files()));
+    const job::InputQueue& queue = FQueueRun.Queue();
+    AddLogLine(job::QueueSummaryLine(queue.Files()));
     ConvertButton->setEnabled(true);
-    StopButton->setEnabled(false);
-    OpenFolderButton->setEnabled(!FWrittenFile.isEmpty());
-    const std::size_t written = FQueue.Count(job::FileOutcome::Written);
-    const bool stopped = FQueue.Count(job::FileOutcome::Stopped) > 0;
-    const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
-    ProgressBar->setRange(0, 1000);
-    if (written == FQueue.Size()) {
-        ProgressBar->setValue(1000);
-        SetProgressText(QStringLiteral("100%"));
-    } else {
-        ProgressBar->setValue(stopped ? reached : int(1000 * written / FQueue.Size()));
-        SetProgressText(stopped
-                            ? QStringLiteral("Stopped")
-                            : QStringLiteral("%1 of %2 converted").arg(written).arg(FQueue.Size()));
-    }
+    ShowQueueEnded();
     // The box shows the chosen files again, as before Convert.
     if (FInputs.size() > 1) {
         OpenEdit->setText(FInputs.constFirst());
     }
     ShowQueueLabel();
     LockChoices(false);
-    TellWhenUnseen(
-        stopped ? QStringLiteral("Conversion stopped")
-                : QStringLiteral("%1 of %2 files converted").arg(written).arg(FQueue.Size()));
 }
 
 // While a queue runs, the window shows what it converts with and nothing else can be chosen:
@@ -644,25 +458,9 @@ void TXvidForm::LockChoices(bool locked) {
     OutputSpeedButton->setEnabled(!locked);
 }
 
-// A job's end seen by nobody: the window asks for attention the platform's way (the task-bar
-// entry flashes on Windows, the urgency hint on Linux) and the desktop shows a notification.
-void TXvidForm::TellWhenUnseen(const QString& outcome) {
-    if (isActiveWindow()) {
-        return;
-    }
-    QApplication::alert(this);
-    FServices.desktop->Notify(kAppTitle, outcome);
-}
-
-bool TXvidForm::JobRunning() const {
-    return FProcess && !ConvertButton->isEnabled();
-}
-
 void TXvidForm::StopButtonClick() {
-    // Also when the converter has ended but what it started still holds its output open.
-    if (JobRunning() && !FStopRequested) {
-        FStopRequested = true;
-        FProcess->Terminate();
+    if (FJob.Active()) {
+        FJob.Stop();
         StopButton->setEnabled(false);
     }
 }
@@ -685,206 +483,40 @@ void TXvidForm::TimerTimer() {
             ~ClearBusy() { busy = false; }
         } clear_busy{FBusy};
 
-        const std::string text = ReadPipeText();
-        if (text.empty() && FProcess && !ConvertButton->isEnabled()) {
-            if (const std::optional<job::ConverterExit> exit = FProcess->Exit()) {
-                const TJobEnd end = FinishJob(*exit);
-                if (end != TJobEnd::NotYet) {
-                    // The file is the user's now: held open on Windows it could not be
-                    // renamed or deleted.
-                    FOutputHandle.reset();
-                }
-                if (end != TJobEnd::NotYet && QueueRunning()) {
-                    QueueJobEnded(end);
-                } else if (end != TJobEnd::NotYet) {
-                    ConvertButton->setEnabled(true);
-                    ShowJobEnded(end);
-                }
-            }
-        }
-        if (!text.empty()) {
-            FProgress.Feed(text);
+        const job::ConversionJob::TickResult tick = FJob.Tick(Now());
+        if (tick.progress) {
             ShowProgress();
-            CleanLogText(text);
+        }
+        const bool queue = QueueRunning();
+        if (tick.ended) {
+            const job::JobOutcome outcome = FJob.Outcome();
+            if (outcome == job::JobOutcome::Written || outcome == job::JobOutcome::Short) {
+                FWrittenFile = FOutputFile;
+            }
+            if (!queue) {
+                ConvertButton->setEnabled(true);
+                ShowJobEnded(outcome);
+                return;
+            }
+            FQueueRun.JobEnded(outcome);
+            OpenFolderButton->setEnabled(!FWrittenFile.isEmpty());
+        }
+        if (queue && !FJob.Active()) {
+            AdvanceQueue();
         }
     });
-}
-
-std::string TXvidForm::ReadPipeText() {
-    if (!FProcess) {
-        return {};
-    }
-    std::string bytes;
-    while (bytes.size() < kTickReadBudget && FProcess->BytesWaiting() > 0) {
-        const std::string chunk = FProcess->Read(FReadChunkSize);
-        bytes += chunk;
-        if (chunk.size() < FReadChunkSize) {
-            break;
-        }
-    }
-    return bytes.empty() ? std::string() : FDecoder.Decode(bytes);
-}
-
-// Checks the finished job's output and writes the outcome. A size that cannot be read yet is
-// tried again on the following ticks for a while (NotYet) before the job gives up on it.
-TXvidForm::TJobEnd TXvidForm::FinishJob(const job::ConverterExit& exit) {
-    const std::string unfinished = FDecoder.Flush();
-    if (!unfinished.empty()) {
-        CleanLogText(unfinished);
-    }
-    const std::string output = Utf8(FOutputFile);
-    // What a stopped or failed converter left is never a result.
-    if (FStopRequested) {
-        FStopRequested = false;
-        RemoveOutputFile();
-        AddLogLine("Conversion stopped.");
-        return TJobEnd::Stopped;
-    }
-    if (!exit.Succeeded()) {
-        RemoveOutputFile();
-        AddLogLine(job::FailureLine(exit));
-        return TJobEnd::Failed;
-    }
-    if (FOutputHandle && !FOutputHandle->AtItsPath()) {
-        // What the converter wrote went into the job's own file, which is no longer there;
-        // whatever took its place is somebody else's and is left alone.
-        if (job::EntryExists(output)) {
-            AddLogLine("The output file was replaced while it was written: " + output);
-        }
-        return TJobEnd::NoResult;
-    }
-    if (!FOutputHandle && !job::EntryExists(output)) {
-        return TJobEnd::NoResult;
-    }
-    std::error_code error;
-    const std::uintmax_t size =
-        FOutputHandle ? FOutputHandle->Size(error) : job::FileSizeOf(output, error);
-    if (error) {
-        if (!FSizeFailingSince) {
-            FSizeFailingSince = std::make_unique<QElapsedTimer>();
-            FSizeFailingSince->start();
-        }
-        if (!FSizeFailingSince->hasExpired(kSizeRetryMs)) {
-            return TJobEnd::NotYet;
-        }
-        FSizeFailingSince.reset();
-        AddLogLine("Can't read the size of output file " + output + ": " + error.message() + ".");
-        return TJobEnd::NoResult;
-    }
-    FSizeFailingSince.reset();
-    if (size == 0) {
-        AddLogLine("Can't create output file.");
-        RemoveOutputFile();
-        return TJobEnd::NoResult;
-    }
-    AddLogLine("Output file: " + output);
-    FWrittenFile = FOutputFile;
-    return TJobEnd::Written;
-}
-
-// ---- Progress ---------------------------------------------------------------------------
-
-void TXvidForm::ShowJobStarted() {
-    FProgress = job::ProgressParser();
-    FStopRequested = false;
-    FJobClock = std::make_unique<QElapsedTimer>();
-    FJobClock->start();
-    StopButton->setEnabled(true);
-    ShowProgress();
-}
-
-// The bar keeps a job's outcome until the next Convert or a change of direction.
-void TXvidForm::ShowJobEnded(TJobEnd end) {
-    StopButton->setEnabled(false);
-    TellWhenUnseen(EndedText(end));
-    OpenFolderButton->setEnabled(end == TJobEnd::Written);
-    const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
-    ProgressBar->setRange(0, 1000);
-    switch (end) {
-        case TJobEnd::Written:
-            ProgressBar->setValue(1000);
-            SetProgressText(QStringLiteral("100%"));
-            break;
-        case TJobEnd::Failed:
-            ProgressBar->setValue(reached);
-            SetProgressText(QStringLiteral("Failed"));
-            break;
-        case TJobEnd::Stopped:
-            ProgressBar->setValue(reached);
-            SetProgressText(QStringLiteral("Stopped"));
-            break;
-        case TJobEnd::NoResult:
-        case TJobEnd::NotYet:
-            ProgressBar->setValue(0);
-            SetProgressText(QStringLiteral("No output"));
-            break;
-    }
-}
-
-QString TXvidForm::EndedText(TJobEnd end) const {
-    switch (end) {
-        case TJobEnd::Written:
-            return FromUtf8(job::FileNamePart(Utf8(FOutputFile))) + QStringLiteral(" written");
-        case TJobEnd::Failed:
-            return QStringLiteral("Conversion failed");
-        case TJobEnd::Stopped:
-            return QStringLiteral("Conversion stopped");
-        case TJobEnd::NoResult:
-        case TJobEnd::NotYet:
-            break;
-    }
-    return QStringLiteral("Conversion wrote no output");
-}
-
-void TXvidForm::ShowNoOutcome() {
-    ProgressBar->setRange(0, 1000);
-    ProgressBar->setValue(0);
-    SetProgressText(QString());
-}
-
-// The bar's text is literal (it has no "%p" for the bar to fill in), and a screen reader is
-// told it, not only the value.
-void TXvidForm::SetProgressText(const QString& text) {
-    ProgressBar->setFormat(text);
-    ProgressBar->setAccessibleDescription(text);
-}
-
-void TXvidForm::ShowProgress() {
-    const std::optional<double> fraction = FProgress.Fraction();
-    if (QueueRunning()) {
-        // The whole queue's share and time left, with the file's number.
-        const double done = FQueue.Fraction(fraction.value_or(0));
-        const double elapsed = FQueueClock ? double(FQueueClock->elapsed()) / 1000 : 0;
-        ProgressBar->setRange(0, 1000);
-        ProgressBar->setValue(int(done * 1000));
-        SetProgressText(FromUtf8(job::QueueProgressText(*FQueue.Current(), FQueue.Size(), done,
-                                                        job::TimeLeft(elapsed, done))));
-        return;
-    }
-    if (!fraction && !FProgress.Duration()) {
-        ProgressBar->setRange(0, 0);  // length unknown: a busy indicator
-        SetProgressText(QString());
-        ProgressBar->setAccessibleDescription(QStringLiteral("Converting"));
-        return;
-    }
-    const double done = fraction.value_or(0);
-    const double elapsed = FJobClock ? double(FJobClock->elapsed()) / 1000 : 0;
-    ProgressBar->setRange(0, 1000);
-    ProgressBar->setValue(int(done * 1000));
-    SetProgressText(FromUtf8(job::ProgressText(done, job::TimeLeft(elapsed, done))));
 }
 
 // ---- The log ----------------------------------------------------------------------------
 
 void TXvidForm::CleanLogText(const std::string& piece) {
-    FLogView.Apply(FLog.Clean(piece));
+    FJob.CleanLog(piece);
 }
 
 void TXvidForm::AddLogLine(const std::string& line) {
-    FLogView.Apply(FLog.AddLine(line));
+    FJob.AddLogLine(line);
 }
 
 void TXvidForm::ClearLog() {
-    FLog.Clear();
-    FLogView.Clear();
+    FJob.ClearLog();
 }

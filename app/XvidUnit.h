@@ -10,18 +10,16 @@
 #include <optional>
 #include <string>
 
-#include "ConverterProcess.h"
-#include "ConverterTextDecoder.h"
+#include "ConversionJob.h"
+#include "ConversionStart.h"
 #include "Desktop.h"
 #include "Direction.h"
-#include "IncrementalLog.h"
-#include "InputQueue.h"
+#include "Drops.h"
 #include "LogBoxView.h"
 #include "OutputFile.h"
-#include "Progress.h"
+#include "QueueRun.h"
 
 class QButtonGroup;
-class QElapsedTimer;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -84,16 +82,16 @@ class TXvidForm : public QWidget {
     QString FOutputFolder;         // where the folder browser opens
     QString FOutputFile;           // output path of the current or latest job
     bool FOutputReserved = false;  // the job created FOutputFile itself, empty, when naming it
-    std::shared_ptr<job::OutputFile> FOutputHandle;  // that file, held open until the next job
     quint32 FReadChunkSize = 0;
-    bool FBusy = false;                               // a poll tick is running
-    std::unique_ptr<job::ConverterProcess> FProcess;  // the latest converter that started
-    QStringList FInputs;     // the files chosen together, when there are several
-    job::InputQueue FQueue;  // the files of the running or latest queue and their outcomes
-    QString FWrittenFile;    // the latest output that was written, for Open Folder
+    bool FBusy = false;  // a poll tick is running
+    // The conversion: the latest converter that started, its log, progress and outcome.
+    job::ConversionJob FJob;
+    QStringList FInputs;      // the files chosen together, when there are several
+    job::QueueRun FQueueRun;  // the files of the running or latest queue and their outcomes
+    QString FWrittenFile;     // the latest output that was written, for Open Folder
 
     // The log box's text in its own model (lines joined by CR LF); LogMemo shows it.
-    std::string LogText() const { return FLog.Text(); }
+    std::string LogText() const { return FJob.Log().Text(); }
 
     // Event handlers.
     void FormCreate();
@@ -114,19 +112,10 @@ class TXvidForm : public QWidget {
     // said in the log; the files among them are taken all the same. The lines said.
     QStringList OpenFromCommandLine(const QStringList& paths, const QStringList& notText = {});
 
-    // What a job is asked to do: read from the controls at Convert, and kept for a queue.
-    struct TJobRequest {
-        QString input;
-        QString outputFolder;
-        job::Direction direction = job::Direction::XvidToVideo;
-        int formatIndex = -1;
-    };
-
     // Steps of a job.
     bool CheckConverterFiles() const;
     QString MakeOutputFileName();
     void StartConverter();
-    std::string ReadPipeText();
     void CleanLogText(const std::string& piece);
 
   protected:
@@ -137,9 +126,6 @@ class TXvidForm : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // How a finished job's end was handled.
-    enum class TJobEnd { NotYet, Written, NoResult, Failed, Stopped };
-
     void CreateControls();
     void CreateBanner();
     void CreateDirectionPanel();
@@ -160,64 +146,45 @@ class TXvidForm : public QWidget {
     // Runs a handler body; an exception becomes the error box and the program runs on.
     void Guarded(const std::function<void()>& body);
 
-    TJobRequest RequestFromControls() const;
+    job::ConversionRequest RequestFromControls() const;
     void EnterJobRunning();
-    QString MakeOutputFileName(const TJobRequest& request);
-    bool LaunchConverter(const TJobRequest& request);
 
     void ChooseInputFile(const QString& file);
     void ChooseInputFiles(const QStringList& files);
     void ForgetChosenFiles();
-    void ShowQueueLabel();
 
     // Several files: each in turn, whatever the outcome of the one before.
     void StartQueue();
-    void StartNextInQueue();
-    void QueueJobEnded(TJobEnd end);
+    void AdvanceQueue();
     void FinishQueue();
     // A queue runs while one of its files still waits for its turn or is converting.
-    bool QueueRunning() const { return FQueue.Current().has_value(); }
-
-    // Convert is disabled for as long as a started converter's job has not been ended.
-    bool JobRunning() const;
-
-    TJobEnd FinishJob(const job::ConverterExit& exit);
-    void ShowJobStarted();
-    void ShowJobEnded(TJobEnd end);
-    QString EndedText(TJobEnd end) const;
-    void TellWhenUnseen(const QString& outcome);
+    bool QueueRunning() const { return FQueueRun.Running(); }
     void LockChoices(bool locked);
+
+    // What the window shows of the job (XvidFormJobView.cpp): the bar, the queue's label,
+    // and a word to the desktop when an end goes unseen.
+    void ShowJobStarted();
+    void ShowJobEnded(job::JobOutcome outcome);
+    void ShowQueueEnded();
+    QString EndedText(job::JobOutcome outcome) const;
+    void TellWhenUnseen(const QString& outcome);
     void ShowNoOutcome();
     void SetProgressText(const QString& text);
     void ShowProgress();
+    void ShowQueueLabel();
+
     void AddLogLine(const std::string& line);
     void ClearLog();
-    // Removes the job's own output file, if it is still at its path; nothing else ever.
-    void RemoveOutputFile();
 
     TXvidFormServices FServices;
-    job::ConverterTextDecoder FDecoder;
-    job::IncrementalLog FLog;
     TLogBoxView FLogView;
     bool FActivated = false;
     bool FShowingError = false;
+    QString FShownError;   // the error in the open box
+    QString FLoggedError;  // the latest error written to the log while the box was open
     QString FLastOpenFile;
     int FLastFilterIndex = 0;
-    std::unique_ptr<QElapsedTimer> FSizeFailingSince;
-    job::ProgressParser FProgress;
-    std::unique_ptr<QElapsedTimer> FJobClock;
-    bool FStopRequested = false;
-    TJobRequest FQueueRequest;  // the queue's direction, kind and output folder
-    std::unique_ptr<QElapsedTimer> FQueueClock;
+    std::shared_ptr<job::OutputFile> FReservedFile;  // named, not yet handed to the job
+    job::ConversionJob::Clock::time_point FJobStart;
+    job::ConversionJob::Clock::time_point FQueueStart;
 };
-
-// The local files that the addresses name, if they all name existing files; a folder, a web
-// address or a missing file among them gives nothing.
-std::optional<QStringList> AcceptedInputFiles(const QList<QUrl>& urls);
-
-// The same for what is dropped on the window.
-std::optional<QStringList> DroppedFiles(const QMimeData* data);
-
-// The first dropped local file whose name is not valid text (on Linux, not UTF-8), as near as
-// text can show it; such a drop is refused with a message rather than taken as another name.
-std::optional<QString> NotTextName(const QMimeData* data);

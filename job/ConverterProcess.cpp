@@ -5,6 +5,9 @@
 namespace job {
 
 std::string FailureLine(const ConverterExit& exit) {
+    if (exit.unknown) {
+        return "Conversion failed (how the converter ended could not be learnt).";
+    }
     if (exit.signal != 0) {
         return "Conversion failed (killed by signal " + std::to_string(exit.signal) + ").";
     }

@@ -15,9 +15,10 @@ namespace job {
 // killed process has an exit code too).
 struct ConverterExit {
     long long code = 0;
-    int signal = 0;  // 0: it exited
+    int signal = 0;        // 0: it exited
+    bool unknown = false;  // it is gone, but how it ended could not be learnt
 
-    bool Succeeded() const { return signal == 0 && code == 0; }
+    bool Succeeded() const { return !unknown && signal == 0 && code == 0; }
 };
 
 // The log line for a converter that did not succeed: "Conversion failed (exit code 1)."
@@ -42,6 +43,10 @@ class ConverterProcess {
     virtual std::optional<ConverterExit> Exit() = 0;
 
     bool IsRunning() { return !Exit(); }
+
+    // After the converter has exited: true while something it started still runs or still
+    // holds its output pipe open, so that its output may still change.
+    virtual bool Lingering() { return false; }
 
     // Ends the converter and everything it started, at once, without waiting for them.
     virtual void Terminate() = 0;

@@ -13,26 +13,21 @@ InputQueue::InputQueue(const std::vector<std::string>& inputs) {
 }
 
 std::optional<std::size_t> InputQueue::Current() const {
-    const auto waiting = std::find_if(files_.begin(), files_.end(), [](const QueuedFile& file) {
-        return file.outcome == FileOutcome::Waiting;
-    });
-    if (waiting == files_.end()) {
+    if (current_ >= files_.size()) {
         return std::nullopt;
     }
-    return std::size_t(waiting - files_.begin());
+    return current_;
 }
 
 void InputQueue::Record(FileOutcome outcome) {
-    if (const std::optional<std::size_t> current = Current()) {
-        files_[*current].outcome = outcome;
+    if (current_ < files_.size()) {
+        files_[current_++].outcome = outcome;
     }
 }
 
 void InputQueue::CancelRest() {
-    for (QueuedFile& file : files_) {
-        if (file.outcome == FileOutcome::Waiting) {
-            file.outcome = FileOutcome::NotStarted;
-        }
+    for (; current_ < files_.size(); ++current_) {
+        files_[current_].outcome = FileOutcome::NotStarted;
     }
 }
 

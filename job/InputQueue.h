@@ -26,6 +26,7 @@ class InputQueue {
     const std::vector<QueuedFile>& Files() const { return files_; }
 
     // The file whose turn it is: the first still waiting; nothing once every file has one.
+    // Files get their outcomes in order, so this costs nothing however long the queue.
     std::optional<std::size_t> Current() const;
     // Ends the current file's turn.
     void Record(FileOutcome outcome);
@@ -39,6 +40,7 @@ class InputQueue {
 
   private:
     std::vector<QueuedFile> files_;
+    std::size_t current_ = 0;  // every file before it has its outcome
 };
 
 // "[2 of 5] C:\in\b.avi": the line above a file's messages in the log.

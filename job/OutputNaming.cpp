@@ -1,5 +1,7 @@
 #include "OutputNaming.h"
 
+#include <filesystem>
+
 namespace job {
 
 namespace {
@@ -26,12 +28,27 @@ std::string OutputFolder(std::string_view output_folder, std::string_view input_
     return WithTrailingSeparator(output_folder, style);
 }
 
+NameProbe ProbeName(const std::string& path, std::error_code& ec) {
+    const auto status = std::filesystem::symlink_status(PathFromUtf8(path), ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        ec.clear();
+        return NameProbe::Free;
+    }
+    return ec ? NameProbe::Refused : NameProbe::Taken;
+}
+
 NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists) {
+    return MakeOutputPath(request, [&](const std::string& path, std::error_code&) {
+        return file_exists(path) ? NameProbe::Taken : NameProbe::Free;
+    });
+}
+
+NamingResult MakeOutputPath(const NamingRequest& request, const NameProbeFn& probe) {
     std::string_view suffix = kXvidSuffix;
     if (request.direction == Direction::XvidToVideo) {
         if (request.format_index < 0 ||
             request.format_index >= static_cast<int>(kOutputSuffixes.size())) {
-            return {NamingOutcome::NoFormatSelected, {}, false, nullptr};
+            return {NamingOutcome::NoFormatSelected, {}, false, nullptr, {}};
         }
         suffix = kOutputSuffixes[static_cast<std::size_t>(request.format_index)];
     }
@@ -43,11 +60,17 @@ NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& fi
 
     for (int n = 0; n <= kMaxOutputNumber; ++n) {
         std::string candidate = OutputCandidate(folder, base, suffix, n);
-        if (!file_exists(candidate)) {
-            return {NamingOutcome::Found, std::move(candidate), false, nullptr};
+        std::error_code error;
+        switch (probe(candidate, error)) {
+            case NameProbe::Free:
+                return {NamingOutcome::Found, std::move(candidate), false, nullptr, {}};
+            case NameProbe::Refused:
+                return {NamingOutcome::NameRefused, std::move(candidate), false, nullptr, error};
+            case NameProbe::Taken:
+                break;
         }
     }
-    return {NamingOutcome::AllTaken, {}, false, nullptr};
+    return {NamingOutcome::AllTaken, {}, false, nullptr, {}};
 }
 
 NamingResult ReserveOutputPath(const NamingRequest& request) {
@@ -55,7 +78,7 @@ NamingResult ReserveOutputPath(const NamingRequest& request) {
     constexpr int kRounds = 1000;
     NamingResult result;
     for (int round = 0; round < kRounds; ++round) {
-        result = MakeOutputPath(request, EntryExists);
+        result = MakeOutputPath(request, ProbeName);
         if (result.outcome != NamingOutcome::Found) {
             return result;
         }
@@ -72,7 +95,7 @@ NamingResult ReserveOutputPath(const NamingRequest& request) {
                 break;
         }
     }
-    return {NamingOutcome::AllTaken, {}, false, nullptr};
+    return {NamingOutcome::AllTaken, {}, false, nullptr, {}};
 }
 
 }  // namespace job

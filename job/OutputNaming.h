@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "Direction.h"
 #include "FileChecks.h"
@@ -36,14 +38,25 @@ struct NamingRequest {
     PathStyle style = kNativeStyle;
 };
 
-enum class NamingOutcome { Found, NoFormatSelected, AllTaken };
+// NameRefused: the file system cannot even look a candidate up (a name too long for it,
+// characters it does not take, a folder that cannot be searched); no later number can do
+// better, so probing stops there.
+enum class NamingOutcome { Found, NoFormatSelected, AllTaken, NameRefused };
 
 struct NamingResult {
     NamingOutcome outcome = NamingOutcome::AllTaken;
-    std::string path;                  // empty unless Found
+    std::string path;                  // empty unless Found; the refused name on NameRefused
     bool reserved = false;             // the job created the file at path itself
     std::shared_ptr<OutputFile> file;  // that file, held open (ReserveOutputPath)
+    std::error_code error;             // why, on NameRefused
 };
+
+// What a look at a candidate name found.
+enum class NameProbe { Free, Taken, Refused };
+using NameProbeFn = std::function<NameProbe(const std::string& path, std::error_code& ec)>;
+
+// Free only when nothing at all is at path; Refused when the file system cannot tell.
+NameProbe ProbeName(const std::string& path, std::error_code& ec);
 
 // The folder the candidates go into, with its separator: the output folder, or when that is
 // empty the input's own folder, as the open dialog would have filled it in (and for a bare
@@ -52,6 +65,7 @@ std::string OutputFolder(std::string_view output_folder, std::string_view input_
                          PathStyle style = kNativeStyle);
 
 NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists);
+NamingResult MakeOutputPath(const NamingRequest& request, const NameProbeFn& probe);
 
 // The first name at which nothing exists (no file, folder or link of any kind), reserved by
 // creating it as an empty file and holding it open, so that another window or program

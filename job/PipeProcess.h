@@ -29,6 +29,7 @@ class PipeProcess : public ConverterProcess {
     std::string Read(std::size_t max_bytes) override;
     std::optional<ConverterExit> Exit() override;
     void Terminate() override;
+    bool Lingering() override;
 
   private:
     struct Handles;

@@ -1,4 +1,6 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #ifdef __linux__
@@ -9,7 +11,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <thread>
 #include <vector>
@@ -222,7 +226,7 @@ std::optional<ConverterExit> PipeProcess::Exit() {
         return std::nullopt;
     }
     if (reaped < 0) {
-        h.exit = ConverterExit{0, SIGKILL};  // no status to be had: it is gone
+        h.exit = ConverterExit{0, 0, true};  // no status to be had: it is gone
     } else if (WIFSIGNALED(status)) {
         h.exit = ConverterExit{0, WTERMSIG(status)};
     } else {
@@ -230,6 +234,72 @@ std::optional<ConverterExit> PipeProcess::Exit() {
     }
     Forget(h.pid);  // once reaped, its id may name another process's group later
     return h.exit;
+}
+
+namespace {
+
+// True while a process that is not a zombie is in the group. A zombie left to a parent that
+// never reaps it writes nothing; elsewhere than Linux every member counts.
+bool GroupHasLiveMember(pid_t group) {
+    if (::killpg(group, 0) != 0) {
+        return false;
+    }
+#ifdef __linux__
+    DIR* proc = ::opendir("/proc");
+    if (!proc) {
+        return true;
+    }
+    bool live = false;
+    while (const dirent* entry = ::readdir(proc)) {
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9') {
+            continue;
+        }
+        char path[300];
+        std::snprintf(path, sizeof path, "/proc/%s/stat", entry->d_name);
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        char stat[512];
+        const ssize_t got = ::read(fd, stat, sizeof stat - 1);
+        ::close(fd);
+        if (got <= 0) {
+            continue;
+        }
+        stat[got] = '\0';
+        // "pid (name) state ppid pgrp ...": the name may hold anything, so read after its end.
+        const char* after = std::strrchr(stat, ')');
+        char state = 0;
+        int ppid = 0;
+        int pgrp = 0;
+        if (after && std::sscanf(after + 1, " %c %d %d", &state, &ppid, &pgrp) == 3 &&
+            pgrp == group && state != 'Z' && state != 'X') {
+            live = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return live;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
+bool PipeProcess::Lingering() {
+    Handles& h = *handles_;
+    if (h.pid <= 0 || !Exit()) {
+        return false;
+    }
+    if (h.output >= 0) {
+        // Until every writer has closed it, the pipe does not hang up.
+        pollfd entry{h.output, POLLIN, 0};
+        if (::poll(&entry, 1, 0) >= 0 && !(entry.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            return true;
+        }
+    }
+    return GroupHasLiveMember(h.pid);
 }
 
 void PipeProcess::Terminate() {

@@ -151,6 +151,23 @@ std::optional<ConverterExit> PipeProcess::Exit() {
     return h.exit;
 }
 
+bool PipeProcess::Lingering() {
+    Handles& h = *handles_;
+    if (!h.process || !Exit()) {
+        return false;
+    }
+    // The pipe breaks once every writer has closed it.
+    DWORD waiting = 0;
+    if (h.output && PeekNamedPipe(h.output, nullptr, 0, nullptr, &waiting, nullptr)) {
+        return true;
+    }
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+    return h.job &&
+           QueryInformationJobObject(h.job, JobObjectBasicAccountingInformation, &accounting,
+                                     sizeof accounting, nullptr) &&
+           accounting.ActiveProcesses > 0;
+}
+
 void PipeProcess::Terminate() {
     Handles& h = *handles_;
     if (!h.process) {

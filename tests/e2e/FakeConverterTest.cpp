@@ -212,7 +212,7 @@ void FakeConverterTest::refusals() {
     }
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
     QCOMPARE(f.desktop->messages, QStringList{message});
-    QVERIFY(!f.form->FProcess);
+    QVERIFY(!f.form->FJob.Process());
     QVERIFY(f.form->ConvertButton->isEnabled());
 }
 
@@ -229,7 +229,7 @@ void FakeConverterTest::eachMissingCompanionFileRefusesBothDirections() {
                          QStringList{"Some needed files missed, you may be need resinatll this "
                                      "software."},
                      qPrintable(file));
-            QVERIFY(!f.form->FProcess);
+            QVERIFY(!f.form->FJob.Process());
         }
     }
 }
@@ -263,7 +263,7 @@ void FakeConverterTest::converterThatCannotStart() {
     QCOMPARE(f.desktop->messages, QStringList{"Can't start convert process."});
     QVERIFY(f.form->ConvertButton->isEnabled());
     QVERIFY(f.LogShown().isEmpty());
-    QVERIFY(!f.form->FProcess);
+    QVERIFY(!f.form->FJob.Process());
     QCOMPARE(f.form->FOutputFile, f.WorkFolder() + "clip.mp4");
     QVERIFY(f.form->Timer->isActive());
 }

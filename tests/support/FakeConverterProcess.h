@@ -18,6 +18,7 @@ struct FakeConverterState {
     std::vector<std::size_t> readSizes;
     int waitingQueries = 0;
     bool terminated = false;
+    bool lingering = false;                // what it started still runs after it exited
     std::function<void()> onRead;          // runs inside each Read
     std::function<void()> onWaitingQuery;  // runs inside each BytesWaiting
 };
@@ -55,9 +56,13 @@ class FakeConverterProcess : public job::ConverterProcess {
     }
     void Terminate() override {
         state_->terminated = true;
+        if (state_->running) {
+            state_->exit = {0, 9};
+        }
         state_->running = false;
-        state_->exit = {0, 9};
+        state_->lingering = false;
     }
+    bool Lingering() override { return !state_->running && state_->lingering; }
 
   private:
     std::shared_ptr<FakeConverterState> state_;

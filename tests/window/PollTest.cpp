@@ -43,7 +43,8 @@ class PollTest : public QObject {
     void closingAfterTheJobLeavesTheConverterAlone();
     void characterSplitBetweenReadsIsShownWhole();
     void logBoxShowsExactlyTheCleanedText();
-    void unreadableOutputSizeIsRetriedThenReported();
+    void somethingElseAtTheOutputPathIsNoResult_data();
+    void somethingElseAtTheOutputPathIsNoResult();
     void progressFollowsTheConvertersMessages();
     void progressWithoutALengthIsBusy();
     void stopEndsTheJobAndRemovesThePartialFile();
@@ -98,7 +99,7 @@ void PollTest::noJobYetTickDoesNothing() {
     FormFixture f;
     f.form->show();
     f.form->TimerTimer();
-    QVERIFY(!f.form->FProcess);
+    QVERIFY(!f.form->FJob.Process());
     QVERIFY(f.LogShown().isEmpty());
     QVERIFY(f.form->ConvertButton->isEnabled());
 }
@@ -387,33 +388,45 @@ void PollTest::characterSplitBetweenReadsIsShownWhole() {
     QCOMPARE(f.LogShown(), QStringLiteral("Input #0 from '/видео/動画.avi'\n"));
 }
 
-void PollTest::unreadableOutputSizeIsRetriedThenReported() {
-#ifdef _WIN32
-    QSKIP("needs a named pipe in the file system");
-#else
+// Only a regular file is a result: whatever else is at the output path when the converter
+// ends is said at once, without a retry.
+void PollTest::somethingElseAtTheOutputPathIsNoResult_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+#ifndef _WIN32
+    QTest::newRow("a named pipe") << "fifo";
+    QTest::newRow("a dangling link") << "link";
+#endif
+}
+
+void PollTest::somethingElseAtTheOutputPathIsNoResult() {
+    QFETCH(QString, kind);
     FormFixture f;
     TXvidForm& form = *f.form;
     form.show();
     f.PrepareJob();
     // A folder that is not there yet: the name is not reserved, and the output is looked at
-    // by its path. Then something appears at that path that has no size to read.
+    // by its path. Then something appears at that path that is not a file.
     form.OutputEdit->setText(f.WorkFolder() + "later");
     QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
     QVERIFY(!form.FOutputReserved);
     QVERIFY(QDir(f.workDir.path()).mkdir("later"));
-    QVERIFY(::mkfifo(QFile::encodeName(form.FOutputFile).constData(), 0600) == 0);
-    f.converter->running = false;
-
-    QTest::qWait(1000);
-    QVERIFY(!form.ConvertButton->isEnabled());  // still being retried, silently
-    QVERIFY(f.desktop->errors.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(form.ConvertButton->isEnabled(), 8000);
-    QVERIFY(f.desktop->errors.isEmpty());
-    QVERIFY2(
-        f.LogShown().startsWith("Can't read the size of output file " + form.FOutputFile + ": "),
-        qPrintable(f.LogShown()));
-    QVERIFY(!form.OpenFolderButton->isEnabled());
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(form.FOutputFile));
+    } else if (kind == "link") {
+        QVERIFY(QFile::link(f.workDir.filePath("nowhere"), form.FOutputFile));
+#ifndef _WIN32
+    } else {
+        QVERIFY(::mkfifo(QFile::encodeName(form.FOutputFile).constData(), 0600) == 0);
 #endif
+    }
+    f.converter->running = false;
+    QTRY_VERIFY_WITH_TIMEOUT(form.ConvertButton->isEnabled(), 1000);
+    QVERIFY(f.desktop->errors.isEmpty());
+    QCOMPARE(f.LogShown(), "The output is not a file: " + form.FOutputFile + "\n");
+    QCOMPARE(form.ProgressBar->text(), QStringLiteral("No output"));
+    QVERIFY(!form.OpenFolderButton->isEnabled());
+    QVERIFY(QFileInfo(form.FOutputFile).exists() || QFileInfo(form.FOutputFile).isSymLink());
 }
 
 // The box is redrawn only where the log changed; what it shows must still be the whole
@@ -468,12 +481,29 @@ void PollTest::progressFollowsTheConvertersMessages() {
     QCOMPARE(bar.value(), 500);
     QVERIFY2(bar.text().startsWith("50% \u00B7 ") && bar.text().endsWith(" left"),
              qPrintable(bar.text()));
+    f.converter->waiting = "frame=  250 fps=0.0 q=2.0 size=  2kB time=00:00:09.96 speed=5x\r\n";
+    form.TimerTimer();
 
     FormFixture::Touch(form.FOutputFile, "converted");
     f.converter->running = false;
     form.TimerTimer();
     QCOMPARE(bar.value(), 1000);
     QCOMPARE(bar.text(), QStringLiteral("100%"));
+
+    // An output that ends well before its input is written, and the bar says how short.
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    form.Timer->stop();
+    f.converter->waiting = "  Duration: 00:02:00.00\ntime=00:00:47.00\r";
+    form.TimerTimer();
+    FormFixture::Touch(form.FOutputFile, "cut short");
+    f.converter->running = false;
+    form.TimerTimer();
+    QVERIFY(form.ConvertButton->isEnabled());
+    QCOMPARE(bar.text(), QStringLiteral("Short: 39% of the input"));
+    QVERIFY2(f.LogShown().endsWith("Output file: " + form.FOutputFile +
+                                   "\nThe output is shorter than the input: 0:47 of 2:00 (39%).\n"),
+             qPrintable(f.LogShown()));
+    QVERIFY(form.OpenFolderButton->isEnabled());
 
     // The next job starts over; one that ends without a result says so until the next
     // Convert or a change of direction.

@@ -121,7 +121,7 @@ void XvidFormTest::startsInItsSpecifiedState() {
 
     QCOMPARE(form.FReadChunkSize, 1024u);
     QVERIFY(!form.FBusy);
-    QVERIFY(!form.FProcess);
+    QVERIFY(!form.FJob.Process());
     QCOMPARE(form.FAppFolder, QDir::toNativeSeparators(f.appDir.path()) + QDir::separator());
     QCOMPARE(form.FOutputFolder, form.FAppFolder);
     QVERIFY(form.FOutputFile.isEmpty());

@@ -1,0 +1,208 @@
+// What the window shows of a job: the bar with its outcome, the queue's label in the input
+// box, and a word to the desktop when a job ends unseen.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+#include <chrono>
+
+#include "AppTitle.h"
+#include "Paths.h"
+#include "Utf8.h"
+#include "XvidUnit.h"
+
+namespace {
+
+double SecondsSince(job::ConversionJob::Clock::time_point start) {
+    return std::chrono::duration<double>(job::ConversionJob::Clock::now() - start).count();
+}
+
+}  // namespace
+
+void TXvidForm::ShowJobStarted() {
+    FJobStart = job::ConversionJob::Clock::now();
+    StopButton->setEnabled(true);
+    ShowProgress();
+}
+
+// The bar keeps a job's outcome until the next Convert or a change of direction.
+void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
+    using job::JobOutcome;
+    StopButton->setEnabled(false);
+    OpenFolderButton->setEnabled(outcome == JobOutcome::Written || outcome == JobOutcome::Short);
+    const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
+    ProgressBar->setRange(0, 1000);
+    switch (outcome) {
+        case JobOutcome::Written:
+            ProgressBar->setValue(1000);
+            SetProgressText(QStringLiteral("100%"));
+            break;
+        case JobOutcome::Short: {
+            const double share = FJob.Progress().Fraction().value_or(0);
+            ProgressBar->setValue(int(share * 1000));
+            SetProgressText(QStringLiteral("Short: %1% of the input").arg(int(share * 100)));
+            break;
+        }
+        case JobOutcome::Failed:
+            ProgressBar->setValue(reached);
+            SetProgressText(QStringLiteral("Failed"));
+            break;
+        case JobOutcome::Stopped:
+            ProgressBar->setValue(reached);
+            SetProgressText(QStringLiteral("Stopped"));
+            break;
+        case JobOutcome::CannotStart:
+            ShowNoOutcome();
+            break;
+        case JobOutcome::NoOutput:
+        case JobOutcome::None:
+            ProgressBar->setValue(0);
+            SetProgressText(QStringLiteral("No output"));
+            break;
+    }
+    TellWhenUnseen(EndedText(outcome));
+}
+
+void TXvidForm::ShowQueueEnded() {
+    const job::InputQueue& queue = FQueueRun.Queue();
+    StopButton->setEnabled(false);
+    OpenFolderButton->setEnabled(!FWrittenFile.isEmpty());
+    const std::size_t written = queue.Count(job::FileOutcome::Written);
+    const bool stopped = queue.Count(job::FileOutcome::Stopped) > 0;
+    const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
+    ProgressBar->setRange(0, 1000);
+    if (written == queue.Size()) {
+        ProgressBar->setValue(1000);
+        SetProgressText(QStringLiteral("100%"));
+    } else {
+        ProgressBar->setValue(stopped ? reached : int(1000 * written / queue.Size()));
+        SetProgressText(stopped
+                            ? QStringLiteral("Stopped")
+                            : QStringLiteral("%1 of %2 converted").arg(written).arg(queue.Size()));
+    }
+    TellWhenUnseen(stopped
+                       ? QStringLiteral("Conversion stopped")
+                       : QStringLiteral("%1 of %2 files converted").arg(written).arg(queue.Size()));
+}
+
+QString TXvidForm::EndedText(job::JobOutcome outcome) const {
+    switch (outcome) {
+        case job::JobOutcome::Written:
+        case job::JobOutcome::Short:
+            return FromUtf8(job::FileNamePart(Utf8(FOutputFile))) + QStringLiteral(" written");
+        case job::JobOutcome::Failed:
+        case job::JobOutcome::CannotStart:
+            return QStringLiteral("Conversion failed");
+        case job::JobOutcome::Stopped:
+            return QStringLiteral("Conversion stopped");
+        case job::JobOutcome::NoOutput:
+        case job::JobOutcome::None:
+            break;
+    }
+    return QStringLiteral("Conversion wrote no output");
+}
+
+// A job's end seen by nobody: the window asks for attention the platform's way (the task-bar
+// entry flashes on Windows, the urgency hint on Linux) and the desktop shows a notification.
+void TXvidForm::TellWhenUnseen(const QString& outcome) {
+    if (isActiveWindow()) {
+        return;
+    }
+    QApplication::alert(this);
+    FServices.desktop->Notify(kAppTitle, outcome);
+}
+
+void TXvidForm::ShowNoOutcome() {
+    ProgressBar->setRange(0, 1000);
+    ProgressBar->setValue(0);
+    SetProgressText(QString());
+}
+
+// The bar's text is literal (it has no "%p" for the bar to fill in), and a screen reader is
+// told it, not only the value.
+void TXvidForm::SetProgressText(const QString& text) {
+    ProgressBar->setFormat(text);
+    ProgressBar->setAccessibleDescription(text);
+}
+
+void TXvidForm::ShowProgress() {
+    const job::ProgressParser& progress = FJob.Progress();
+    const std::optional<double> fraction = progress.Fraction();
+    if (QueueRunning()) {
+        // The whole queue's share and time left, with the file's number.
+        const job::InputQueue& queue = FQueueRun.Queue();
+        const double done = queue.Fraction(fraction.value_or(0));
+        ProgressBar->setRange(0, 1000);
+        ProgressBar->setValue(int(done * 1000));
+        SetProgressText(FromUtf8(job::QueueProgressText(
+            *queue.Current(), queue.Size(), done, job::TimeLeft(SecondsSince(FQueueStart), done))));
+        return;
+    }
+    if (!fraction && !progress.Duration()) {
+        ProgressBar->setRange(0, 0);  // length unknown: a busy indicator
+        SetProgressText(QString());
+        ProgressBar->setAccessibleDescription(QStringLiteral("Converting"));
+        return;
+    }
+    const double done = fraction.value_or(0);
+    ProgressBar->setRange(0, 1000);
+    ProgressBar->setValue(int(done * 1000));
+    SetProgressText(
+        FromUtf8(job::ProgressText(done, job::TimeLeft(SecondsSince(FJobStart), done))));
+}
+
+namespace {
+
+// The most files a tooltip lists; a longer queue shows those around the current one.
+constexpr qsizetype kListedFiles = 15;
+
+QString FileList(const QStringList& files, qsizetype current) {
+    const qsizetype first =
+        std::clamp<qsizetype>(current - 2, 0, std::max<qsizetype>(files.size() - kListedFiles, 0));
+    const qsizetype end = std::min(files.size(), first + kListedFiles);
+    QStringList lines;
+    if (first > 0) {
+        lines << QStringLiteral("   \u2026 %1 before").arg(first);
+    }
+    for (qsizetype i = first; i < end; ++i) {
+        lines << (i == current ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) + files[i];
+    }
+    if (end < files.size()) {
+        lines << QStringLiteral("   \u2026 %1 more").arg(files.size() - end);
+    }
+    return lines.join('\n');
+}
+
+}  // namespace
+
+// "2 of 5" at the right end of the input box, with the files in its tooltip; nothing for one
+// file. The box's text stops short of the label.
+void TXvidForm::ShowQueueLabel() {
+    QStringList files = FInputs;
+    qsizetype current = 0;
+    if (QueueRunning()) {
+        files.clear();
+        for (const job::QueuedFile& file : FQueueRun.Queue().Files()) {
+            files << FromUtf8(file.input);
+        }
+        current = qsizetype(*FQueueRun.Queue().Current());
+    }
+    if (files.size() < 2) {
+        QueueLabel->hide();
+        QueueLabel->setToolTip(QString());
+        OpenEdit->setTextMargins(0, 0, 0, 0);
+        OpenEdit->setToolTip(QString());
+        return;
+    }
+    QueueLabel->setText(QStringLiteral("%1 of %2").arg(current + 1).arg(files.size()));
+    const QString list = FileList(files, current);
+    QueueLabel->setToolTip(list);
+    QueueLabel->setAccessibleDescription(list);
+    OpenEdit->setToolTip(list);
+    const int width = QueueLabel->fontMetrics().horizontalAdvance(QueueLabel->text()) + 8;
+    QueueLabel->setGeometry(OpenEdit->width() - width - 2, 2, width, OpenEdit->height() - 4);
+    OpenEdit->setTextMargins(0, 0, width, 0);
+    QueueLabel->show();
+}

@@ -1,0 +1,310 @@
+#include "ConversionJob.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "FileChecks.h"
+#include "Paths.h"
+
+namespace job {
+
+namespace {
+
+// How long closing waits for a killed converter to end, so that its partial output can be
+// removed (Windows cannot remove a file that is still open).
+constexpr auto kEndAfterTerminate = std::chrono::seconds(2);
+
+std::size_t LineBreaks(std::string_view text) {
+    return std::size_t(std::count(text.begin(), text.end(), '\n')) +
+           std::size_t(std::count(text.begin(), text.end(), '\r'));
+}
+
+// "1:05" or "1:02:05".
+std::string ClockText(double seconds) {
+    const long long total = static_cast<long long>(seconds + 0.5);
+    char text[32];
+    if (total >= 3600) {
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60,
+                      total % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%lld:%02lld", total / 60, total % 60);
+    }
+    return text;
+}
+
+// The path as the log names it: a relative one from the current folder, so that the line
+// says where the file is.
+std::string AbsoluteText(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), ec);
+    if (ec) {
+        return path;
+    }
+#ifdef _WIN32
+    const std::u8string text = absolute.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return absolute.string();
+#endif
+}
+
+bool FolderExists(const std::string& path) {
+    const std::string folder = FolderPart(path);
+    std::error_code ec;
+    return folder.empty() || std::filesystem::is_directory(PathFromUtf8(folder), ec);
+}
+
+}  // namespace
+
+ConversionJob::ConversionJob(ProcessFactory make_process, LogSink sink, std::size_t read_chunk)
+    : make_process_(std::move(make_process)), sink_(std::move(sink)), read_chunk_(read_chunk) {}
+
+ConversionJob::~ConversionJob() = default;
+
+bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
+    (void)now;
+    std::unique_ptr<ConverterProcess> process = make_process_();
+    output_ = std::move(request.output);
+    file_ = std::move(request.file);
+    stop_requested_ = false;
+    size_failing_since_.reset();
+    if (!process->Start(request.command)) {
+        // The name was reserved for this job alone; nothing will write there now. The earlier
+        // converter has ended with its job, and no tick looks at it again.
+        RemoveOutput();
+        file_.reset();
+        process_.reset();
+        End(JobOutcome::CannotStart);
+        return false;
+    }
+    process_ = std::move(process);
+    decoder_ = ConverterTextDecoder();
+    progress_ = ProgressParser();
+    state_ = JobState::Running;
+    outcome_ = JobOutcome::None;
+    return true;
+}
+
+ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
+    TickResult result;
+    const std::string text = ReadPipeText();
+    if (!text.empty()) {
+        result.read = true;
+        // Output after the end is shown, but it never changes how the job ended.
+        if (Active()) {
+            progress_.Feed(text);
+            result.progress = true;
+        }
+        CleanLog(text);
+        return result;
+    }
+    if (!Active()) {
+        return result;
+    }
+    if (state_ == JobState::Running || state_ == JobState::Stopping) {
+        const std::optional<ConverterExit> exit = process_->Exit();
+        if (!exit) {
+            return result;
+        }
+        // Nothing is waiting: what the decoder still holds is the converter's last word.
+        const std::string unfinished = decoder_.Flush();
+        if (!unfinished.empty()) {
+            CleanLog(unfinished);
+        }
+        OnExit(*exit);
+    }
+    if (state_ == JobState::Draining && !process_->Lingering()) {
+        state_ = JobState::Checking;
+    }
+    if (state_ == JobState::Checking) {
+        CheckOutput(now);
+    }
+    result.ended = state_ == JobState::Ended;
+    return result;
+}
+
+void ConversionJob::OnExit(const ConverterExit& exit) {
+    // What a stopped or failed converter left is never a result; whatever it started is
+    // ended with it, so that nothing writes there afterwards.
+    if (stop_requested_) {
+        process_->Terminate();
+        RemoveOutput();
+        AddLogLine("Conversion stopped.");
+        End(JobOutcome::Stopped);
+        return;
+    }
+    if (!exit.Succeeded()) {
+        process_->Terminate();
+        RemoveOutput();
+        AddLogLine(FailureLine(exit));
+        End(JobOutcome::Failed);
+        return;
+    }
+    state_ = JobState::Draining;
+}
+
+void ConversionJob::CheckOutput(Clock::time_point now) {
+    const std::string shown = AbsoluteText(output_);
+    if (file_ && !file_->AtItsPath()) {
+        // What the converter wrote went into the job's own file, which is no longer there;
+        // whatever took its place is somebody else's and is left alone.
+        if (!FolderExists(output_)) {
+            AddLogLine("The output folder is gone: " + FolderPart(shown));
+        } else if (EntryExists(output_)) {
+            AddLogLine("The output file was replaced while it was written: " + shown);
+        }
+        End(JobOutcome::NoOutput);
+        return;
+    }
+    if (!file_) {
+        if (!EntryExists(output_)) {
+            if (!FolderExists(output_)) {
+                AddLogLine("The output folder is gone: " + FolderPart(shown));
+            }
+            End(JobOutcome::NoOutput);
+            return;
+        }
+        if (!IsOwnRegularFile(output_)) {
+            AddLogLine("The output is not a file: " + shown);
+            End(JobOutcome::NoOutput);
+            return;
+        }
+    }
+    std::error_code error;
+    const std::uintmax_t size = file_ ? file_->Size(error) : FileSizeOf(output_, error);
+    if (error) {
+        if (!size_failing_since_) {
+            size_failing_since_ = now;
+        }
+        if (now - *size_failing_since_ < kSizeRetry) {
+            return;  // tried again on the following ticks
+        }
+        AddLogLine("Can't read the size of output file " + shown + ": " + error.message() + ".");
+        End(JobOutcome::NoOutput);
+        return;
+    }
+    if (size == 0) {
+        AddLogLine("Can't create output file.");
+        RemoveOutput();
+        End(JobOutcome::NoOutput);
+        return;
+    }
+    AddLogLine("Output file: " + shown);
+    if (const std::optional<std::string> line = ShortLine()) {
+        AddLogLine(*line);
+        End(JobOutcome::Short);
+        return;
+    }
+    End(JobOutcome::Written);
+}
+
+// A converter that exits successfully before the end of its input (a file still being
+// copied, or cut short) leaves an output shorter than the input, which it does not say.
+std::optional<std::string> ConversionJob::ShortLine() const {
+    const std::optional<double> input = progress_.Duration();
+    const std::optional<double> output = progress_.Position();
+    if (!input || !output || *input <= 0 || *output >= kShortShare * *input) {
+        return std::nullopt;
+    }
+    const int percent = static_cast<int>(100 * *output / *input);
+    return "The output is shorter than the input: " + ClockText(*output) + " of " +
+           ClockText(*input) + " (" + std::to_string(percent) + "%).";
+}
+
+void ConversionJob::End(JobOutcome outcome) {
+    state_ = JobState::Ended;
+    outcome_ = outcome;
+    size_failing_since_.reset();
+    // The file is the user's now: held open on Windows it could not be renamed or deleted.
+    file_.reset();
+}
+
+// True once the converter itself has exited successfully, seen or not yet seen by a tick.
+bool ConversionJob::ConverterFinished() {
+    if (state_ == JobState::Draining || state_ == JobState::Checking) {
+        return true;
+    }
+    if (state_ != JobState::Running) {
+        return false;
+    }
+    const std::optional<ConverterExit> exit = process_->Exit();
+    return exit && exit->Succeeded();
+}
+
+void ConversionJob::Stop() {
+    if (!Active() || stop_requested_) {
+        return;
+    }
+    const bool finished = ConverterFinished();
+    process_->Terminate();
+    if (finished) {
+        return;  // what it started is ended; its output is the user's and is checked as usual
+    }
+    stop_requested_ = true;
+    state_ = JobState::Stopping;
+}
+
+void ConversionJob::Close() {
+    if (!Active()) {
+        return;
+    }
+    const bool unfinished = !ConverterFinished();
+    process_->Terminate();
+    if (!unfinished) {
+        return;  // the converter has finished: its output is the user's
+    }
+    const auto deadline = Clock::now() + kEndAfterTerminate;
+    while (!process_->Exit() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    RemoveOutput();
+}
+
+void ConversionJob::RemoveOutput() {
+    if (file_) {
+        file_->Remove();
+    }
+}
+
+std::string ConversionJob::ReadPipeText() {
+    if (!process_) {
+        return {};
+    }
+    std::string bytes;
+    std::size_t lines = 0;
+    while (bytes.size() < kTickReadBudget && lines < kTickLineBudget &&
+           process_->BytesWaiting() > 0) {
+        const std::string chunk = process_->Read(read_chunk_);
+        bytes += chunk;
+        lines += LineBreaks(chunk);
+        if (chunk.size() < read_chunk_) {
+            break;
+        }
+    }
+    return bytes.empty() ? std::string() : decoder_.Decode(bytes);
+}
+
+void ConversionJob::CleanLog(std::string_view piece) {
+    const IncrementalLog::Change change = log_.Clean(piece);
+    if (sink_.apply) {
+        sink_.apply(change);
+    }
+}
+
+void ConversionJob::AddLogLine(std::string_view line) {
+    const IncrementalLog::Change change = log_.AddLine(line);
+    if (sink_.apply) {
+        sink_.apply(change);
+    }
+}
+
+void ConversionJob::ClearLog() {
+    log_.Clear();
+    if (sink_.clear) {
+        sink_.clear();
+    }
+}
+
+}  // namespace job

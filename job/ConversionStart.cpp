@@ -1,0 +1,60 @@
+#include "ConversionStart.h"
+
+#include <cctype>
+
+#include "ConverterContract.h"
+#include "OutputNaming.h"
+
+namespace job {
+
+ChosenName ChooseOutputName(const ConversionRequest& request) {
+    NamingRequest naming;
+    naming.direction = request.direction;
+    naming.format_index = request.format_index;
+    naming.output_folder = request.output_folder;
+    naming.input_path = request.input;
+    const NamingResult named = ReserveOutputPath(naming);
+
+    ChosenName chosen;
+    chosen.output = named.path;
+    chosen.file = named.file;
+    chosen.error = named.error;
+    switch (named.outcome) {
+        case NamingOutcome::Found:
+            chosen.outcome = NameOutcome::Found;
+            break;
+        case NamingOutcome::NoFormatSelected:
+            chosen.outcome = NameOutcome::NoFormatSelected;
+            break;
+        case NamingOutcome::AllTaken:
+            chosen.outcome = NameOutcome::AllTaken;
+            break;
+        case NamingOutcome::NameRefused:
+            chosen.outcome = NameOutcome::NameRefused;
+            break;
+    }
+    return chosen;
+}
+
+JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& output,
+                          std::shared_ptr<OutputFile> file) {
+    JobRequest job;
+    job.command =
+        MakeConverterCommand(request.app_folder, request.input, output, request.direction);
+    if (file) {
+        WriteThroughDescriptor(job.command, output, file->Descriptor());
+    }
+    job.output = output;
+    job.file = std::move(file);
+    return job;
+}
+
+std::string NameRefusedText(const ChosenName& name, std::string_view separator) {
+    std::string reason = name.error.message();
+    if (!reason.empty()) {
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    }
+    return "Cannot use the output name " + name.output + std::string(separator) + reason + ".";
+}
+
+}  // namespace job

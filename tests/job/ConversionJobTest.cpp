@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../support/FakeConverterProcess.h"
+#include "ConversionJob.h"
+#include "ConversionStart.h"
+#include "FileChecks.h"
+#include "Paths.h"
+#include "QueueRun.h"
+#include "TempFolder.h"
+
+using job::ConversionJob;
+using job::JobOutcome;
+using job::JobState;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A job on a scripted converter, writing into a file it reserved in a fresh folder.
+struct JobFixture {
+    TempFolder folder;
+    std::shared_ptr<FakeConverterState> converter = std::make_shared<FakeConverterState>();
+    ConversionJob job{
+        [state = converter] { return std::make_unique<FakeConverterProcess>(state); }};
+    ConversionJob::Clock::time_point now{};
+    std::string output;
+
+    bool Start() {
+        job::ConversionRequest request;
+        request.app_folder = folder.Folder();
+        request.input = folder.Touch("clip.avi", 5);
+        request.format_index = 3;
+        job::ChosenName name = job::ChooseOutputName(request);
+        output = name.output;
+        return job.Start(job::MakeJobRequest(request, name.output, std::move(name.file)), now);
+    }
+    void Write(std::size_t bytes) {
+        std::ofstream(job::PathFromUtf8(output)) << std::string(bytes, 'x');
+    }
+    ConversionJob::TickResult Tick(std::chrono::milliseconds later = 100ms) {
+        now += later;
+        return job.Tick(now);
+    }
+    bool OutputThere() const { return job::EntryExists(output); }
+    std::string Log() const { return job.Log().Text(); }
+};
+
+std::string LastLine(std::string log) {
+    if (log.ends_with("\r\n")) {
+        log.resize(log.size() - 2);
+    }
+    const std::size_t at = log.rfind("\r\n");
+    return at == std::string::npos ? log : log.substr(at + 2);
+}
+
+}  // namespace
+
+// Every way a started job can go, as a script of what happens and the end it must reach.
+TEST(ConversionJob, TransitionsToItsOutcome) {
+    enum Event { Exit0, Exit1, Killed, ExitUnknown, Linger, LingerEnds, Stop, Close, Tick, Short };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+        JobState state;
+        JobOutcome outcome;
+        bool file_kept;
+        const char* last_line;  // the log's last line; "" for an empty log
+    };
+    const std::vector<Case> cases = {
+        {"success", {Exit0, Tick}, JobState::Ended, JobOutcome::Written, true, "Output file: "},
+        {"failure",
+         {Exit1, Tick},
+         JobState::Ended,
+         JobOutcome::Failed,
+         false,
+         "Conversion failed (exit code 1)."},
+        {"killed",
+         {Killed, Tick},
+         JobState::Ended,
+         JobOutcome::Failed,
+         false,
+         "Conversion failed (killed by signal 9)."},
+        {"end unknown is not a kill",
+         {ExitUnknown, Tick},
+         JobState::Ended,
+         JobOutcome::Failed,
+         false,
+         "Conversion failed (how the converter ended could not be learnt)."},
+        {"stop while running",
+         {Stop, Tick},
+         JobState::Ended,
+         JobOutcome::Stopped,
+         false,
+         "Conversion stopped."},
+        {"stop before the tick that sees a success",
+         {Exit0, Stop, Tick},
+         JobState::Ended,
+         JobOutcome::Written,
+         true,
+         "Output file: "},
+        {"close while running", {Close}, JobState::Running, JobOutcome::None, false, ""},
+        {"close before the tick that sees a success",
+         {Exit0, Close},
+         JobState::Running,
+         JobOutcome::None,
+         true,
+         ""},
+        {"a child still holds the pipe",
+         {Linger, Exit0, Tick, Tick},
+         JobState::Draining,
+         JobOutcome::None,
+         true,
+         ""},
+        {"the child ends",
+         {Linger, Exit0, Tick, LingerEnds, Tick},
+         JobState::Ended,
+         JobOutcome::Written,
+         true,
+         "Output file: "},
+        {"stop while a child lingers keeps the output",
+         {Linger, Exit0, Tick, Stop, Tick},
+         JobState::Ended,
+         JobOutcome::Written,
+         true,
+         "Output file: "},
+        {"close while a child lingers keeps the output",
+         {Linger, Exit0, Tick, Close},
+         JobState::Draining,
+         JobOutcome::None,
+         true,
+         ""},
+        {"short output",
+         {Short, Exit0, Tick},
+         JobState::Ended,
+         JobOutcome::Short,
+         true,
+         "The output is shorter than the input: 0:47 of 2:00 (39%)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobFixture f;
+        ASSERT_TRUE(f.Start());
+        EXPECT_EQ(f.job.State(), JobState::Running);
+        f.Write(9);
+        for (Event event : c.events) {
+            switch (event) {
+                case Exit0:
+                case Exit1:
+                case Killed:
+                case ExitUnknown:
+                    f.converter->running = false;
+                    f.converter->exit = event == Exit0    ? job::ConverterExit{0, 0}
+                                        : event == Exit1  ? job::ConverterExit{1, 0}
+                                        : event == Killed ? job::ConverterExit{0, 9}
+                                                          : job::ConverterExit{0, 0, true};
+                    break;
+                case Linger:
+                    f.converter->lingering = true;
+                    break;
+                case LingerEnds:
+                    f.converter->lingering = false;
+                    break;
+                case Stop:
+                    f.job.Stop();
+                    break;
+                case Close:
+                    f.job.Close();
+                    break;
+                case Tick:
+                    f.Tick();
+                    break;
+                case Short:
+                    f.converter->waiting = "  Duration: 00:02:00.00\ntime=00:00:47.00\r";
+                    f.Tick();
+                    break;
+            }
+        }
+        EXPECT_EQ(f.job.State(), c.state);
+        EXPECT_EQ(f.job.Outcome(), c.outcome);
+        EXPECT_EQ(f.OutputThere(), c.file_kept);
+        const std::string last_line = LastLine(f.Log());
+        EXPECT_TRUE(last_line.starts_with(c.last_line)) << f.Log();
+        if (std::string(c.last_line) == "Output file: ") {
+            EXPECT_EQ(last_line, "Output file: " + f.output);
+        }
+    }
+}
+
+TEST(ConversionJob, AFailedStartEndsAtOnceAndNeverReEndsTheJobBefore) {
+    JobFixture f;
+    ASSERT_TRUE(f.Start());
+    f.converter->running = false;
+    f.converter->exit = {1, 0};
+    f.Tick();
+    ASSERT_EQ(f.job.Outcome(), JobOutcome::Failed);
+
+    f.job.ClearLog();
+    f.converter->startSucceeds = false;
+    EXPECT_FALSE(f.Start());
+    EXPECT_EQ(f.job.State(), JobState::Ended);
+    EXPECT_EQ(f.job.Outcome(), JobOutcome::CannotStart);
+    EXPECT_FALSE(f.OutputThere());  // its reserved name is given back
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(f.Tick().ended);
+    }
+    EXPECT_EQ(f.Log(), "");
+    EXPECT_EQ(f.job.Outcome(), JobOutcome::CannotStart);
+}
+
+TEST(ConversionJob, LateOutputIsShownButNeverChangesTheOutcome) {
+    JobFixture f;
+    ASSERT_TRUE(f.Start());
+    f.Write(9);
+    f.converter->waiting = "  Duration: 00:00:10.00\ntime=00:00:10.00\r";
+    f.Tick();
+    f.converter->running = false;
+    EXPECT_TRUE(f.Tick().ended);
+    ASSERT_EQ(f.job.Outcome(), JobOutcome::Written);
+
+    f.converter->waiting = "time=00:00:01.00\r\n";
+    const ConversionJob::TickResult late = f.Tick();
+    EXPECT_TRUE(late.read);
+    EXPECT_FALSE(late.progress);
+    EXPECT_FALSE(late.ended);
+    EXPECT_EQ(f.job.Outcome(), JobOutcome::Written);
+    EXPECT_EQ(f.job.Progress().Position(), 10.0);
+    EXPECT_TRUE(f.Log().ends_with("time=00:00:01.00\r\n"));
+}
+
+// A tick's work is bounded by lines as well as bytes, so that a flood of tiny lines costs no
+// more per tick than a flood of progress lines.
+TEST(ConversionJob, ATickTakesABoundedNumberOfLines) {
+    JobFixture f;
+    ASSERT_TRUE(f.Start());
+    std::string flood;
+    for (int i = 0; i < 100000; ++i) {
+        flood += "x\n";
+    }
+    f.converter->waiting = flood;
+    f.Tick();
+    const std::size_t taken = flood.size() - f.converter->waiting.size();
+    EXPECT_LE(taken / 2, ConversionJob::kTickLineBudget + 1024);
+    EXPECT_GE(taken / 2, ConversionJob::kTickLineBudget);
+}
+
+TEST(ConversionJob, TheOutputFolderGoneMidJobIsSaid) {
+    JobFixture f;
+    ASSERT_TRUE(f.Start());
+    f.Write(9);
+    std::filesystem::remove_all(job::PathFromUtf8(job::FolderPart(f.output)));
+    f.converter->running = false;
+    EXPECT_TRUE(f.Tick().ended);
+    EXPECT_EQ(f.job.Outcome(), JobOutcome::NoOutput);
+    EXPECT_TRUE(f.Log().starts_with("The output folder is gone: ")) << f.Log();
+}
+
+TEST(ConversionJob, TheOutputLineNamesTheWholePathOfARelativeName) {
+    TempFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(job::PathFromUtf8(folder.Folder()));
+    {
+        auto converter = std::make_shared<FakeConverterState>();
+        ConversionJob job{
+            [converter] { return std::make_unique<FakeConverterProcess>(converter); }};
+        job::ConversionRequest request;
+        request.input = "clip.avi";
+        request.format_index = 3;
+        folder.Touch("clip.avi", 5);
+        job::ChosenName name = job::ChooseOutputName(request);
+        ASSERT_EQ(name.output, "clip.mp4");
+        ASSERT_TRUE(job.Start(job::MakeJobRequest(request, name.output, std::move(name.file)), {}));
+        std::ofstream("clip.mp4") << "converted";
+        converter->running = false;
+        job.Tick({});
+        EXPECT_EQ(job.Log().Text(), "Output file: " + folder.Folder() + "clip.mp4\r\n");
+    }
+    std::filesystem::current_path(before);
+}
+
+// A queue refuses a bounded number of vanished files per call and goes on from there.
+TEST(QueueRun, RefusesABoundedNumberPerStepThenStartsTheNextFile) {
+    TempFolder folder;
+    auto converter = std::make_shared<FakeConverterState>();
+    ConversionJob job{[converter] { return std::make_unique<FakeConverterProcess>(converter); }};
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 250; ++i) {
+        inputs.push_back(folder.Folder() + "gone-" + std::to_string(i) + ".avi");
+    }
+    inputs.push_back(folder.Touch("there.avi", 5));
+    job::ConversionRequest request;
+    request.app_folder = folder.Folder();
+    request.format_index = 3;
+    job::QueueRun queue(inputs, request);
+
+    EXPECT_EQ(queue.Advance(job, {}, 100).refused, 100u);
+    EXPECT_EQ(queue.Advance(job, {}, 100).refused, 100u);
+    const job::QueueRun::Step last = queue.Advance(job, {}, 100);
+    EXPECT_EQ(last.refused, 50u);
+    EXPECT_TRUE(last.started);
+    EXPECT_EQ(job.Output(), folder.Folder() + "there.mp4");
+    EXPECT_EQ(queue.Queue().Count(job::FileOutcome::Refused), 250u);
+    converter->running = false;
+    std::ofstream(job::PathFromUtf8(job.Output())) << "converted";
+    job.Tick({});
+    queue.JobEnded(job.Outcome());
+    EXPECT_FALSE(queue.Running());
+    EXPECT_EQ(queue.Queue().Count(job::FileOutcome::Written), 1u);
+}
+
+// A name the file system cannot take stops the probing at once, with the reason.
+TEST(ChooseOutputName, ANameTheFileSystemRefusesIsNotProbedFurther) {
+    TempFolder folder;
+    job::ConversionRequest request;
+    request.input = folder.Folder() + std::string(300, 'n') + ".avi";
+    request.format_index = 3;
+    const auto start = std::chrono::steady_clock::now();
+    const job::ChosenName name = job::ChooseOutputName(request);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    ASSERT_EQ(name.outcome, job::NameOutcome::NameRefused);
+    EXPECT_EQ(name.output, folder.Folder() + std::string(300, 'n') + ".mp4");
+    EXPECT_EQ(
+        job::NameRefusedText(name), "Cannot use the output name " + name.output + ": " + [&] {
+            std::string reason = name.error.message();
+            reason[0] = char(std::toupper(reason[0]));
+            return reason;
+        }() + ".");
+    EXPECT_TRUE(name.error);
+}
