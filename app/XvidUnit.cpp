@@ -23,6 +23,7 @@
 #include "ConverterContract.h"
 #include "FileChecks.h"
 #include "FileFilters.h"
+#include "FormTexts.h"
 #include "LogText.h"
 #include "OutputNaming.h"
 #include "Paths.h"
@@ -32,16 +33,6 @@
 namespace {
 
 constexpr quint32 kReadChunkSize = 1024;
-// The most files of a queue refused in one tick: a queue of files that are gone costs the
-// window a bounded amount per tick.
-constexpr std::size_t kRefusalsPerTick = 100;
-
-const QString kInputMissingMessage = QStringLiteral("Please input one video file to convert.");
-const QString kInputNotFoundMessage = QStringLiteral("The input video file not exists.");
-const QString kFilesMissingMessage =
-    QStringLiteral("Some needed files missed, you may be need resinatll this software.");
-const QString kCannotStartMessage = QStringLiteral("Can't start convert process.");
-const QString kBrowseTitle = QStringLiteral("Please Select a Output Video Folder");
 
 }  // namespace
 
@@ -224,71 +215,6 @@ void TXvidForm::ForgetChosenFiles() {
     ShowQueueLabel();
 }
 
-QStringList TXvidForm::OpenFromCommandLine(const QStringList& paths, const QStringList& notText) {
-    QStringList files;
-    QStringList refused;
-    for (const QString& name : notText) {
-        refused << QStringLiteral("Not taken: %1 (%2)").arg(name, FromUtf8(job::kNotTextMessage));
-    }
-    for (const QString& path : paths) {
-        if (notText.contains(path)) {
-            continue;  // its text names another file, which may well exist
-        }
-        const QFileInfo entry(path);
-        const QString shown = QDir::toNativeSeparators(path);
-        if (entry.isFile()) {
-            files << QDir::toNativeSeparators(entry.absoluteFilePath());
-        } else if (entry.isDir()) {
-            refused << QStringLiteral("Not taken: %1 (a folder)").arg(shown);
-        } else if (entry.exists()) {
-            refused << QStringLiteral("Not taken: %1 (not a file)").arg(shown);
-        } else {
-            refused << QStringLiteral("Not taken: %1 (no such file)").arg(shown);
-        }
-    }
-    if (!files.isEmpty()) {
-        ChooseInputFiles(files);
-    }
-    for (const QString& line : refused) {
-        AddLogLine(Utf8(line));
-    }
-    return refused;
-}
-
-// Files are taken, and names that are not text are answered, unless a queue runs.
-bool TXvidForm::TakesDrop(const QMimeData* data) const {
-    return !QueueRunning() && (DroppedFiles(data) || NotTextName(data));
-}
-
-void TXvidForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (TakesDrop(event->mimeData())) {
-        event->acceptProposedAction();
-    }
-}
-
-void TXvidForm::dragMoveEvent(QDragMoveEvent* event) {
-    if (TakesDrop(event->mimeData())) {
-        event->acceptProposedAction();
-    }
-}
-
-void TXvidForm::dropEvent(QDropEvent* event) {
-    Guarded([&] {
-        if (QueueRunning()) {
-            return;
-        }
-        if (const std::optional<QString> name = NotTextName(event->mimeData())) {
-            event->acceptProposedAction();
-            ShowMessage(FromUtf8(job::kNotTextMessage) + "\n" + *name);
-            return;
-        }
-        if (const std::optional<QStringList> files = DroppedFiles(event->mimeData())) {
-            event->acceptProposedAction();
-            ChooseInputFiles(*files);
-        }
-    });
-}
-
 void TXvidForm::OutputSpeedButtonClick() {
     if (BrowseForFolder(*FServices.desktop, this, kBrowseTitle, FOutputFolder)) {
         OutputEdit->setText(FOutputFolder);
@@ -296,14 +222,6 @@ void TXvidForm::OutputSpeedButtonClick() {
 }
 
 // ---- Starting a conversion --------------------------------------------------------------
-
-namespace {
-
-job::ConversionJob::Clock::time_point Now() {
-    return job::ConversionJob::Clock::now();
-}
-
-}  // namespace
 
 void TXvidForm::ConvertButtonClick() {
     if (FInputs.size() > 1) {
@@ -381,81 +299,13 @@ QString TXvidForm::MakeOutputFileName() {
 void TXvidForm::StartConverter() {
     const job::JobRequest request =
         job::MakeJobRequest(RequestFromControls(), Utf8(FOutputFile), std::move(FReservedFile));
-    if (FJob.Start(request, Now())) {
+    if (FJob.Start(request, job::ConversionJob::Clock::now())) {
         ShowJobStarted();
         return;
     }
     // The job has ended at once: no tick ends it again, and the bar shows no outcome.
     ConvertButton->setEnabled(true);
     ShowMessage(kCannotStartMessage);
-}
-
-// ---- A queue of inputs ------------------------------------------------------------------
-
-// What every file of the queue shares is checked once, before the first starts; what is
-// each file's own is checked when its turn comes, and a refusal is written into the log
-// instead of a message box, so that the queue goes on.
-void TXvidForm::StartQueue() {
-    if (!CheckConverterFiles()) {
-        ShowMessage(kFilesMissingMessage);
-        return;
-    }
-    const job::ConversionRequest request = RequestFromControls();
-    if (request.direction == job::Direction::XvidToVideo && request.format_index < 0) {
-        ShowMessage(FromUtf8(job::kSelectFormatMessage));
-        return;
-    }
-    std::vector<std::string> inputs;
-    for (const QString& input : FInputs) {
-        inputs.push_back(Utf8(input));
-    }
-    FQueueRun = job::QueueRun(inputs, request);
-    FWrittenFile.clear();
-    OpenFolderButton->setEnabled(false);
-    EnterJobRunning();
-    LockChoices(true);
-    FQueueStart = Now();
-    AdvanceQueue();
-}
-
-// The next files' turns, until one converts; the queue ends when none is left.
-void TXvidForm::AdvanceQueue() {
-    const job::QueueRun::Step step = FQueueRun.Advance(FJob, Now(), kRefusalsPerTick);
-    if (step.started) {
-        FOutputFile = FromUtf8(FJob.Output());
-        ShowJobStarted();
-    }
-    if (!QueueRunning()) {
-        FinishQueue();
-        return;
-    }
-    OpenEdit->setText(FromUtf8(FQueueRun.Queue().Files()[*FQueueRun.Queue().Current()].input));
-    ShowQueueLabel();
-}
-
-void TXvidForm::FinishQueue() {
-    const job::InputQueue& queue = FQueueRun.Queue();
-    AddLogLine(job::QueueSummaryLine(queue.Files()));
-    ConvertButton->setEnabled(true);
-    ShowQueueEnded();
-    // The box shows the chosen files again, as before Convert.
-    if (FInputs.size() > 1) {
-        OpenEdit->setText(FInputs.constFirst());
-    }
-    ShowQueueLabel();
-    LockChoices(false);
-}
-
-// While a queue runs, the window shows what it converts with and nothing else can be chosen:
-// its files, direction, kind and folder were taken at Convert.
-void TXvidForm::LockChoices(bool locked) {
-    RadioButton1->setEnabled(!locked);
-    RadioButton2->setEnabled(!locked);
-    FormatRadioGroup->setEnabled(!locked && RadioButton1->isChecked());
-    OpenEdit->setReadOnly(locked);
-    OutputEdit->setReadOnly(locked);
-    OpenSpeedButton->setEnabled(!locked);
-    OutputSpeedButton->setEnabled(!locked);
 }
 
 void TXvidForm::StopButtonClick() {
@@ -483,7 +333,7 @@ void TXvidForm::TimerTimer() {
             ~ClearBusy() { busy = false; }
         } clear_busy{FBusy};
 
-        const job::ConversionJob::TickResult tick = FJob.Tick(Now());
+        const job::ConversionJob::TickResult tick = FJob.Tick(job::ConversionJob::Clock::now());
         if (tick.progress) {
             ShowProgress();
         }

@@ -3,7 +3,7 @@
 // peak resident memory; then a real FFmpeg job against the same FFmpeg command run directly.
 // Run by hand, not by the tests:
 //   cmake --build build --target converter_bench && QT_QPA_PLATFORM=offscreen
-//   build/bench/converter_bench
+//   build/bench/converter_bench [hostile | ffmpeg]   (only the hostile rows, or only FFmpeg)
 #include <sys/resource.h>
 #include <QApplication>
 #include <QButtonGroup>
@@ -135,6 +135,40 @@ void Hostile(const char* name, const QString& script, int seconds) {
     qunsetenv("QUARVEL_FAKE_SCRIPT");
 }
 
+// A queue of files that are all gone by the time Convert is pressed (a stick unplugged): each
+// is refused in the log, a bounded number per tick, and the window keeps turning.
+void RefusedQueue(int files) {
+    QTemporaryDir app;
+    QTemporaryDir work;
+    for (auto file : job::kCompanionFiles) {
+        QFile(app.filePath(QString::fromLatin1(file.data(), qsizetype(file.size()))))
+            .open(QIODevice::WriteOnly);
+    }
+    QStringList inputs;
+    for (int i = 0; i < files; ++i) {
+        inputs << work.filePath(QStringLiteral("gone %1.avi").arg(i));
+        QFile(inputs.back()).open(QIODevice::WriteOnly);
+    }
+    auto form = MakeForm(app.path());
+    form->OpenFromCommandLine(inputs);
+    for (const QString& input : inputs) {
+        QFile::remove(input);
+    }
+    form->OutputEdit->setText(work.path());
+    form->FormatButtons->button(3)->setChecked(true);
+    QElapsedTimer clock;
+    clock.start();
+    form->ConvertButton->click();
+    const qint64 click = clock.elapsed();
+    qint64 stall = 0;
+    while (!form->ConvertButton->isEnabled() && clock.elapsed() < 600000) {
+        stall = std::max(stall, LongestStall(500));
+    }
+    std::printf("%-34s longest stall %4lld ms (Convert itself %lld ms), all refused in %.1f s\n",
+                QStringLiteral("%1 vanished files in a queue").arg(files).toUtf8().constData(),
+                stall, click, clock.elapsed() / 1000.0);
+}
+
 // Seconds of a real job through the window, against the same command run directly.
 void FfmpegWallTime() {
     const QString program = QStringLiteral(QUARVEL_PROGRAM_DIR);
@@ -203,8 +237,13 @@ int main(int argc, char* argv[]) {
     }
     std::printf("Hostile converters (each runs 15 s, then Stop):\n");
     Hostile("300 MB of progress lines", QStringLiteral("flood 300000000"), 15);
+    Hostile("300 MB of two-byte lines", QStringLiteral("tiny 300000000"), 15);
     Hostile("one 50 MB line with no break", QStringLiteral("line 50000000"), 15);
     Hostile("a hung converter", QStringLiteral("print hung\\n\nsleep 600000"), 15);
+    RefusedQueue(8000);
+    if (argc > 1 && QByteArray(argv[1]) == "hostile") {
+        return 0;
+    }
     FfmpegWallTime();
     return 0;
 }

@@ -89,6 +89,16 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
 
 ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
     TickResult result;
+    if (state_ == JobState::Stopping) {
+        // What a stopped converter left in its pipe is not read: a pipe full of tiny lines
+        // would take many ticks, and Stop is to take effect at once.
+        if (const std::optional<ConverterExit> exit = process_->Exit()) {
+            OnExit(*exit);
+            process_.reset();
+            result.ended = true;
+            return result;
+        }
+    }
     const std::string text = ReadPipeText();
     if (!text.empty()) {
         result.read = true;

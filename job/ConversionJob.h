@@ -96,7 +96,8 @@ class ConversionJob {
 
     const ProgressParser& Progress() const { return progress_; }
     const std::string& Output() const { return output_; }
-    // The latest converter that started; none before the first start.
+    // The latest converter that started; none before the first start, nor once a stopped
+    // job has ended (its pipe is closed with it).
     ConverterProcess* Process() const { return process_.get(); }
 
     // The log, which outlives jobs: a queue writes all of its files into one.

@@ -155,6 +155,7 @@ class FakeConverterTest : public QObject {
     void largeOutputArrivesWhole();
     void outputCheck_data();
     void outputCheck();
+    void theJobWaitsForWhatTheConverterStarted();
     void closingTheWindowEndsTheConverterAtOnce();
     void stopEndsTheConverterAndRemovesItsOutput();
     void stopAndClosingEndWhatTheConverterStarted();
@@ -425,6 +426,22 @@ void FakeConverterTest::outputCheck() {
     } else {
         QCOMPARE(log, lastLine + "\n");
     }
+}
+
+// A converter that exits successfully while a child it started still holds its pipe and goes
+// on working: the job ends only once the child has ended, and then reports the file.
+void FakeConverterTest::theJobWaitsForWhatTheConverterStarted() {
+    FakeConverterFixture f;
+    const QString marker = f.workDir.filePath("child done");
+    f.Script({"child 1500 " + marker, "output 7", "print parent done\\n"});
+    f.PrepareJob();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(f.Convert());
+    QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(QFile::exists(marker));
+    QCOMPARE(f.LogShown(), "parent done\nOutput file: " + f.WorkFolder() + "clip.mp4\n");
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("100%"));
 }
 
 void FakeConverterTest::closingTheWindowEndsTheConverterAtOnce() {

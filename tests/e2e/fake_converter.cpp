@@ -15,6 +15,7 @@
 //                  writes FILE; a child that is ended with its parent never writes it
 //   flood N        writes N bytes of progress lines as fast as the pipe takes them
 //   line N         writes N bytes without a line break, as fast as the pipe takes them
+//   tiny N         writes N bytes of two-byte lines ("x" and a line feed), as fast as it can
 //   exit CODE      ends with CODE
 // Without a script it writes a 10-byte output and exits with 0. Arguments, paths and the
 // script's name are Unicode on every platform, as a real converter's are.
@@ -257,6 +258,8 @@ int main(int argc, char* argv[]) {
                  std::stoul(rest));
         } else if (command == "line") {
             Pour("x", std::stoul(rest));
+        } else if (command == "tiny") {
+            Pour("x\n", std::stoul(rest));
         } else if (command == "exit") {
             return std::stoi(rest);
         }

@@ -198,3 +198,20 @@ TEST(ConverterExit, FailureLines) {
 }
 
 }  // namespace
+
+// After the converter has exited, what it started lingers while it holds the pipe open, and
+// no longer once it has ended.
+TEST(PipeProcess, WhatTheConverterStartedLingersUntilItEnds) {
+    ConverterFolder converter;
+    const std::string marker = converter.Path("child done.txt");
+    converter.Script("child 1000 " + marker + "\nprint parent done\\n\n");
+    job::PipeProcess process;
+    ASSERT_TRUE(process.Start(converter.Command()));
+    EXPECT_FALSE(process.Lingering());  // still running: not asked yet
+    ASSERT_TRUE(WaitFor([&] { return !process.IsRunning(); }, 10s));
+    EXPECT_TRUE(process.Exit()->Succeeded());
+    EXPECT_TRUE(process.Lingering());
+    EXPECT_FALSE(job::EntryExists(marker));
+    ASSERT_TRUE(WaitFor([&] { return !process.Lingering(); }, 10s));
+    EXPECT_TRUE(job::EntryExists(marker));
+}

@@ -23,6 +23,7 @@ class FakeDesktop : public TDesktop {
     // Runs while a message box is "open", for example to let timer ticks happen.
     std::function<void(const QString&)> whileMessageShown;
     std::function<void()> beforeOpenAnswer;
+    std::function<void(const QString&)> whileErrorShown;
 
     void ShowMessage(QWidget*, const QString& text) override {
         messages << text;
@@ -30,7 +31,12 @@ class FakeDesktop : public TDesktop {
             whileMessageShown(text);
         }
     }
-    void ShowError(QWidget*, const QString& text) override { errors << text; }
+    void ShowError(QWidget*, const QString& text) override {
+        errors << text;
+        if (whileErrorShown) {
+            whileErrorShown(text);
+        }
+    }
 
     std::optional<TOpenFileChoice> ChooseOpenFile(QWidget*,
                                                   const TOpenFileRequest& request) override {

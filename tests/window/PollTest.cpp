@@ -37,7 +37,10 @@ class PollTest : public QObject {
     void noOutputGivesNoLine();
     void failedConverter_data();
     void failedConverter();
+    void failedStartWhileAnEarlierConverterHasEnded_data();
     void failedStartWhileAnEarlierConverterHasEnded();
+    void aFinishedConvertersOutputIsTheUsers();
+    void anErrorWhileTheBoxIsOpenGoesToTheLog();
     void tickDuringAMessageBoxRunsNormally();
     void closingTheWindowTerminatesARunningConverter();
     void closingAfterTheJobLeavesTheConverterAlone();
@@ -302,17 +305,25 @@ void PollTest::failedConverter() {
     QVERIFY(!f.form->OpenFolderButton->isEnabled());
 }
 
+// The second converter cannot start while the earlier one has ended, well or badly: ticks
+// run while the message is shown, and nothing of the earlier job comes back.
+void PollTest::failedStartWhileAnEarlierConverterHasEnded_data() {
+    QTest::addColumn<int>("earlierCode");
+    QTest::newRow("after a success") << 0;
+    QTest::newRow("after a failure") << 1;
+}
+
 void PollTest::failedStartWhileAnEarlierConverterHasEnded() {
+    QFETCH(int, earlierCode);
     FormFixture f;
     TXvidForm& form = *f.form;
     form.show();
     f.PrepareJob();
+    f.converter->exit = {earlierCode, 0};
     const QByteArray content("converted");
     RunJobToEnd(f, &content);
     const QString first = form.FOutputFile;
 
-    // The second converter cannot start; ticks run while the message is shown and end the
-    // failed job through the earlier, ended converter: no line, Convert enabled once.
     f.converter->startSucceeds = false;
     int enabledDuringMessage = -1;
     f.desktop->whileMessageShown = [&](const QString&) {
@@ -323,10 +334,55 @@ void PollTest::failedStartWhileAnEarlierConverterHasEnded() {
     QCOMPARE(f.desktop->messages, QStringList{"Can't start convert process."});
     QCOMPARE(enabledDuringMessage, 1);
     QVERIFY(form.ConvertButton->isEnabled());
-    QVERIFY(f.LogShown().isEmpty());
-    QCOMPARE(form.FOutputFile, f.WorkFolder() + "clip-(1).mp4");
-    QVERIFY(form.FOutputFile != first);
+    QVERIFY2(f.LogShown().isEmpty(), qPrintable(f.LogShown()));
+    QVERIFY(form.ProgressBar->text().isEmpty());
+    QCOMPARE(form.FOutputFile, f.WorkFolder() + (earlierCode == 0 ? "clip-(1).mp4" : "clip.mp4"));
+    QVERIFY(!QFile::exists(form.FOutputFile));  // the name it reserved is given back
+    QCOMPARE(QFile::exists(first), earlierCode == 0);
     QVERIFY(form.Timer->isActive());
+}
+
+// Once the converter has exited successfully its output is the user's, even before a tick
+// has seen it end: a late Stop or closing the window never deletes it.
+void PollTest::aFinishedConvertersOutputIsTheUsers() {
+    for (const bool closing : {false, true}) {
+        FormFixture f;
+        TXvidForm& form = *f.form;
+        StartJobTickedByHand(f);
+        const QString output = form.FOutputFile;
+        FormFixture::Touch(output, "converted");
+        f.converter->running = false;
+        if (closing) {
+            f.form.reset();
+            QVERIFY(QFile::exists(output));
+            continue;
+        }
+        QTest::mouseClick(form.StopButton, Qt::LeftButton);
+        form.TimerTimer();
+        QVERIFY(form.ConvertButton->isEnabled());
+        QCOMPARE(f.LogShown(), "Output file: " + output + "\n");
+        QCOMPARE(form.ProgressBar->text(), QStringLiteral("100%"));
+        QVERIFY(QFile::exists(output));
+    }
+}
+
+// An error while the box of an earlier one is open is not lost: the log keeps it, once.
+void PollTest::anErrorWhileTheBoxIsOpenGoesToTheLog() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    StartJobTickedByHand(f);
+    QString thrown = QStringLiteral("first fault");
+    f.converter->onRead = [&] { throw std::runtime_error(thrown.toStdString()); };
+    f.desktop->whileErrorShown = [&](const QString&) {
+        thrown = QStringLiteral("second fault");
+        form.TimerTimer();
+        form.TimerTimer();  // the same fault again is not repeated
+    };
+    f.converter->waiting = "text";
+    form.TimerTimer();
+    QCOMPARE(f.desktop->errors, QStringList{"first fault"});
+    QCOMPARE(f.LogShown(), QStringLiteral("Error: second fault\n"));
+    QVERIFY(!form.FBusy);
 }
 
 void PollTest::tickDuringAMessageBoxRunsNormally() {
