@@ -30,7 +30,10 @@ echo "== Qt $version for Windows: fetching the source through apt" >&2
 source_dir=$(debian_source "$work" "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)")
 
 echo "== Qt $version for Windows: configuring ($source_dir)" >&2
-host_cmake=$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6$' | xargs dirname)
+# The whole list is read first: a grep that stops at its first match would end dpkg with
+# SIGPIPE, which pipefail makes this script's failure.
+host_files=$(dpkg -L qt6-base-dev)
+host_cmake=$(dirname "$(grep -m1 '/cmake/Qt6$' <<<"$host_files")")
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" "${options[@]}" >"$work/configure.log"
