@@ -42,11 +42,12 @@ bool IsSoundOnly(std::string_view output) {
 }
 
 std::string_view MuxerFor(std::string_view output) {
-    // Longest suffixes first is not needed: no suffix of ours ends another.
+    // The device kinds first: their suffixes end in ".mp4" too.
     static constexpr std::pair<std::string_view, std::string_view> kMuxers[] = {
-        {".avi", "avi"}, {".mov", "mov"},      {".rm", "rm"},   {".mp4", "mp4"},
-        {".mp3", "mp3"}, {".wma", "asf"},      {".ogg", "ogg"}, {".wav", "wav"},
-        {".3gp", "3gp"}, {".mkv", "matroska"}, {".wmv", "asf"}};
+        {"-ipod.mp4", "ipod"}, {"-psp.mp4", "psp"}, {".avi", "avi"}, {".mov", "mov"},
+        {".rm", "rm"},         {".mp4", "mp4"},     {".mp3", "mp3"}, {".wma", "asf"},
+        {".ogg", "ogg"},       {".wav", "wav"},     {".3gp", "3gp"}, {".mkv", "matroska"},
+        {".wmv", "asf"}};
     for (const auto& [suffix, muxer] : kMuxers) {
         if (output.ends_with(suffix)) {
             return muxer;
@@ -66,6 +67,98 @@ void WriteThroughDescriptor(ConverterCommand& command, const std::string& output
     command.output_descriptor = descriptor;
 }
 
+namespace {
+
+// Fits the picture inside width x height, keeping its aspect and never making it larger, with
+// sides that are multiples of divisor (FFmpeg's quoting keeps the commas inside min()).
+std::string FitInside(int width, int height, int divisor) {
+    return "scale='min(" + std::to_string(width) + ",iw)':'min(" + std::to_string(height) +
+           ",ih)':force_original_aspect_ratio=decrease:force_divisible_by=" +
+           std::to_string(divisor);
+}
+
+}  // namespace
+
+// Each rule was chosen by measurement (bench/kinds_bench.py, in the README): the kinds whose
+// FFmpeg default is a fixed low bitrate get a constant quality at least as close to the input
+// as MP4's default (SSIM within 0.01) at no more than three times its size.
+std::vector<std::string> KindOptions(std::string_view output, Direction direction) {
+    if (direction == Direction::VideoToXvid) {
+        // libxvid's default is a 200 kb/s target, the coarsest quantiser on most pictures.
+        return {"-vcodec", "libxvid", "-q:v", "5"};
+    }
+    // Sound-only kinds, and MOV, MP4 and MKV, whose H.264 default is constant quality already.
+    if (output.ends_with("-ipod.mp4")) {
+        // What an iPod plays: H.264 Baseline at level 3.0, at most 640x480, AAC, in the MP4
+        // flavour with the iPod's own atom.
+        return {"-vf",        FitInside(640, 480, 2),
+                "-vcodec",    "libx264",
+                "-profile:v", "baseline",
+                "-level",     "3.0",
+                "-pix_fmt",   "yuv420p",
+                "-acodec",    "aac",
+                "-f",         "ipod"};
+    }
+    if (output.ends_with("-psp.mp4")) {
+        // The PSP's screen and decoder: at most 480x272, H.264 Main at level 3.0, AAC, in the
+        // PSP's MP4 flavour.
+        return {"-vf",        FitInside(480, 272, 2),
+                "-vcodec",    "libx264",
+                "-profile:v", "main",
+                "-level",     "3.0",
+                "-pix_fmt",   "yuv420p",
+                "-acodec",    "aac",
+                "-f",         "psp"};
+    }
+    if (output.ends_with("-iphone.mp4")) {
+        // An iPhone plays H.264 High up to 1920x1080 with AAC.
+        return {"-vf",        FitInside(1920, 1080, 2),
+                "-vcodec",    "libx264",
+                "-profile:v", "high",
+                "-pix_fmt",   "yuv420p",
+                "-acodec",    "aac"};
+    }
+    if (output.ends_with(".avi")) {
+        // FFmpeg's MPEG-4 defaults to 200 kb/s, as libxvid does.
+        return {"-q:v", "5"};
+    }
+    if (output.ends_with(".wmv")) {
+        // MS-MPEG-4 v3, also 200 kb/s by default; a key frame every 10 s rather than FFmpeg's
+        // every 12 frames keeps clean pictures within the size.
+        return {"-q:v", "6", "-g", "250"};
+    }
+    if (output.ends_with(".ogg")) {
+        // Theora, 200 kb/s by default; key frames as for WMV.
+        return {"-q:v", "7", "-g", "250"};
+    }
+    if (output.ends_with(".rm")) {
+        // RealVideo 1.0 takes only sides that are multiples of 16, and the RM muxer no packet
+        // over 64 kB: at most 640x480, and a rate buffer of 480 kbit bounds every frame, while
+        // the quantiser is kept at 5 or finer wherever the buffer allows.
+        return {"-vf",      FitInside(640, 480, 16),
+                "-qmin",    "5",
+                "-b:v",     "8M",
+                "-maxrate", "8M",
+                "-bufsize", "480k"};
+    }
+    if (output.ends_with(".3gp")) {
+        // 3GP players take H.263 at a few fixed sizes only: CIF, the picture fitted inside it
+        // and the rest black rather than stretched. 3GP's default sound is AMR-NB, which
+        // Debian's FFmpeg cannot encode and the Windows converter only at 8000 Hz; both have
+        // AAC.
+        return {"-vf",
+                "scale=352:288:force_original_aspect_ratio=decrease:force_divisible_by=2,"
+                "pad=352:288:-1:-1",
+                "-vcodec",
+                "h263",
+                "-q:v",
+                "3",
+                "-acodec",
+                "aac"};
+    }
+    return {};
+}
+
 ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
                                       const std::string& output, Direction direction) {
     ConverterCommand command;
@@ -74,9 +167,8 @@ ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::
     if (IsSoundOnly(output)) {
         command.arguments.push_back("-vn");
     }
-    if (direction == Direction::VideoToXvid) {
-        command.arguments.insert(command.arguments.end(), {"-vcodec", "libxvid"});
-    }
+    const std::vector<std::string> options = KindOptions(output, direction);
+    command.arguments.insert(command.arguments.end(), options.begin(), options.end());
     command.arguments.push_back(ConverterPathArgument(output));
     command.command_line = MakeConverterCommandLine(app_folder, input, output, direction);
     return command;
@@ -89,8 +181,13 @@ std::string MakeConverterCommandLine(const std::string& app_folder, const std::s
     if (IsSoundOnly(output)) {
         line += "-vn ";
     }
-    if (direction == Direction::VideoToXvid) {
-        line += "-vcodec libxvid ";
+    for (const std::string& option : KindOptions(output, direction)) {
+        const bool plain =
+            option.find_first_not_of(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789:._=-") ==
+            std::string::npos;
+        line += plain ? option : "\"" + option + "\"";
+        line += ' ';
     }
     line += "\"" + output + "\"";
     return line;

@@ -56,11 +56,17 @@ void WriteThroughDescriptor(ConverterCommand& command, const std::string& output
 // their muxers would otherwise keep it (WMA's ASF takes a video stream, MP3 a picture).
 bool IsSoundOnly(std::string_view output);
 
+// The options of the output kind that the output path names, given after the input and the
+// "-vn" of the sound-only kinds and before the output path. The rule for each kind and why it
+// is there are in ConverterContract.cpp; kinds that FFmpeg's defaults serve well get none.
+std::vector<std::string> KindOptions(std::string_view output, Direction direction);
+
 ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
                                       const std::string& output, Direction direction);
 
 // The Windows command-line text: paths quoted as they are, "-vn" for a sound-only kind, the
-// Xvid option before the output path (after it the tool ignores it and writes its own MPEG-4
+// kind's options (quoted where they hold more than letters, digits and ":._=-"), the Xvid
+// options before the output path (after it the tool ignores them and writes its own MPEG-4
 // flavour).
 std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
                                      const std::string& output, Direction direction);

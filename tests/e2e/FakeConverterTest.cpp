@@ -314,8 +314,8 @@ void FakeConverterTest::converterGetsTheCommandLine() {
 #else
     const QString written = QStringLiteral("-f\navi\n/proc/self/fd/3");  // the job's own file
 #endif
-    QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() + "movie.mp4\n-vcodec\nlibxvid\n" + written +
-                               "\nOutput file: " + output + "\n");
+    QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() + "movie.mp4\n-vcodec\nlibxvid\n-q:v\n5\n" +
+                               written + "\nOutput file: " + output + "\n");
 }
 
 // The converter gets exactly the command line for the direction, with spaces and Cyrillic and
@@ -353,7 +353,7 @@ void FakeConverterTest::theConverterGetsItsCommandLineInAnyLetters() {
 
     const QString input = f.WorkFolder() + inputName;
     const QString output = QDir::toNativeSeparators(outFolder + '/' + outputName);
-    const QString codec = toXvid ? QStringLiteral("-vcodec libxvid ") : QString();
+    const QString codec = toXvid ? QStringLiteral("-vcodec libxvid -q:v 5 ") : QString();
 #ifdef Q_OS_WIN
     const QString given = "\"" + f.form->FAppFolder + "Quarvel.dll\" -y -i \"" + input + "\" " +
                           codec + "\"" + output + "\"\n";

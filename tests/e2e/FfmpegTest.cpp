@@ -155,21 +155,6 @@ QString MakeClip(const QString& name, const QStringList& codecs, int seconds = 2
 #endif
 }
 
-// What the converter says when it cannot write the kind with the plain command; empty when it
-// can. 3GP's default sound is AMR-NB: Debian's FFmpeg has no encoder for it, and opencore's,
-// which the Windows converter has, takes only 8000 Hz, to which FFmpeg does not resample by
-// itself.
-QString CannotWrite(std::string_view kind) {
-    if (kind != "3GP") {
-        return {};
-    }
-#ifdef Q_OS_WIN
-    return QStringLiteral("Only 8000Hz sample rate supported");
-#else
-    return QStringLiteral("Error selecting an encoder");
-#endif
-}
-
 }  // namespace
 
 class FfmpegTest : public QObject {
@@ -179,6 +164,8 @@ class FfmpegTest : public QObject {
     void initTestCase();
     void xvidToEveryKind_data();
     void xvidToEveryKind();
+    void kindsThatFitTheirDevices_data();
+    void kindsThatFitTheirDevices();
     void secondConvertNumbersTheName();
     void videoToXvidIsEncodedByLibxvid();
     void pathsWithSpacesAndNonAsciiLetters();
@@ -190,6 +177,7 @@ class FfmpegTest : public QObject {
     QTemporaryDir FClips;
     QString FXvidClip;
     QString FMp4Clip;
+    QString FHdClip;
 };
 
 void FfmpegTest::initTestCase() {
@@ -202,22 +190,21 @@ void FfmpegTest::initTestCase() {
 #endif
     FXvidClip = MakeClip("clip.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"});
     FMp4Clip = MakeClip("movie.mp4", {"-vcodec", "libx264", "-acodec", "aac"});
+    FHdClip = MakeClip("hd.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 1, "1280x720");
     QVERIFY(!FXvidClip.isEmpty());
     QVERIFY(!FMp4Clip.isEmpty());
+    QVERIFY(!FHdClip.isEmpty());
 }
 
 void FfmpegTest::xvidToEveryKind_data() {
     QTest::addColumn<int>("format");
-    QTest::addColumn<QString>("refusal");
     for (int index = 0; index < int(job::kFormatNames.size()); ++index) {
-        const std::string_view kind = job::kFormatNames[std::size_t(index)];
-        QTest::newRow(kind.data()) << index << CannotWrite(kind);
+        QTest::newRow(job::kFormatNames[std::size_t(index)].data()) << index;
     }
 }
 
 void FfmpegTest::xvidToEveryKind() {
     QFETCH(int, format);
-    QFETCH(QString, refusal);
     FfmpegFixture f;
     const QString folder = f.Folder("out");
     const QString log = f.Convert(FXvidClip, folder, format);
@@ -225,16 +212,6 @@ void FfmpegTest::xvidToEveryKind() {
         folder + "clip" + QString::fromLatin1(job::kOutputSuffixes[std::size_t(format)].data());
     QCOMPARE(f.form->FOutputFile, output);
     QVERIFY2(log.contains("Input #0, avi, from '" + FXvidClip + "'"), qPrintable(log));
-
-    if (!refusal.isEmpty()) {
-        QVERIFY2(log.contains(refusal), qPrintable(log));
-        QVERIFY(!log.contains("Output file: "));
-        QVERIFY(!log.contains("Can't create output file."));
-        QVERIFY2(log.endsWith("Conversion failed (exit code 1).\n"), qPrintable(log));
-        QVERIFY(!QFile::exists(output));
-        QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Failed"));
-        return;
-    }
     QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
     QVERIFY(QFileInfo(output).size() > 0);
     const auto [code, errors] = Run(Converter(), {"-v", "error", "-i", output, "-f", "null", "-"});
@@ -250,6 +227,47 @@ void FfmpegTest::xvidToEveryKind() {
     const bool soundOnly = job::IsSoundOnly(output.toStdString());
     QCOMPARE(kinds.split('\n', Qt::SkipEmptyParts).contains(QStringLiteral("video")), !soundOnly);
     QVERIFY(kinds.contains(QStringLiteral("audio")));
+#endif
+}
+
+// An HD clip in the kinds that fit a device or a format's sizes: the size, the profile and the
+// sound each is for; a picture is never made larger.
+void FfmpegTest::kindsThatFitTheirDevices_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("picture");  // codec, profile and size as ffprobe names them
+    QTest::addColumn<QString>("sound");
+    QTest::newRow("RM") << 2 << "rv10,unknown,640,352" << "ac3";
+    QTest::newRow("iPod") << 6 << "h264,Constrained Baseline,640,360" << "aac";
+    QTest::newRow("3GP") << 9 << "h263,unknown,352,288" << "aac";
+    QTest::newRow("PSP") << 11 << "h264,Main,480,270" << "aac";
+    QTest::newRow("iPhone") << 13 << "h264,High,1280,720" << "aac";
+}
+
+void FfmpegTest::kindsThatFitTheirDevices() {
+    QFETCH(int, format);
+    QFETCH(QString, picture);
+    QFETCH(QString, sound);
+    FfmpegFixture f;
+    const QString folder = f.Folder("devices");
+    const QString log = f.Convert(FHdClip, folder, format);
+    const QString output =
+        folder + "hd" + QString::fromLatin1(job::kOutputSuffixes[std::size_t(format)].data());
+    QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
+#ifdef Q_OS_WIN
+    Q_UNUSED(picture);
+    Q_UNUSED(sound);
+    KeepForProbe(output);  // probe-outputs.sh checks the same
+#else
+    const auto [video, pictureFound] =
+        Run(Ffprobe(), {"-v", "error", "-select_streams", "v", "-show_entries",
+                        "stream=codec_name,width,height,profile", "-of", "csv=p=0", output});
+    QCOMPARE(video, 0);
+    QCOMPARE(pictureFound.trimmed(), picture);
+    const auto [audio, soundFound] =
+        Run(Ffprobe(), {"-v", "error", "-select_streams", "a", "-show_entries", "stream=codec_name",
+                        "-of", "csv=p=0", output});
+    QCOMPARE(audio, 0);
+    QCOMPARE(soundFound.trimmed(), sound);
 #endif
 }
 

@@ -79,8 +79,9 @@ TEST(ConverterCommand, ArgumentVectorPutsTheXvidOptionBeforeTheOutput) {
 
     const auto to_xvid = job::MakeConverterCommand("/opt/q/", "/in/клип.mp4", "/out/клип-xvid.avi",
                                                    Direction::VideoToXvid);
-    EXPECT_EQ(to_xvid.arguments, (std::vector<std::string>{"-y", "-i", "/in/клип.mp4", "-vcodec",
-                                                           "libxvid", "/out/клип-xvid.avi"}));
+    EXPECT_EQ(to_xvid.arguments,
+              (std::vector<std::string>{"-y", "-i", "/in/клип.mp4", "-vcodec", "libxvid", "-q:v",
+                                        "5", "/out/клип-xvid.avi"}));
 }
 
 TEST(ConverterCommand, CommandLineTextQuotesPathsAsTheyAre) {
@@ -90,7 +91,7 @@ TEST(ConverterCommand, CommandLineTextQuotesPathsAsTheyAre) {
               "\"D:\\out\\a b.mp4\"");
     EXPECT_EQ(job::MakeConverterCommandLine("C:\\Q\\", "C:\\in\\clip.mp4", "D:\\out\\clip-xvid.avi",
                                             Direction::VideoToXvid),
-              "\"C:\\Q\\Quarvel.dll\" -y -i \"C:\\in\\clip.mp4\" -vcodec libxvid "
+              "\"C:\\Q\\Quarvel.dll\" -y -i \"C:\\in\\clip.mp4\" -vcodec libxvid -q:v 5 "
               "\"D:\\out\\clip-xvid.avi\"");
 }
 
@@ -116,9 +117,9 @@ TEST(ConverterCommand, SoundOnlyKindsDropTheVideoInBothForms) {
 // Writing through the job's own file names the muxer FFmpeg would have picked from the suffix.
 TEST(ConverterCommand, WritingThroughTheJobsFileNamesTheMuxerOfEachKind) {
     const std::pair<std::string_view, std::string_view> rows[] = {
-        {".avi", "avi"}, {".mov", "mov"},        {".rm", "rm"},        {".mp4", "mp4"},
-        {".mp3", "mp3"}, {".wma", "asf"},        {"-ipod.mp4", "mp4"}, {".ogg", "ogg"},
-        {".wav", "wav"}, {".3gp", "3gp"},        {".mkv", "matroska"}, {"-psp.mp4", "mp4"},
+        {".avi", "avi"}, {".mov", "mov"},        {".rm", "rm"},         {".mp4", "mp4"},
+        {".mp3", "mp3"}, {".wma", "asf"},        {"-ipod.mp4", "ipod"}, {".ogg", "ogg"},
+        {".wav", "wav"}, {".3gp", "3gp"},        {".mkv", "matroska"},  {"-psp.mp4", "psp"},
         {".wmv", "asf"}, {"-iphone.mp4", "mp4"}, {"-xvid.avi", "avi"}};
     static_assert(std::size(rows) == job::kOutputSuffixes.size() + 1);
     for (const auto& [suffix, muxer] : rows) {
@@ -142,6 +143,79 @@ TEST(ConverterCommand, WritingThroughTheJobsFileNamesTheMuxerOfEachKind) {
     job::WriteThroughDescriptor(command, "/out/clip.mp4", -1);
     EXPECT_EQ(command.arguments.back(), "/out/clip.mp4");
     EXPECT_EQ(command.output_descriptor, -1);
+}
+
+// Each kind's options, in both command forms: the argument vector and the Windows text, where
+// an option holding more than letters, digits and ":._=-" is quoted.
+TEST(ConverterCommand, EveryKindsOptionsInBothForms) {
+    const std::string fit640 =
+        "scale='min(640,iw)':'min(480,ih)':force_original_aspect_ratio=decrease:"
+        "force_divisible_by=";
+    struct Row {
+        std::string_view suffix;
+        Direction direction;
+        std::vector<std::string> options;
+    };
+    const Row rows[] = {
+        {".avi", Direction::XvidToVideo, {"-q:v", "5"}},
+        {".mov", Direction::XvidToVideo, {}},
+        {".rm",
+         Direction::XvidToVideo,
+         {"-vf", fit640 + "16", "-qmin", "5", "-b:v", "8M", "-maxrate", "8M", "-bufsize", "480k"}},
+        {".mp4", Direction::XvidToVideo, {}},
+        {".mp3", Direction::XvidToVideo, {"-vn"}},
+        {".wma", Direction::XvidToVideo, {"-vn"}},
+        {"-ipod.mp4",
+         Direction::XvidToVideo,
+         {"-vf", fit640 + "2", "-vcodec", "libx264", "-profile:v", "baseline", "-level", "3.0",
+          "-pix_fmt", "yuv420p", "-acodec", "aac", "-f", "ipod"}},
+        {".ogg", Direction::XvidToVideo, {"-q:v", "7", "-g", "250"}},
+        {".wav", Direction::XvidToVideo, {"-vn"}},
+        {".3gp",
+         Direction::XvidToVideo,
+         {"-vf",
+          "scale=352:288:force_original_aspect_ratio=decrease:force_divisible_by=2,"
+          "pad=352:288:-1:-1",
+          "-vcodec", "h263", "-q:v", "3", "-acodec", "aac"}},
+        {".mkv", Direction::XvidToVideo, {}},
+        {"-psp.mp4",
+         Direction::XvidToVideo,
+         {"-vf",
+          "scale='min(480,iw)':'min(272,ih)':force_original_aspect_ratio=decrease:"
+          "force_divisible_by=2",
+          "-vcodec", "libx264", "-profile:v", "main", "-level", "3.0", "-pix_fmt", "yuv420p",
+          "-acodec", "aac", "-f", "psp"}},
+        {".wmv", Direction::XvidToVideo, {"-q:v", "6", "-g", "250"}},
+        {"-iphone.mp4",
+         Direction::XvidToVideo,
+         {"-vf",
+          "scale='min(1920,iw)':'min(1080,ih)':force_original_aspect_ratio=decrease:"
+          "force_divisible_by=2",
+          "-vcodec", "libx264", "-profile:v", "high", "-pix_fmt", "yuv420p", "-acodec", "aac"}},
+        {"-xvid.avi", Direction::VideoToXvid, {"-vcodec", "libxvid", "-q:v", "5"}},
+    };
+    static_assert(std::size(rows) == job::kOutputSuffixes.size() + 1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.suffix);
+        const std::string output = "/out/clip" + std::string(row.suffix);
+        std::vector<std::string> arguments{"-y", "-i", "/in/clip.avi"};
+        arguments.insert(arguments.end(), row.options.begin(), row.options.end());
+        arguments.push_back(output);
+        EXPECT_EQ(job::MakeConverterCommand("/q/", "/in/clip.avi", output, row.direction).arguments,
+                  arguments);
+
+        std::string text = "\"C:\\Q\\Quarvel.dll\" -y -i \"C:\\in\\clip.avi\" ";
+        for (const std::string& option : row.options) {
+            text +=
+                option.find_first_of("'(),") == std::string::npos ? option : "\"" + option + "\"";
+            text += ' ';
+        }
+        const std::string windows_output = "D:\\clip" + std::string(row.suffix);
+        text += "\"" + windows_output + "\"";
+        EXPECT_EQ(job::MakeConverterCommandLine("C:\\Q\\", "C:\\in\\clip.avi", windows_output,
+                                                row.direction),
+                  text);
+    }
 }
 
 TEST(ConverterCommand, RelativePathThatLooksLikeAProtocolIsMadeAFile) {
