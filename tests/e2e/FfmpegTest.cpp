@@ -236,11 +236,16 @@ void FfmpegTest::kindsThatFitTheirDevices_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("picture");  // codec, profile and size as ffprobe names them
     QTest::addColumn<QString>("sound");
-    QTest::newRow("RM") << 2 << "rv10,unknown,640,352" << "ac3";
-    QTest::newRow("iPod") << 6 << "h264,Constrained Baseline,640,360" << "aac";
-    QTest::newRow("3GP") << 9 << "h263,unknown,352,288" << "aac";
-    QTest::newRow("PSP") << 11 << "h264,Main,480,270" << "aac";
-    QTest::newRow("iPhone") << 13 << "h264,High,1280,720" << "aac";
+    QTest::newRow("RM") << 2 << "rv10,unknown,640,352"
+                        << "ac3";
+    QTest::newRow("iPod") << 6 << "h264,Constrained Baseline,640,360"
+                          << "aac";
+    QTest::newRow("3GP") << 9 << "h263,unknown,352,288"
+                         << "aac";
+    QTest::newRow("PSP") << 11 << "h264,Main,480,270"
+                         << "aac";
+    QTest::newRow("iPhone") << 13 << "h264,High,1280,720"
+                            << "aac";
 }
 
 void FfmpegTest::kindsThatFitTheirDevices() {
