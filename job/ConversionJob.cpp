@@ -21,19 +21,6 @@ std::size_t LineBreaks(std::string_view text) {
            std::size_t(std::count(text.begin(), text.end(), '\r'));
 }
 
-// "1:05" or "1:02:05".
-std::string ClockText(double seconds) {
-    const long long total = static_cast<long long>(seconds + 0.5);
-    char text[32];
-    if (total >= 3600) {
-        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60,
-                      total % 60);
-    } else {
-        std::snprintf(text, sizeof text, "%lld:%02lld", total / 60, total % 60);
-    }
-    return text;
-}
-
 // The path as the log names it: a relative one from the current folder, so that the line
 // says where the file is.
 std::string AbsoluteText(const std::string& path) {

@@ -77,6 +77,21 @@ std::string FitInside(int width, int height, int divisor) {
            std::to_string(divisor);
 }
 
+std::vector<std::string> DeviceH264(int width, int height, std::string_view profile,
+                                    std::string_view level, std::string_view muxer) {
+    std::vector<std::string> options{"-vf",        FitInside(width, height, 2),
+                                     "-vcodec",    "libx264",
+                                     "-profile:v", std::string(profile)};
+    if (!level.empty()) {
+        options.insert(options.end(), {"-level", std::string(level)});
+    }
+    options.insert(options.end(), {"-pix_fmt", "yuv420p", "-acodec", "aac"});
+    if (!muxer.empty()) {
+        options.insert(options.end(), {"-f", std::string(muxer)});
+    }
+    return options;
+}
+
 }  // namespace
 
 // Each rule was chosen by measurement (bench/kinds_bench.py, in the README): the kinds whose
@@ -87,36 +102,17 @@ std::vector<std::string> KindOptions(std::string_view output, Direction directio
         // libxvid's default is a 200 kb/s target, the coarsest quantiser on most pictures.
         return {"-vcodec", "libxvid", "-q:v", "5"};
     }
-    // Sound-only kinds, and MOV, MP4 and MKV, whose H.264 default is constant quality already.
+    // A device plays H.264 of its own profile up to its own size, with AAC, in its own MP4
+    // flavour: the iPod Baseline at level 3.0 up to 640x480 (with the iPod's own atom), the PSP
+    // Main at level 3.0 up to its screen's 480x272, an iPhone High up to 1920x1080.
     if (output.ends_with("-ipod.mp4")) {
-        // What an iPod plays: H.264 Baseline at level 3.0, at most 640x480, AAC, in the MP4
-        // flavour with the iPod's own atom.
-        return {"-vf",        FitInside(640, 480, 2),
-                "-vcodec",    "libx264",
-                "-profile:v", "baseline",
-                "-level",     "3.0",
-                "-pix_fmt",   "yuv420p",
-                "-acodec",    "aac",
-                "-f",         "ipod"};
+        return DeviceH264(640, 480, "baseline", "3.0", "ipod");
     }
     if (output.ends_with("-psp.mp4")) {
-        // The PSP's screen and decoder: at most 480x272, H.264 Main at level 3.0, AAC, in the
-        // PSP's MP4 flavour.
-        return {"-vf",        FitInside(480, 272, 2),
-                "-vcodec",    "libx264",
-                "-profile:v", "main",
-                "-level",     "3.0",
-                "-pix_fmt",   "yuv420p",
-                "-acodec",    "aac",
-                "-f",         "psp"};
+        return DeviceH264(480, 272, "main", "3.0", "psp");
     }
     if (output.ends_with("-iphone.mp4")) {
-        // An iPhone plays H.264 High up to 1920x1080 with AAC.
-        return {"-vf",        FitInside(1920, 1080, 2),
-                "-vcodec",    "libx264",
-                "-profile:v", "high",
-                "-pix_fmt",   "yuv420p",
-                "-acodec",    "aac"};
+        return DeviceH264(1920, 1080, "high", "", "");
     }
     if (output.ends_with(".avi")) {
         // FFmpeg's MPEG-4 defaults to 200 kb/s, as libxvid does.
@@ -156,7 +152,7 @@ std::vector<std::string> KindOptions(std::string_view output, Direction directio
                 "-acodec",
                 "aac"};
     }
-    return {};
+    return {};  // the sound-only kinds, and MOV, MP4 and MKV, whose H.264 is constant quality
 }
 
 ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,

@@ -125,18 +125,22 @@ std::optional<double> TimeLeft(double elapsed_seconds, double fraction) {
     return left;
 }
 
+std::string ClockText(double seconds) {
+    const long total = std::lround(seconds);
+    char text[32];
+    if (total >= 3600) {
+        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60,
+                      total % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
+    }
+    return text;
+}
+
 std::string ProgressText(double fraction, std::optional<double> seconds_left) {
     std::string text = std::to_string(int(std::floor(fraction * 100))) + "%";
     if (seconds_left) {
-        const long total = std::lround(*seconds_left);
-        char left[32];
-        if (total >= 3600) {
-            std::snprintf(left, sizeof left, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60,
-                          total % 60);
-        } else {
-            std::snprintf(left, sizeof left, "%ld:%02ld", total / 60, total % 60);
-        }
-        text += std::string(" \xC2\xB7 ") + left + " left";
+        text += " \xC2\xB7 " + ClockText(*seconds_left) + " left";
     }
     return text;
 }

@@ -45,6 +45,9 @@ inline constexpr double kMaxTimeLeft = 100 * 3600;
 // is done, and nothing when it would exceed kMaxTimeLeft.
 std::optional<double> TimeLeft(double elapsed_seconds, double fraction);
 
+// "1:05" or "1:02:05", to the nearest second.
+std::string ClockText(double seconds);
+
 // "42%", with " · 1:05 left" (or " · 1:02:05 left") when the time left is known.
 std::string ProgressText(double fraction, std::optional<double> seconds_left);
 
