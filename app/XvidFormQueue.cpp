@@ -40,6 +40,7 @@ void TXvidForm::StartQueue() {
     FWrittenFile.clear();
     OpenFolderButton->setEnabled(false);
     EnterJobRunning();
+    StopButton->setEnabled(true);  // also while files are refused, before any converter runs
     LockChoices(true);
     FQueueStart = job::ConversionJob::Clock::now();
     AdvanceQueue();

@@ -312,6 +312,10 @@ void TXvidForm::StopButtonClick() {
     if (FJob.Active()) {
         FJob.Stop();
         StopButton->setEnabled(false);
+    } else if (QueueRunning()) {
+        // Between two files (a run of refusals): the rest is given up at once.
+        FQueueRun.Cancel();
+        FinishQueue();
     }
 }
 

@@ -36,6 +36,9 @@ class QueueRun {
     // The job of the current file has ended; after Stop the files still waiting are given up.
     void JobEnded(JobOutcome outcome);
 
+    // Stop between two files: every file still waiting is given up.
+    void Cancel() { queue_.CancelRest(); }
+
   private:
     InputQueue queue_;
     ConversionRequest request_;

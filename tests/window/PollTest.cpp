@@ -63,6 +63,7 @@ class PollTest : public QObject {
     void droppedFile();
     void dropOnTheWindowActsAsChoosingTheFile();
     void fileOnTheCommandLineActsAsADrop();
+    void aQueueOfVanishedFilesIsRefusedInStepsAndStops();
     void aQueueLocksItsChoicesAndItsEndIsToldWhenUnseen();
     void aPlaceTheDesktopCannotOpenIsSaid();
 
@@ -969,6 +970,37 @@ void PollTest::fileOnTheCommandLineActsAsADrop() {
 // While a queue runs, nothing it converts with can be changed; when it ends behind other
 // windows, the window asks for attention and the desktop is told. A single job locks nothing
 // and, ending in front, tells nobody.
+// A queue of files that have all gone since they were chosen is refused a bounded number per
+// tick, so the window keeps turning, and Stop gives up the rest at once.
+void PollTest::aQueueOfVanishedFilesIsRefusedInStepsAndStops() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    form.Timer->stop();  // ticked by hand
+    QStringList inputs;
+    for (int i = 0; i < 250; ++i) {
+        inputs << f.Input(QStringLiteral("gone %1.avi").arg(i));
+    }
+    form.OpenFromCommandLine(inputs);
+    for (const QString& input : inputs) {
+        QVERIFY(QFile::remove(input));
+    }
+    form.FormatButtons->button(3)->setChecked(true);
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QVERIFY(!form.ConvertButton->isEnabled());
+    QVERIFY(form.StopButton->isEnabled());
+    QCOMPARE(form.LogText().find("[101 of 250]"), std::string::npos);
+    form.TimerTimer();
+    QVERIFY(!form.ConvertButton->isEnabled());
+    QVERIFY(form.LogText().find("[200 of 250]") != std::string::npos);
+    QTest::mouseClick(form.StopButton, Qt::LeftButton);
+    QVERIFY(form.ConvertButton->isEnabled());
+    QVERIFY(f.converter->started.empty());
+    QVERIFY2(f.LogShown().endsWith("gone 249.avi (not started).\n"),
+             qPrintable(f.LogShown().right(200)));
+    QVERIFY(f.LogShown().contains("0 of 250 files converted; not converted: "));
+}
+
 void PollTest::aQueueLocksItsChoicesAndItsEndIsToldWhenUnseen() {
     FormFixture f;
     TXvidForm& form = *f.form;
