@@ -212,6 +212,15 @@ TEST(PipeProcess, WhatTheConverterStartedLingersUntilItEnds) {
     EXPECT_TRUE(process.Exit()->Succeeded());
     EXPECT_TRUE(process.Lingering());
     EXPECT_FALSE(job::EntryExists(marker));
-    ASSERT_TRUE(WaitFor([&] { return !process.Lingering(); }, 10s));
+    // Asked as the job asks it, once nothing is waiting (on Windows a pipe holding unread
+    // bytes does not break).
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            while (process.BytesWaiting() > 0) {
+                process.Read(1024);
+            }
+            return !process.Lingering();
+        },
+        10s));
     EXPECT_TRUE(job::EntryExists(marker));
 }
