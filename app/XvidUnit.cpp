@@ -283,12 +283,12 @@ job::ConversionRequest TXvidForm::RequestFromControls() const {
 // The free name, reserved for the job; a name the file system refuses is said at once.
 QString TXvidForm::MakeOutputFileName() {
     job::ChosenName name = job::ChooseOutputName(RequestFromControls());
-    if (name.outcome == job::NameOutcome::NoFormatSelected) {
+    if (name.outcome == job::NamingOutcome::NoFormatSelected) {
         ShowMessage(FromUtf8(job::kSelectFormatMessage));
-    } else if (name.outcome == job::NameOutcome::NameRefused) {
+    } else if (name.outcome == job::NamingOutcome::NameRefused) {
         ShowMessage(FromUtf8(job::NameRefusedText(name, ":\n")));
     }
-    if (name.outcome != job::NameOutcome::Found) {
+    if (name.outcome != job::NamingOutcome::Found) {
         return {};
     }
     FOutputReserved = name.file != nullptr;

@@ -16,23 +16,10 @@ ChosenName ChooseOutputName(const ConversionRequest& request) {
     const NamingResult named = ReserveOutputPath(naming);
 
     ChosenName chosen;
+    chosen.outcome = named.outcome;
     chosen.output = named.path;
     chosen.file = named.file;
     chosen.error = named.error;
-    switch (named.outcome) {
-        case NamingOutcome::Found:
-            chosen.outcome = NameOutcome::Found;
-            break;
-        case NamingOutcome::NoFormatSelected:
-            chosen.outcome = NameOutcome::NoFormatSelected;
-            break;
-        case NamingOutcome::AllTaken:
-            chosen.outcome = NameOutcome::AllTaken;
-            break;
-        case NamingOutcome::NameRefused:
-            chosen.outcome = NameOutcome::NameRefused;
-            break;
-    }
     return chosen;
 }
 

@@ -8,6 +8,7 @@
 #include "ConversionJob.h"
 #include "Direction.h"
 #include "OutputFile.h"
+#include "OutputNaming.h"
 
 // The part of Convert that needs no window: the output name and the converter's command, for
 // one file alone or for a queue's next file.
@@ -21,10 +22,8 @@ struct ConversionRequest {
     int format_index = -1;
 };
 
-enum class NameOutcome { Found, NoFormatSelected, AllTaken, NameRefused };
-
 struct ChosenName {
-    NameOutcome outcome = NameOutcome::AllTaken;
+    NamingOutcome outcome = NamingOutcome::AllTaken;
     std::string output;                // the output path; the refused one on NameRefused
     std::shared_ptr<OutputFile> file;  // the job's own file there, when it could create one
     std::error_code error;             // why the name was refused

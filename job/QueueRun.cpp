@@ -24,7 +24,7 @@ QueueRun::Step QueueRun::Advance(ConversionJob& job, ConversionJob::Clock::time_
             continue;
         }
         ChosenName name = ChooseOutputName(request);
-        if (name.outcome == NameOutcome::Found) {
+        if (name.outcome == NamingOutcome::Found) {
             if (job.Start(MakeJobRequest(request, name.output, std::move(name.file)), now)) {
                 step.started = true;
                 return step;
@@ -32,8 +32,9 @@ QueueRun::Step QueueRun::Advance(ConversionJob& job, ConversionJob::Clock::time_
             job.AddLogLine("Can't start convert process.");
             queue_.Record(FileOutcome::Failed);
         } else {
-            job.AddLogLine(name.outcome == NameOutcome::NameRefused ? NameRefusedText(name)
-                                                                    : std::string(kNoFreeNameLine));
+            job.AddLogLine(name.outcome == NamingOutcome::NameRefused
+                               ? NameRefusedText(name)
+                               : std::string(kNoFreeNameLine));
             queue_.Record(FileOutcome::Refused);
         }
         ++step.refused;

@@ -329,10 +329,10 @@ TEST(ChooseOutputName, ANameTheFileSystemRefusesIsNotProbedFurther) {
 #ifdef _WIN32
     // Windows says such a name is simply not there; the converter then says why it cannot
     // write it. Nothing is probed past it either way.
-    EXPECT_EQ(name.outcome, job::NameOutcome::Found);
+    EXPECT_EQ(name.outcome, job::NamingOutcome::Found);
     return;
 #endif
-    ASSERT_EQ(name.outcome, job::NameOutcome::NameRefused);
+    ASSERT_EQ(name.outcome, job::NamingOutcome::NameRefused);
     EXPECT_EQ(name.output, folder.Folder() + std::string(300, 'n') + ".mp4");
     EXPECT_EQ(
         job::NameRefusedText(name), "Cannot use the output name " + name.output + ": " + [&] {
