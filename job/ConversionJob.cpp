@@ -86,6 +86,13 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
             return result;
         }
     }
+    // Whether the converter has exited is learnt before its pipe is read: then everything it
+    // wrote is in the pipe, and once that is read the tick that read it ends the job, instead
+    // of the one after it.
+    std::optional<ConverterExit> exit;
+    if (state_ == JobState::Running || state_ == JobState::Stopping) {
+        exit = process_->Exit();
+    }
     const std::string text = ReadPipeText();
     if (!text.empty()) {
         result.read = true;
@@ -95,13 +102,11 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
             result.progress = true;
         }
         CleanLog(text);
-        return result;
     }
-    if (!Active()) {
-        return result;
+    if (!Active() || process_->BytesWaiting() > 0) {
+        return result;  // more than one tick's share was waiting: the rest comes first
     }
     if (state_ == JobState::Running || state_ == JobState::Stopping) {
-        const std::optional<ConverterExit> exit = process_->Exit();
         if (!exit) {
             return result;
         }
@@ -112,7 +117,8 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
         }
         OnExit(*exit);
     }
-    if (state_ == JobState::Draining && !process_->Lingering()) {
+    // Hung up and then empty: whatever the converter started wrote its last before that.
+    if (state_ == JobState::Draining && !process_->Lingering() && process_->BytesWaiting() == 0) {
         state_ = JobState::Checking;
     }
     if (state_ == JobState::Checking) {

@@ -233,6 +233,31 @@ TEST(ConversionJob, LateOutputIsShownButNeverChangesTheOutcome) {
     EXPECT_TRUE(f.Log().ends_with("time=00:00:01.00\r\n"));
 }
 
+// The converter's last words are shown before the job's own last line, by the tick that sees
+// it end: also when it writes them and exits just as that tick looks.
+TEST(ConversionJob, TheConvertersLastWordsComeBeforeTheEndInOneTick) {
+    for (const bool exits_as_the_tick_looks : {false, true}) {
+        SCOPED_TRACE(exits_as_the_tick_looks ? "exits as the tick looks" : "has exited");
+        JobFixture f;
+        ASSERT_TRUE(f.Start());
+        f.Write(9);
+        FakeConverterState& converter = *f.converter;
+        if (exits_as_the_tick_looks) {
+            converter.onExitQuery = [&converter] {
+                if (converter.running) {
+                    converter.waiting = "last words\n";
+                    converter.running = false;
+                }
+            };
+        } else {
+            converter.waiting = "last words\n";
+            converter.running = false;
+        }
+        EXPECT_TRUE(f.Tick().ended);
+        EXPECT_EQ(f.Log(), "last words\r\nOutput file: " + f.output + "\r\n");
+    }
+}
+
 // A tick's work is bounded by lines as well as bytes, so that a flood of tiny lines costs no
 // more per tick than a flood of progress lines.
 TEST(ConversionJob, ATickTakesABoundedNumberOfLines) {

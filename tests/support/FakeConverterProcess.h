@@ -21,6 +21,7 @@ struct FakeConverterState {
     bool lingering = false;                // what it started still runs after it exited
     std::function<void()> onRead;          // runs inside each Read
     std::function<void()> onWaitingQuery;  // runs inside each BytesWaiting
+    std::function<void()> onExitQuery;     // runs inside each Exit
 };
 
 class FakeConverterProcess : public job::ConverterProcess {
@@ -49,6 +50,9 @@ class FakeConverterProcess : public job::ConverterProcess {
         return chunk;
     }
     std::optional<job::ConverterExit> Exit() override {
+        if (state_->onExitQuery) {
+            state_->onExitQuery();
+        }
         if (state_->running) {
             return std::nullopt;
         }

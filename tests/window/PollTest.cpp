@@ -128,15 +128,11 @@ void PollTest::jobRunsDrainsEndsAndFinishes() {
     form.TimerTimer();
     QVERIFY(!form.ConvertButton->isEnabled());
 
-    // Draining: the converter has ended but output is still waiting.
+    // Ending: the converter has exited with output still waiting. The tick that reads it also
+    // checks the output, and Convert is enabled.
     FormFixture::Touch(output, "converted");
     f.converter->running = false;
     f.converter->waiting = "video:1kB\r\n";
-    form.TimerTimer();
-    QCOMPARE(f.LogShown(), QStringLiteral("Input #0\nvideo:1kB\n"));
-    QVERIFY(!form.ConvertButton->isEnabled());
-
-    // Ending: nothing waiting, so the output is checked and Convert is enabled.
     form.TimerTimer();
     QCOMPARE(f.LogShown(), QStringLiteral("Input #0\nvideo:1kB\nOutput file: ") + output + "\n");
     QVERIFY(form.ConvertButton->isEnabled());
@@ -161,17 +157,16 @@ void PollTest::outputBeforeTheEndPrecedesTheCompletionLine() {
     form.TimerTimer();
     f.converter->onRead = nullptr;
     QVERIFY(!form.ConvertButton->isEnabled());
-    // It writes more between the empty read and the status query: that follows the line.
+    // More of what it wrote before it ended turns up only as the next tick reads: it is still
+    // the converter's, and comes before the completion line.
     f.converter->onWaitingQuery = [&] {
         if (f.converter->waitingQueries == 3) {
             f.converter->waiting = " and more";
         }
     };
     form.TimerTimer();
-    form.TimerTimer();
-    // The completion line is added after the last line, which had no break of its own, so
-    // the later text continues it.
-    QCOMPARE(f.LogShown(), "last words\nOutput file: " + form.FOutputFile + " and more");
+    QVERIFY(form.ConvertButton->isEnabled());
+    QCOMPARE(f.LogShown(), "last words and more\nOutput file: " + form.FOutputFile);
 }
 
 void PollTest::everythingWaitingIsReadInOneTick() {
@@ -550,6 +545,7 @@ void PollTest::progressFollowsTheConvertersMessages() {
     // An output that ends well before its input is written, and the bar says how short.
     QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
     form.Timer->stop();
+    f.converter->running = true;
     f.converter->waiting = "  Duration: 00:02:00.00\ntime=00:00:47.00\r";
     form.TimerTimer();
     FormFixture::Touch(form.FOutputFile, "cut short");
@@ -567,6 +563,7 @@ void PollTest::progressFollowsTheConvertersMessages() {
     QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
     QCOMPARE(bar.maximum(), 0);
     form.Timer->stop();
+    f.converter->running = true;
     f.converter->waiting = "  Duration: 00:00:10.00\ntime=00:00:02.00\r";
     form.TimerTimer();
     QCOMPARE(bar.value(), 200);
