@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "Assets.h"
 #include "ClickLabel.h"
 #include "OutputNaming.h"
 #include "Settings.h"
@@ -33,8 +34,8 @@ void UseButtonFace(QWidget* widget) {
 
 QIcon FolderIcon(const QString& name) {
     QIcon icon;
-    icon.addPixmap(QPixmap(QStringLiteral(":/assets/%1.png").arg(name)), QIcon::Normal);
-    icon.addPixmap(QPixmap(QStringLiteral(":/assets/%1-disabled.png").arg(name)), QIcon::Disabled);
+    icon.addPixmap(AssetPixmap(name), QIcon::Normal);
+    icon.addPixmap(AssetPixmap(name + QStringLiteral("-disabled")), QIcon::Disabled);
     return icon;
 }
 
@@ -93,13 +94,13 @@ void TXvidForm::CreateBanner() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, kClientWidth, 66);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/assets/banner.png")));
+    Image1->setPixmap(AssetPixmap(QStringLiteral("banner")));
 
     LogoImage = new QLabel(this);
     LogoImage->setObjectName(QStringLiteral("LogoImage"));
     LogoImage->setGeometry(33, 15, 266, 46);
     LogoImage->setAttribute(Qt::WA_TranslucentBackground);
-    LogoImage->setPixmap(QPixmap(QStringLiteral(":/assets/logo.png")));
+    LogoImage->setPixmap(AssetPixmap(QStringLiteral("logo")));
 }
 
 // A push button of the window whose click runs handler. No button answers Enter or Escape

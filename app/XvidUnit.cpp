@@ -19,6 +19,7 @@
 #include <exception>
 
 #include "AppTitle.h"
+#include "Assets.h"
 #include "ClickLabel.h"
 #include "ConverterContract.h"
 #include "FileChecks.h"
@@ -67,7 +68,7 @@ TXvidForm::TXvidForm(TXvidFormServices services, QWidget* parent)
     }
     setObjectName(QStringLiteral("XvidForm"));
     setWindowTitle(QStringLiteral("Quarvel 1.5"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/quarvel.png")));
+    setWindowIcon(QIcon(AssetPixmap(QStringLiteral("quarvel"))));
     setFixedSize(494, 576);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
