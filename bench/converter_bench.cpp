@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -169,9 +170,48 @@ void RefusedQueue(int files) {
                 stall, click, clock.elapsed() / 1000.0);
 }
 
-// Seconds of a real job through the window, against the same command run directly.
-void FfmpegWallTime() {
-    const QString program = QStringLiteral(QUARVEL_PROGRAM_DIR);
+// What FFmpeg's -benchmark line says of its own run: wall and processor seconds.
+struct FfmpegOwn {
+    double wall = -1;
+    double cpu = -1;
+};
+
+FfmpegOwn ParseBenchLine(const QString& log) {
+    static const QRegularExpression kBench(
+        QStringLiteral(R"(bench: utime=([0-9.]+)s stime=([0-9.]+)s rtime=([0-9.]+)s)"));
+    const QRegularExpressionMatch match = kBench.match(log);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    return {match.captured(3).toDouble(),
+            match.captured(1).toDouble() + match.captured(2).toDouble()};
+}
+
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct RunFigures {
+    double user = 0;  // Convert to "Output file: ...", or start to reaped
+    FfmpegOwn own;    // FFmpeg's own account
+    double converter_cpu = 0;
+    double window_cpu = 0;
+};
+
+// A real job through the window against the same command run directly, in alternating pairs
+// (ABBA, so that neither always meets a warm cache). The converter is FFmpeg behind a one-line
+// script that adds -benchmark, the same for both, so FFmpeg's own wall time is known apart
+// from what the window adds around it.
+void FfmpegWallTime(int pairs) {
     QTemporaryDir work;
     const QString input = work.filePath(QStringLiteral("film.avi"));
     QProcess make;
@@ -184,55 +224,122 @@ void FfmpegWallTime() {
         std::printf("FFmpeg: could not make the clip\n");
         return;
     }
-    auto form = MakeForm(program);
-    std::vector<double> window, direct, own_cpu;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer clock;
-        const QString folder = work.filePath(QStringLiteral("run%1").arg(run));
-        QDir().mkpath(folder);
+    const QString app = work.filePath(QStringLiteral("app"));
+    QDir().mkpath(app);
+    for (auto file : job::kCompanionFiles) {
+        QFile(QDir(app).filePath(QString::fromLatin1(file.data(), qsizetype(file.size()))))
+            .open(QIODevice::WriteOnly);
+    }
+    const QString converter = QDir(app).filePath(QStringLiteral("Quarvel.dll"));
+    QFile::remove(converter);
+    QFile wrapper(converter);
+    wrapper.open(QIODevice::WriteOnly);
+    wrapper.write("#!/bin/sh\nexec '" QUARVEL_FFMPEG "' -benchmark \"$@\"\n");
+    wrapper.close();
+    wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        QProcess ffmpeg;
-        auto run_directly = [&] {
-            clock.start();
-            ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-            ffmpeg.start(QDir(program).filePath(QStringLiteral("Quarvel.dll")),
-                         {"-y", "-i", input, QDir(folder).filePath("direct.mp4")});
-            ffmpeg.waitForFinished(600000);
-            direct.push_back(clock.elapsed() / 1000.0);
-        };
-        // Alternating which goes first, so that neither always meets a warm cache.
-        if (run % 2 == 0) {
-            run_directly();
+    auto form = MakeForm(app);
+    std::vector<RunFigures> window, direct;
+    auto run_directly = [&](const QString& folder) {
+        const job::ConverterCommand command = job::MakeConverterCommand(
+            (app + '/').toStdString(), input.toStdString(),
+            QDir(folder).filePath(QStringLiteral("direct.mp4")).toStdString(),
+            job::Direction::XvidToVideo);
+        QStringList arguments;
+        for (const std::string& argument : command.arguments) {
+            arguments << QString::fromStdString(argument);
         }
-
+        RunFigures figures;
+        const double cpu_before = ChildrenCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        QProcess ffmpeg;
+        ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+        ffmpeg.start(QString::fromStdString(command.program), arguments);
+        ffmpeg.waitForFinished(600000);
+        figures.user = clock.elapsed() / 1000.0;
+        figures.converter_cpu = ChildrenCpuSeconds() - cpu_before;
+        figures.own = ParseBenchLine(QString::fromUtf8(ffmpeg.readAll()));
+        direct.push_back(figures);
+    };
+    auto run_in_window = [&](const QString& folder) {
         form->OpenEdit->setText(input);
         form->OutputEdit->setText(folder);
         form->FormatButtons->button(3)->setChecked(true);
+        RunFigures figures;
         const double cpu_before = CpuSeconds();
-        clock.restart();
+        const double children_before = ChildrenCpuSeconds();
+        QElapsedTimer clock;
+        QEventLoop loop;
+        // Woken by the log itself, not by a timer of the bench's own beside the window's.
+        const auto watch = QObject::connect(form->LogMemo, &QPlainTextEdit::textChanged, [&] {
+            if (form->LogMemo->toPlainText().contains(QStringLiteral("Output file:"))) {
+                figures.user = clock.elapsed() / 1000.0;
+                loop.quit();
+            }
+        });
+        clock.start();
         form->ConvertButton->click();
-        RunUntil([&] { return form->ConvertButton->isEnabled(); }, 600000);
-        window.push_back(clock.elapsed() / 1000.0);
-        own_cpu.push_back(CpuSeconds() - cpu_before);
-        if (run % 2 == 1) {
-            run_directly();
+        loop.exec();
+        QObject::disconnect(watch);
+        figures.window_cpu = CpuSeconds() - cpu_before;
+        RunUntil([&] { return form->ConvertButton->isEnabled(); }, 10000);
+        figures.converter_cpu = ChildrenCpuSeconds() - children_before;
+        figures.own = ParseBenchLine(QString::fromStdString(form->LogText()));
+        window.push_back(figures);
+    };
+    for (int run = 0; run < 2 * pairs; ++run) {
+        const QString folder = work.filePath(QStringLiteral("run%1").arg(run));
+        QDir().mkpath(folder);
+        if ((run % 4 == 0) || (run % 4 == 3)) {
+            run_directly(folder);
+        } else {
+            run_in_window(folder);
         }
     }
-    std::sort(own_cpu.begin(), own_cpu.end());
-    std::sort(window.begin(), window.end());
-    std::sort(direct.begin(), direct.end());
+
+    std::vector<double> user_ratio, wall_ratio;
+    std::printf("FFmpeg, a 60 s 640x480 Xvid AVI to MP4, %d alternating pairs:\n", pairs);
     std::printf(
-        "FFmpeg, a 60 s 640x480 Xvid AVI to MP4 (median of 5): directly %.2f s, through "
-        "the window %.2f s (%+.1f%%); the window's own processor time %.2f s\n",
-        direct[2], window[2], (window[2] / direct[2] - 1) * 100, own_cpu[2]);
+        "  pair  user: window / directly     FFmpeg's wall: window / directly   "
+        "FFmpeg's CPU   window's CPU\n");
+    for (int pair = 0; pair < pairs; ++pair) {
+        const RunFigures& w = window[std::size_t(pair)];
+        const RunFigures& d = direct[std::size_t(pair)];
+        user_ratio.push_back(w.user / d.user);
+        wall_ratio.push_back(w.own.wall / d.own.wall);
+        std::printf(
+            "  %4d  %5.2f s / %5.2f s = %.3f   %5.2f s / %5.2f s = %.3f      "
+            "%5.2f / %5.2f s  %5.2f s\n",
+            pair + 1, w.user, d.user, user_ratio.back(), w.own.wall, d.own.wall, wall_ratio.back(),
+            w.converter_cpu, d.converter_cpu, w.window_cpu);
+    }
+    auto field = [](const std::vector<RunFigures>& runs, auto get) {
+        std::vector<double> values;
+        for (const RunFigures& run : runs) {
+            values.push_back(get(run));
+        }
+        return Median(values);
+    };
+    std::printf(
+        "  median: user %.2f s / %.2f s, ratio %.3f; FFmpeg's wall %.2f s / %.2f s, ratio "
+        "%.3f;\n          FFmpeg's CPU %.2f s / %.2f s; the window's CPU %.2f s\n",
+        field(window, [](auto& r) { return r.user; }),
+        field(direct, [](auto& r) { return r.user; }), Median(user_ratio),
+        field(window, [](auto& r) { return r.own.wall; }),
+        field(direct, [](auto& r) { return r.own.wall; }), Median(wall_ratio),
+        field(window, [](auto& r) { return r.converter_cpu; }),
+        field(direct, [](auto& r) { return r.converter_cpu; }),
+        field(window, [](auto& r) { return r.window_cpu; }));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const int pairs = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 8;
     if (argc > 1 && QByteArray(argv[1]) == "ffmpeg") {
-        FfmpegWallTime();
+        FfmpegWallTime(pairs);
         return 0;
     }
     std::printf("Hostile converters (each runs 15 s, then Stop):\n");
@@ -244,6 +351,6 @@ int main(int argc, char* argv[]) {
     if (argc > 1 && QByteArray(argv[1]) == "hostile") {
         return 0;
     }
-    FfmpegWallTime();
+    FfmpegWallTime(pairs);
     return 0;
 }
