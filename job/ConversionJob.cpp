@@ -104,7 +104,7 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
         CleanLog(text);
     }
     if (!Active() || process_->BytesWaiting() > 0) {
-        return result;  // more than one tick's share was waiting: the rest comes first
+        return result;  // more is waiting (over a tick's share, or just written): it comes first
     }
     if (state_ == JobState::Running || state_ == JobState::Stopping) {
         if (!exit) {
