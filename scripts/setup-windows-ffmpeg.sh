@@ -22,7 +22,19 @@ libraries=(lame=3.100 libogg=1.3.5 libvorbis=1.3.7 libtheora=1.1.1 opencore-amr=
     x264=0.164)
 xvid_version=1.3.7
 xvid_sha256=3c4eca5098acbebaae659d2214443576963f76ad35274b6ddce881f599079f5f
-xvid_source=${QUARVEL_XVID_SOURCE:-$repo/../shared/vendor}
+# The vendor folder of the shared folder beside the clone. A scratch clone of a local clone
+# (in a temporary folder, say) has none beside it: the repository it came from is asked.
+xvid_source=${QUARVEL_XVID_SOURCE:-}
+if [ -z "$xvid_source" ]; then
+    from=$repo
+    xvid_source=$from/../shared/vendor
+    for _ in 1 2 3 4 5; do
+        [ -d "$xvid_source" ] && break
+        from=$(git -C "$from" remote get-url origin 2>/dev/null) || break
+        [ -d "$from" ] || break
+        xvid_source=$from/../shared/vendor
+    done
+fi
 
 # What the fourteen kinds and Video to Xvid write (each kind's default encoder and its muxer),
 # and what "any video" brings in; everything else (programs but ffmpeg, documentation,
