@@ -54,8 +54,9 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
             SetProgressText(QStringLiteral("Stopped"));
             break;
         case JobOutcome::CannotStart:
+        case JobOutcome::Refused:
             ShowNoOutcome();
-            break;
+            return;  // said in a message box
         case JobOutcome::NoOutput:
         case JobOutcome::None:
             ProgressBar->setValue(0);
@@ -97,6 +98,8 @@ QString TXvidForm::EndedText(job::JobOutcome outcome) const {
             return QStringLiteral("Conversion failed");
         case job::JobOutcome::Stopped:
             return QStringLiteral("Conversion stopped");
+        case job::JobOutcome::Refused:
+            return FromUtf8(FJob.Reason());
         case job::JobOutcome::NoOutput:
         case job::JobOutcome::None:
             break;

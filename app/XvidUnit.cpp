@@ -278,6 +278,7 @@ job::ConversionRequest TXvidForm::RequestFromControls() const {
     request.output_folder = Utf8(OutputEdit->text());
     request.direction = SelectedDirection();
     request.format_index = FormatButtons->checkedId();
+    request.look_first = FServices.lookAtInputFirst;
     return request;
 }
 
@@ -307,6 +308,22 @@ void TXvidForm::StartConverter() {
     // The job has ended at once: no tick ends it again, and the bar shows no outcome.
     ConvertButton->setEnabled(true);
     ShowMessage(kCannotStartMessage);
+}
+
+// A job that ended after looking at its input, before its conversion could start, is
+// refused as Convert refuses: in a message box, shown once the tick is over.
+void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
+    QString text;
+    if (outcome == job::JobOutcome::Refused) {
+        text = FromUtf8(FJob.Reason());
+    } else if (outcome == job::JobOutcome::CannotStart) {
+        text = kCannotStartMessage;
+    } else {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, text] { Guarded([this, &text] { ShowMessage(text); }); },
+        Qt::QueuedConnection);
 }
 
 void TXvidForm::StopButtonClick() {
@@ -351,9 +368,10 @@ void TXvidForm::TimerTimer() {
             if (!queue) {
                 ConvertButton->setEnabled(true);
                 ShowJobEnded(outcome);
+                SayWhyNotStarted(outcome);
                 return;
             }
-            FQueueRun.JobEnded(outcome);
+            FQueueRun.JobEnded(FJob);
             OpenFolderButton->setEnabled(!FWrittenFile.isEmpty());
         }
         if (queue && !FJob.Active()) {

@@ -38,6 +38,9 @@ struct TXvidFormServices {
     std::unique_ptr<TDesktop> desktop;
     std::function<std::unique_ptr<job::ConverterProcess>()> makeProcess;
     QString executablePath;  // the program's own path, which locates the converter
+    // Each job first asks the converter what the input holds and chooses its options for it;
+    // tests whose scripted converter is the conversion alone turn this off.
+    bool lookAtInputFirst = true;
 };
 
 // The program's only window. It holds the controls, the job state and the handlers; the
@@ -165,6 +168,7 @@ class TXvidForm : public QWidget {
     // and a word to the desktop when an end goes unseen.
     void ShowJobStarted();
     void ShowJobEnded(job::JobOutcome outcome);
+    void SayWhyNotStarted(job::JobOutcome outcome);
     void ShowQueueEnded();
     QString EndedText(job::JobOutcome outcome) const;
     void TellWhenUnseen(const QString& outcome);

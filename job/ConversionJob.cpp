@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "FailureReason.h"
 #include "FileChecks.h"
 #include "Paths.h"
 
@@ -52,12 +53,17 @@ ConversionJob::~ConversionJob() = default;
 
 bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     (void)now;
-    std::unique_ptr<ConverterProcess> process = make_process_();
     output_ = std::move(request.output);
     file_ = std::move(request.file);
     stop_requested_ = false;
     size_failing_since_.reset();
-    if (!process->Start(request.command)) {
+    plan_ = std::move(request.plan);
+    listing_.clear();
+    input_.reset();
+    tail_.clear();
+    reason_.clear();
+    const bool probing = request.probe && plan_;
+    if (!StartConverter(probing ? *request.probe : request.command)) {
         // The name was reserved for this job alone; nothing will write there now. The earlier
         // converter has ended with its job, and no tick looks at it again.
         RemoveOutput();
@@ -66,12 +72,62 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
         End(JobOutcome::CannotStart);
         return false;
     }
+    state_ = probing ? JobState::Probing : JobState::Running;
+    outcome_ = JobOutcome::None;
+    return true;
+}
+
+bool ConversionJob::StartConverter(const ConverterCommand& command) {
+    std::unique_ptr<ConverterProcess> process = make_process_();
+    if (!process->Start(command)) {
+        return false;
+    }
     process_ = std::move(process);
     decoder_ = ConverterTextDecoder();
     progress_ = ProgressParser();
-    state_ = JobState::Running;
-    outcome_ = JobOutcome::None;
     return true;
+}
+
+// The probe's listing is kept, not shown: the conversion's own messages list the input again.
+// Once the probe has exited and everything it wrote is read, the conversion is planned from
+// the listing and started in the same tick.
+void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResult& result) {
+    std::size_t read = 0;
+    while (read < kTickReadBudget && process_->BytesWaiting() > 0) {
+        const std::string chunk = process_->Read(read_chunk_);
+        read += chunk.size();
+        if (listing_.size() < kMaxListingBytes) {
+            listing_ += chunk.substr(0, kMaxListingBytes - listing_.size());
+        }
+        if (chunk.size() < read_chunk_) {
+            break;
+        }
+    }
+    if (!exit || process_->BytesWaiting() > 0) {
+        return;
+    }
+    process_->Terminate();  // whatever it started ends with it
+    std::string text = decoder_.Decode(listing_);
+    text += decoder_.Flush();
+    listing_.clear();
+    input_ = ParseMediaListing(text);
+    const PlannedCommand planned = plan_(*input_);
+    result.ended = true;
+    if (!planned.refusal.empty()) {
+        reason_ = planned.refusal;
+        RemoveOutput();
+        End(JobOutcome::Refused);
+        return;
+    }
+    if (!StartConverter(planned.command)) {
+        RemoveOutput();
+        process_.reset();
+        End(JobOutcome::CannotStart);
+        return;
+    }
+    result.ended = false;
+    progress_.SetDuration(input_->duration);
+    state_ = JobState::Running;
 }
 
 ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
@@ -90,8 +146,13 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
     // wrote is in the pipe, and once that is read the tick that read it ends the job, instead
     // of the one after it.
     std::optional<ConverterExit> exit;
-    if (state_ == JobState::Running || state_ == JobState::Stopping) {
+    if (state_ == JobState::Running || state_ == JobState::Stopping ||
+        state_ == JobState::Probing) {
         exit = process_->Exit();
+    }
+    if (state_ == JobState::Probing) {
+        ReadProbe(exit, result);
+        return result;
     }
     const std::string text = ReadPipeText();
     if (!text.empty()) {
@@ -100,6 +161,10 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
         if (Active()) {
             progress_.Feed(text);
             result.progress = true;
+            tail_ += text;
+            if (tail_.size() > 2 * kFailureTailBytes) {
+                tail_.erase(0, tail_.size() - kFailureTailBytes);
+            }
         }
         CleanLog(text);
     }
@@ -141,7 +206,13 @@ void ConversionJob::OnExit(const ConverterExit& exit) {
     if (!exit.Succeeded()) {
         process_->Terminate();
         RemoveOutput();
-        AddLogLine(FailureLine(exit));
+        reason_ = FailureReason(tail_, exit.signal == 0 && !exit.unknown);
+        std::string line = FailureLine(exit);
+        if (!reason_.empty()) {
+            line.pop_back();  // its full stop
+            line += ": " + reason_ + ".";
+        }
+        AddLogLine(line);
         End(JobOutcome::Failed);
         return;
     }

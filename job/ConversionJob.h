@@ -11,6 +11,7 @@
 #include "ConverterProcess.h"
 #include "ConverterTextDecoder.h"
 #include "IncrementalLog.h"
+#include "MediaInfo.h"
 #include "OutputFile.h"
 #include "Progress.h"
 
@@ -21,6 +22,8 @@
 //
 // States, and what moves a job on (a tick that reads nothing is an "empty tick"):
 //   Idle       no job yet                                   Start
+//   Probing    the converter lists what the input holds     empty tick: it exited (the
+//              (when the request asks for it)               conversion starts, or Refused)
 //   Running    the converter runs                           empty tick: it exited; Stop
 //   Stopping   it was told to end                           empty tick: it exited
 //   Draining   it exited successfully; what it started      empty tick: none of it is left
@@ -30,7 +33,7 @@
 // A start is not a state of its own: it succeeds or ends the job at once (CannotStart).
 namespace job {
 
-enum class JobState { Idle, Running, Stopping, Draining, Checking, Ended };
+enum class JobState { Idle, Probing, Running, Stopping, Draining, Checking, Ended };
 
 enum class JobOutcome {
     None,         // not ended
@@ -40,6 +43,14 @@ enum class JobOutcome {
     Failed,       // the converter failed or was killed
     Stopped,      // by the user
     CannotStart,  // the converter could not be started
+    Refused,      // the input lacks what the kind needs; nothing was written
+};
+
+// The conversion's command, made once the input's listing is known; a refusal instead when
+// the input cannot become the kind.
+struct PlannedCommand {
+    ConverterCommand command;
+    std::string refusal;
 };
 
 // What a job writes and how the converter is started.
@@ -47,6 +58,10 @@ struct JobRequest {
     ConverterCommand command;
     std::string output;                // the output path, as the log names it
     std::shared_ptr<OutputFile> file;  // the job's own file there, when it could create one
+    // When there is a probe, the converter first lists what the input holds and the command
+    // is made from that listing by plan; command is then not used.
+    std::optional<ConverterCommand> probe;
+    std::function<PlannedCommand(const MediaInfo&)> plan;
 };
 
 class ConversionJob {
@@ -95,6 +110,10 @@ class ConversionJob {
     bool StopRequested() const { return stop_requested_; }
 
     const ProgressParser& Progress() const { return progress_; }
+    // What the input holds, once the probe has ended.
+    const std::optional<MediaInfo>& Input() const { return input_; }
+    // Why the job was refused or failed, in a few plain words; empty when not known.
+    const std::string& Reason() const { return reason_; }
     const std::string& Output() const { return output_; }
     // The latest converter that started; none before the first start, nor once a stopped
     // job has ended (its pipe is closed with it).
@@ -116,6 +135,8 @@ class ConversionJob {
 
   private:
     std::string ReadPipeText();
+    void ReadProbe(const std::optional<ConverterExit>& exit, TickResult& result);
+    bool StartConverter(const ConverterCommand& command);
     void OnExit(const ConverterExit& exit);
     bool ConverterFinished();
     void CheckOutput(Clock::time_point now);
@@ -136,6 +157,11 @@ class ConversionJob {
     std::string output_;
     std::shared_ptr<OutputFile> file_;
     std::optional<Clock::time_point> size_failing_since_;
+    std::function<PlannedCommand(const MediaInfo&)> plan_;
+    std::string listing_;  // what the probe has written so far
+    std::optional<MediaInfo> input_;
+    std::string tail_;  // the end of the converter's text, for the reason of a failure
+    std::string reason_;
 };
 
 }  // namespace job

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "ConversionRules.h"
 #include "ConverterContract.h"
 #include "OutputNaming.h"
 
@@ -26,10 +27,22 @@ ChosenName ChooseOutputName(const ConversionRequest& request) {
 JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& output,
                           std::shared_ptr<OutputFile> file) {
     JobRequest job;
+    const int descriptor = file ? file->Descriptor() : -1;
     job.command =
         MakeConverterCommand(request.app_folder, request.input, output, request.direction);
-    if (file) {
-        WriteThroughDescriptor(job.command, output, file->Descriptor());
+    WriteThroughDescriptor(job.command, output, descriptor);
+    if (request.look_first) {
+        job.probe = MakeProbeCommand(request.app_folder, request.input);
+        job.plan = [request, output, descriptor](const MediaInfo& input) {
+            const ConversionPlan plan =
+                PlanConversion(KindOfOutput(output, request.direction), input);
+            PlannedCommand planned;
+            planned.refusal = plan.refusal;
+            planned.command =
+                MakeConverterCommand(request.app_folder, request.input, output, plan.options);
+            WriteThroughDescriptor(planned.command, output, descriptor);
+            return planned;
+        };
     }
     job.output = output;
     job.file = std::move(file);

@@ -20,6 +20,8 @@ struct ConversionRequest {
     std::string output_folder;  // empty: the input's own folder
     Direction direction = Direction::XvidToVideo;
     int format_index = -1;
+    // The converter first lists what the input holds, and the options are chosen for it.
+    bool look_first = true;
 };
 
 struct ChosenName {
@@ -33,7 +35,8 @@ struct ChosenName {
 ChosenName ChooseOutputName(const ConversionRequest& request);
 
 // What the job is started with: the converter's command for the request, writing into file
-// when there is one.
+// when there is one; with look_first, the probe and the plan that makes the command from the
+// input's listing.
 JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& output,
                           std::shared_ptr<OutputFile> file);
 

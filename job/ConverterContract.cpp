@@ -155,35 +155,66 @@ std::vector<std::string> KindOptions(std::string_view output, Direction directio
     return {};  // the sound-only kinds, and MOV, MP4 and MKV, whose H.264 is constant quality
 }
 
+namespace {
+
+// The options a kind gets when nothing is known of the input.
+std::vector<std::string> FixedOptions(const std::string& output, Direction direction) {
+    std::vector<std::string> options;
+    if (IsSoundOnly(output)) {
+        options.push_back("-vn");
+    }
+    const std::vector<std::string> kind = KindOptions(output, direction);
+    options.insert(options.end(), kind.begin(), kind.end());
+    return options;
+}
+
+// Options are quoted where they hold more than letters, digits and ":._=-".
+std::string QuotedOption(const std::string& option) {
+    const bool plain = option.find_first_not_of(
+                           "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789:._=-") ==
+                       std::string::npos;
+    return plain ? option : "\"" + option + "\"";
+}
+
+}  // namespace
+
 ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
                                       const std::string& output, Direction direction) {
+    return MakeConverterCommand(app_folder, input, output, FixedOptions(output, direction));
+}
+
+ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
+                                      const std::string& output,
+                                      const std::vector<std::string>& options) {
     ConverterCommand command;
     command.program = app_folder + std::string(kConverterFileName);
     command.arguments = {"-y", "-i", ConverterPathArgument(input)};
-    if (IsSoundOnly(output)) {
-        command.arguments.push_back("-vn");
-    }
-    const std::vector<std::string> options = KindOptions(output, direction);
     command.arguments.insert(command.arguments.end(), options.begin(), options.end());
     command.arguments.push_back(ConverterPathArgument(output));
-    command.command_line = MakeConverterCommandLine(app_folder, input, output, direction);
+    command.command_line = MakeConverterCommandLine(app_folder, input, output, options);
+    return command;
+}
+
+ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input) {
+    ConverterCommand command;
+    command.program = app_folder + std::string(kConverterFileName);
+    command.arguments = {"-hide_banner", "-i", ConverterPathArgument(input)};
+    command.command_line = "\"" + command.program + "\" -hide_banner -i \"" + input + "\"";
     return command;
 }
 
 std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
                                      const std::string& output, Direction direction) {
+    return MakeConverterCommandLine(app_folder, input, output, FixedOptions(output, direction));
+}
+
+std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
+                                     const std::string& output,
+                                     const std::vector<std::string>& options) {
     std::string line =
         "\"" + app_folder + std::string(kConverterFileName) + "\" -y -i \"" + input + "\" ";
-    if (IsSoundOnly(output)) {
-        line += "-vn ";
-    }
-    for (const std::string& option : KindOptions(output, direction)) {
-        const bool plain =
-            option.find_first_not_of(
-                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789:._=-") ==
-            std::string::npos;
-        line += plain ? option : "\"" + option + "\"";
-        line += ' ';
+    for (const std::string& option : options) {
+        line += QuotedOption(option) + ' ';
     }
     line += "\"" + output + "\"";
     return line;

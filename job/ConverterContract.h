@@ -64,12 +64,25 @@ std::vector<std::string> KindOptions(std::string_view output, Direction directio
 ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
                                       const std::string& output, Direction direction);
 
+// The same with options chosen for what the input holds (ConversionRules.h), which replace
+// the kind's fixed ones and "-vn".
+ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
+                                      const std::string& output,
+                                      const std::vector<std::string>& options);
+
+// The converter asked what the input holds: given an input and no output, it lists the
+// input's streams and exits (with an error, since there is nothing to write).
+ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input);
+
 // The Windows command-line text: paths quoted as they are, "-vn" for a sound-only kind, the
 // kind's options (quoted where they hold more than letters, digits and ":._=-"), the Xvid
 // options before the output path (after it the tool ignores them and writes its own MPEG-4
 // flavour).
 std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
                                      const std::string& output, Direction direction);
+std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
+                                     const std::string& output,
+                                     const std::vector<std::string>& options);
 
 // A path as a converter argument: FFmpeg reads "name:" at the start of a relative path as a
 // protocol and "-name" as an option, so such a path is given the explicit "file:" protocol.

@@ -1,6 +1,7 @@
 #include "InputQueue.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Progress.h"
 
@@ -8,7 +9,7 @@ namespace job {
 
 InputQueue::InputQueue(const std::vector<std::string>& inputs) {
     for (const std::string& input : inputs) {
-        files_.push_back({input, FileOutcome::Waiting});
+        files_.push_back({input, FileOutcome::Waiting, {}});
     }
 }
 
@@ -19,8 +20,9 @@ std::optional<std::size_t> InputQueue::Current() const {
     return current_;
 }
 
-void InputQueue::Record(FileOutcome outcome) {
+void InputQueue::Record(FileOutcome outcome, std::string reason) {
     if (current_ < files_.size()) {
+        files_[current_].reason = std::move(reason);
         files_[current_++].outcome = outcome;
     }
 }
@@ -86,6 +88,19 @@ const char* Why(FileOutcome outcome) {
     return "";
 }
 
+// A sentence as a phrase inside the summary: "The input has no sound." becomes "the input has
+// no sound".
+std::string Phrase(std::string text) {
+    while (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
+        !std::isupper(static_cast<unsigned char>(text[1]))) {
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string QueueSummaryLine(const std::vector<QueuedFile>& files) {
@@ -97,7 +112,8 @@ std::string QueueSummaryLine(const std::vector<QueuedFile>& files) {
             continue;
         }
         missed += (missed.empty() ? "; not converted: " : ", ") + file.input + " (" +
-                  Why(file.outcome) + ")";
+                  (file.reason.empty() ? std::string(Why(file.outcome)) : Phrase(file.reason)) +
+                  ")";
     }
     return std::to_string(written) + " of " + std::to_string(files.size()) + " files converted" +
            missed + ".";

@@ -14,6 +14,7 @@ enum class FileOutcome { Waiting, Written, NoOutput, Failed, Stopped, Refused, N
 struct QueuedFile {
     std::string input;
     FileOutcome outcome = FileOutcome::Waiting;
+    std::string reason;  // why it was refused or failed, when known
 };
 
 class InputQueue {
@@ -29,7 +30,7 @@ class InputQueue {
     // Files get their outcomes in order, so this costs nothing however long the queue.
     std::optional<std::size_t> Current() const;
     // Ends the current file's turn.
-    void Record(FileOutcome outcome);
+    void Record(FileOutcome outcome, std::string reason = {});
     // Every file still waiting is given up (after Stop).
     void CancelRest();
 
@@ -52,7 +53,8 @@ std::string QueueProgressText(std::size_t index, std::size_t count, std::optiona
                               std::optional<double> seconds_left);
 
 // The closing line: "3 of 5 files converted." and then the files that were not, each with why:
-// "; not converted: C:\in\b.avi (failed), C:\in\c.avi (not started)."
+// "; not converted: C:\in\b.avi (failed), C:\in\c.avi (not started)."; a file whose reason
+// is known is given it instead: "C:\in\b.avi (the disk is full)".
 std::string QueueSummaryLine(const std::vector<QueuedFile>& files);
 
 }  // namespace job

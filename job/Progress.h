@@ -19,6 +19,13 @@ class ProgressParser {
     // until it is complete.
     void Feed(std::string_view text);
 
+    // The input's length as its listing gave it: the converter's own "Duration:" texts are
+    // then not read, since a title tag or a file name may hold one.
+    void SetDuration(std::optional<double> seconds) {
+        duration_ = seconds;
+        duration_seen_ = true;
+    }
+
     std::optional<double> Duration() const { return duration_; }
     std::optional<double> Position() const { return position_; }
 

@@ -42,15 +42,22 @@ QueueRun::Step QueueRun::Advance(ConversionJob& job, ConversionJob::Clock::time_
     return step;
 }
 
-void QueueRun::JobEnded(JobOutcome outcome) {
-    switch (outcome) {
+void QueueRun::JobEnded(ConversionJob& job) {
+    switch (job.Outcome()) {
         case JobOutcome::Written:
         case JobOutcome::Short:
             queue_.Record(FileOutcome::Written);
             break;
         case JobOutcome::Failed:
+            queue_.Record(FileOutcome::Failed, job.Reason());
+            break;
         case JobOutcome::CannotStart:
+            job.AddLogLine("Can't start convert process.");
             queue_.Record(FileOutcome::Failed);
+            break;
+        case JobOutcome::Refused:
+            job.AddLogLine(job.Reason());
+            queue_.Record(FileOutcome::Refused, job.Reason());
             break;
         case JobOutcome::Stopped:
             queue_.Record(FileOutcome::Stopped);

@@ -34,7 +34,9 @@ class QueueRun {
                  std::size_t max_refusals);
 
     // The job of the current file has ended; after Stop the files still waiting are given up.
-    void JobEnded(JobOutcome outcome);
+    // A refusal or a converter that could not be started is said in the log, so that the
+    // queue goes on.
+    void JobEnded(ConversionJob& job);
 
     // Stop between two files: every file still waiting is given up.
     void Cancel() { queue_.CancelRest(); }

@@ -41,7 +41,7 @@ std::unique_ptr<job::ConverterProcess> RealProcess() {
 
 // A window whose application folder holds the fake converter as "Quarvel.dll".
 struct FakeConverterFixture : FormFixture {
-    FakeConverterFixture() : FormFixture(RealProcess) {
+    FakeConverterFixture() : FormFixture(RealProcess, true) {
         const QString converter = appDir.filePath(QStringLiteral("Quarvel.dll"));
         QFile::remove(converter);
         QFile::copy(QStringLiteral(FAKE_CONVERTER_PATH), converter);
@@ -88,6 +88,16 @@ struct FakeConverterFixture : FormFixture {
         const QString path = (folder.isEmpty() ? workDir.path() : folder) + '/' + name;
         Touch(path + ".script", script.join('\n').toUtf8() + '\n');
         return Touch(path, "input");
+    }
+
+    // What the converter lists for input when asked what it holds: a video with sound of the
+    // given length.
+    static void Listing(const QString& input, const QString& duration) {
+        Touch(input + ".listing",
+              "Input #0, avi, from 'x.avi':\n  Duration: " + duration.toUtf8() +
+                  ", start: 0.000000, bitrate: 300 kb/s\n"
+                  "  Stream #0:0: Video: mpeg4, yuv420p, 176x144, 25 fps, 25 tbr, 25 tbn\n"
+                  "  Stream #0:1: Audio: mp3, 44100 Hz, mono, fltp, 64 kb/s\n");
     }
 
     // Chooses several inputs in the open dialog.
@@ -314,7 +324,10 @@ void FakeConverterTest::converterGetsTheCommandLine() {
 #else
     const QString written = QStringLiteral("-f\navi\n/proc/self/fd/3");  // the job's own file
 #endif
-    QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() + "movie.mp4\n-vcodec\nlibxvid\n-q:v\n5\n" +
+    // The options chosen for the input the converter listed: its video and sound by index.
+    QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() +
+                               "movie.mp4\n-map\n0:0\n-vf\nformat=yuv420p\n-r\n25\n-map\n0:1\n"
+                               "-vcodec\nlibxvid\n-q:v\n5\n" +
                                written + "\nOutput file: " + output + "\n");
 }
 
@@ -353,7 +366,10 @@ void FakeConverterTest::theConverterGetsItsCommandLineInAnyLetters() {
 
     const QString input = f.WorkFolder() + inputName;
     const QString output = QDir::toNativeSeparators(outFolder + '/' + outputName);
-    const QString codec = toXvid ? QStringLiteral("-vcodec libxvid -q:v 5 ") : QString();
+    const QString codec =
+        toXvid
+            ? QStringLiteral("-map 0:0 -vf format=yuv420p -r 25 -map 0:1 -vcodec libxvid -q:v 5 ")
+            : QStringLiteral("-map 0:0 -vf format=yuv420p -map 0:1 -profile:v high ");
 #ifdef Q_OS_WIN
     const QString given = "\"" + f.form->FAppFolder + "Quarvel.dll\" -y -i \"" + input + "\" " +
                           codec + "\"" + output + "\"\n";
@@ -613,7 +629,8 @@ void FakeConverterTest::aConverterKilledFromOutsideIsAFailure() {
     QVERIFY(process);
     QVERIFY(TerminateProcess(process, 1));
     CloseHandle(process);
-    const QString failure = QStringLiteral("Conversion failed (exit code 1).");
+    // Windows says only that it ended with 1, as the converter itself would on an error.
+    const QString failure = QStringLiteral("Conversion failed (exit code 1): working.");
 #else
     QVERIFY(::kill(pid_t(pid), SIGKILL) == 0);
     const QString failure = QStringLiteral("Conversion failed (killed by signal 9).");
@@ -649,7 +666,10 @@ void FakeConverterTest::aQueueConvertsEachFileInTurnWhateverTheOutcome() {
     FakeConverterFixture f;
     const QStringList inputs{
         f.ScriptedInput("a.avi", {"print converting a\\r\\n", "output 9"}),
-        f.ScriptedInput("b.avi", {"print converting b\\r\\n", "output 9", "exit 1"}),
+        f.ScriptedInput("b.avi",
+                        {"print converting b\\r\\n",
+                         "print av_interleaved_write_frame(): No space left on device\\r\\n",
+                         "output 9", "exit 1"}),
         f.ScriptedInput("c.avi", {"output 0"}),
         f.ScriptedInput("d.avi", {"output 9"}),
     };
@@ -663,20 +683,22 @@ void FakeConverterTest::aQueueConvertsEachFileInTurnWhateverTheOutcome() {
 
     QVERIFY(f.Convert());
     const QString work = f.WorkFolder();
-    QCOMPARE(f.LogShown(), "[1 of 4] " + inputs[0] + "\nconverting a\nOutput file: " + work +
-                               "a.mp4\n"
-                               "[2 of 4] " +
-                               inputs[1] +
-                               "\nconverting b\nConversion failed (exit code 1).\n"
-                               "[3 of 4] " +
-                               inputs[2] +
-                               "\nCan't create output file.\n"
-                               "[4 of 4] " +
-                               inputs[3] +
-                               "\nThe input video file not exists.\n"
-                               "1 of 4 files converted; not converted: " +
-                               inputs[1] + " (failed), " + inputs[2] + " (no output), " +
-                               inputs[3] + " (refused).\n");
+    QCOMPARE(f.LogShown(),
+             "[1 of 4] " + inputs[0] + "\nconverting a\nOutput file: " + work +
+                 "a.mp4\n"
+                 "[2 of 4] " +
+                 inputs[1] +
+                 "\nconverting b\nav_interleaved_write_frame(): No space left on device\n"
+                 "Conversion failed (exit code 1): the disk is full.\n"
+                 "[3 of 4] " +
+                 inputs[2] +
+                 "\nCan't create output file.\n"
+                 "[4 of 4] " +
+                 inputs[3] +
+                 "\nThe input video file not exists.\n"
+                 "1 of 4 files converted; not converted: " +
+                 inputs[1] + " (the disk is full), " + inputs[2] + " (no output), " + inputs[3] +
+                 " (refused).\n");
     QCOMPARE(QFileInfo(work + "a.mp4").size(), 9);
     QVERIFY(!QFile::exists(work + "b.mp4"));
     QVERIFY(!QFile::exists(work + "c.mp4"));
@@ -732,6 +754,7 @@ void FakeConverterTest::stopOrClosingEndsTheQueue() {
                                       "print time=00:00:50.00\\r", "sleep 30000", "output 99"}),
             f.ScriptedInput("c.avi", {"output 9"}),
         };
+        f.Listing(inputs[1], QStringLiteral("00:01:40.00"));
         f.PrepareJob();
         f.ChooseInputs(inputs);
         QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);

@@ -17,7 +17,10 @@
 //   line N         writes N bytes without a line break, as fast as the pipe takes them
 //   tiny N         writes N bytes of two-byte lines ("x" and a line feed), as fast as it can
 //   exit CODE      ends with CODE
-// Without a script it writes a 10-byte output and exits with 0. Arguments, paths and the
+// Without a script it writes a 10-byte output and exits with 0.
+// Asked what an input holds (-hide_banner -i INPUT, no output) it follows INPUT.probe.script
+// if there is one, else prints INPUT.listing if there is one, else the listing of a small
+// Xvid AVI with sound, and exits with 1 as the real converter does. Arguments, paths and the
 // script's name are Unicode on every platform, as a real converter's are.
 #include <chrono>
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -195,6 +199,16 @@ void StartChild(const std::string& self, const std::string& ms, const std::strin
 
 }  // namespace
 
+std::string DefaultListing(const std::string& input) {
+    return "Input #0, avi, from '" + input +
+           "':\n"
+           "  Duration: 00:00:02.00, start: 0.000000, bitrate: 300 kb/s\n"
+           "  Stream #0:0: Video: mpeg4 (Simple Profile) (xvid / 0x64697678), yuv420p, 176x144 "
+           "[SAR 1:1 DAR 11:9], 200 kb/s, 25 fps, 25 tbr, 25 tbn\n"
+           "  Stream #0:1: Audio: mp3 (U[0][0][0] / 0x0055), 44100 Hz, mono, fltp, 64 kb/s\n"
+           "At least one output file must be specified\n";
+}
+
 int main(int argc, char* argv[]) {
 #ifdef _WIN32
     // What a script prints is passed on byte for byte, line breaks included.
@@ -207,9 +221,22 @@ int main(int argc, char* argv[]) {
         std::ofstream(PathOf(args[3])) << "still running";
         return 0;
     }
-    const std::filesystem::path output = PathOf(args.size() > 1 ? args.back() : "");
+    const bool probe = args.size() == 4 && args[1] == "-hide_banner" && args[2] == "-i";
     std::string script_path = ScriptPath();
-    for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+    if (probe) {
+        std::error_code error;
+        script_path = args[3] + ".probe.script";
+        if (!std::filesystem::exists(PathOf(script_path), error)) {
+            std::ifstream listing(PathOf(args[3] + ".listing"), std::ios::binary);
+            const std::string text = listing ? std::string(std::istreambuf_iterator<char>(listing),
+                                                           std::istreambuf_iterator<char>())
+                                             : DefaultListing(args[3]);
+            Write(stdout, text);
+            return 1;
+        }
+    }
+    const std::filesystem::path output = PathOf(args.size() > 1 && !probe ? args.back() : "");
+    for (std::size_t i = 1; i + 1 < args.size() && !probe; ++i) {
         std::error_code error;
         if (args[i] == "-i" && std::filesystem::exists(PathOf(args[i + 1] + ".script"), error)) {
             script_path = args[i + 1] + ".script";

@@ -33,6 +33,7 @@ struct JobFixture {
 
     bool Start() {
         job::ConversionRequest request;
+        request.look_first = false;  // the scripted converter is the conversion itself
         request.app_folder = folder.Folder();
         request.input = folder.Touch("clip.avi", 5);
         request.format_index = 3;
@@ -298,6 +299,7 @@ TEST(ConversionJob, TheOutputLineNamesTheWholePathOfARelativeName) {
         ConversionJob job{
             [converter] { return std::make_unique<FakeConverterProcess>(converter); }};
         job::ConversionRequest request;
+        request.look_first = false;  // the scripted converter is the conversion itself
         request.input = "clip.avi";
         request.format_index = 3;
         folder.Touch("clip.avi", 5);
@@ -323,6 +325,7 @@ TEST(QueueRun, RefusesABoundedNumberPerStepThenStartsTheNextFile) {
     }
     inputs.push_back(folder.Touch("there.avi", 5));
     job::ConversionRequest request;
+    request.look_first = false;  // the scripted converter is the conversion itself
     request.app_folder = folder.Folder();
     request.format_index = 3;
     job::QueueRun queue(inputs, request);
@@ -337,7 +340,7 @@ TEST(QueueRun, RefusesABoundedNumberPerStepThenStartsTheNextFile) {
     converter->running = false;
     std::ofstream(job::PathFromUtf8(job.Output())) << "converted";
     job.Tick({});
-    queue.JobEnded(job.Outcome());
+    queue.JobEnded(job);
     EXPECT_FALSE(queue.Running());
     EXPECT_EQ(queue.Queue().Count(job::FileOutcome::Written), 1u);
 }
@@ -346,6 +349,7 @@ TEST(QueueRun, RefusesABoundedNumberPerStepThenStartsTheNextFile) {
 TEST(ChooseOutputName, ANameTheFileSystemRefusesIsNotProbedFurther) {
     TempFolder folder;
     job::ConversionRequest request;
+    request.look_first = false;  // the scripted converter is the conversion itself
     request.input = folder.Folder() + std::string(300, 'n') + ".avi";
     request.format_index = 3;
     const auto start = std::chrono::steady_clock::now();

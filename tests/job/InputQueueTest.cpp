@@ -37,14 +37,22 @@ TEST(InputQueue, Texts) {
     EXPECT_EQ(job::QueueProgressText(0, 5, 0.0, std::nullopt), "1 of 5 \xC2\xB7 0%");
     EXPECT_EQ(job::QueueProgressText(4, 5, std::nullopt, std::nullopt), "5 of 5");
 
-    const std::vector<job::QueuedFile> all_written{{"a.avi", FileOutcome::Written},
-                                                   {"b.avi", FileOutcome::Written}};
+    const std::vector<job::QueuedFile> all_written{{"a.avi", FileOutcome::Written, {}},
+                                                   {"b.avi", FileOutcome::Written, {}}};
     EXPECT_EQ(job::QueueSummaryLine(all_written), "2 of 2 files converted.");
-    const std::vector<job::QueuedFile> mixed{{"a.avi", FileOutcome::Refused},
-                                             {"b.avi", FileOutcome::Written},
-                                             {"c.avi", FileOutcome::NoOutput},
-                                             {"d.avi", FileOutcome::Failed}};
+    const std::vector<job::QueuedFile> mixed{{"a.avi", FileOutcome::Refused, {}},
+                                             {"b.avi", FileOutcome::Written, {}},
+                                             {"c.avi", FileOutcome::NoOutput, {}},
+                                             {"d.avi", FileOutcome::Failed, {}}};
     EXPECT_EQ(job::QueueSummaryLine(mixed),
               "1 of 4 files converted; not converted: a.avi (refused), c.avi (no output), d.avi "
               "(failed).");
+    // A known reason is said instead of the outcome's word.
+    const std::vector<job::QueuedFile> reasons{
+        {"a.avi", FileOutcome::Refused, "The input has no sound to convert."},
+        {"b.avi", FileOutcome::Failed, "the disk is full"},
+        {"c.avi", FileOutcome::Failed, "MPEG-4 refused it"}};
+    EXPECT_EQ(job::QueueSummaryLine(reasons),
+              "0 of 3 files converted; not converted: a.avi (the input has no sound to convert), "
+              "b.avi (the disk is full), c.avi (MPEG-4 refused it).");
 }

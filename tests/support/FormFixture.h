@@ -24,7 +24,10 @@ struct FormFixture {
     std::shared_ptr<FakeConverterState> converter = std::make_shared<FakeConverterState>();
     std::unique_ptr<TXvidForm> form;
 
-    explicit FormFixture(std::function<std::unique_ptr<job::ConverterProcess>()> makeProcess = {}) {
+    // The scripted converter is the conversion alone: the window does not ask it first what the
+    // input holds, unless lookFirst says so.
+    explicit FormFixture(std::function<std::unique_ptr<job::ConverterProcess>()> makeProcess = {},
+                         bool lookFirst = false) {
         for (auto name : job::kCompanionFiles) {
             Touch(appDir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size()))));
         }
@@ -36,6 +39,7 @@ struct FormFixture {
             return std::make_unique<FakeConverterProcess>(state);
         };
         services.executablePath = appDir.filePath(QStringLiteral("quarvel"));
+        services.lookAtInputFirst = lookFirst;
         form = std::make_unique<TXvidForm>(std::move(services));
     }
 

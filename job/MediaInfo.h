@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What an input holds, as the converter lists it when it is given an input and no output
+// ("-hide_banner -i FILE"): its length and, per stream, what the rules for the output need.
+// The listing is FFmpeg's human-readable one; only the fields below are read, each from the
+// place FFmpeg puts it, so that a title tag or a file name that looks like a field is not one.
+namespace job {
+
+enum class StreamKind { Video, Audio, Subtitle, Data, Attachment, Other };
+
+struct StreamInfo {
+    int index = 0;  // N in "Stream #0:N", which "-map 0:N" names
+    StreamKind kind = StreamKind::Other;
+    std::string codec;    // "h264", "mpeg2video", "aac", "subrip"
+    std::string profile;  // "High 4:4:4 Predictive", "LC"; empty when not listed
+    std::string language;
+    bool is_default = false;
+    bool attached_picture = false;  // cover art: a picture, never the input's video
+
+    // Video
+    std::string pixel_format;  // "yuv420p", "yuvj422p", "bgr0"
+    bool full_range = false;   // "(pc" or a yuvj format
+    bool interlaced = false;   // the listing names a field order other than progressive
+    int width = 0;
+    int height = 0;
+    int sar_num = 1;  // sample (pixel) aspect ratio
+    int sar_den = 1;
+    double frame_rate = 0;  // "fps", else "tbr"; 0 when neither is listed
+    double rotation = 0;    // degrees, from the display matrix
+
+    // Audio
+    int sample_rate = 0;
+    int channels = 0;
+
+    // Subtitles
+    bool text_subtitle = false;  // text (SRT, ASS, timed text); bitmap otherwise
+};
+
+struct MediaInfo {
+    bool readable = false;           // the converter opened it as media
+    std::string error;               // otherwise, the converter's own reason
+    std::optional<double> duration;  // seconds; none for "N/A"
+    int chapters = 0;
+    std::vector<StreamInfo> streams;
+
+    // The input's video: the first video stream that is not an attached picture.
+    const StreamInfo* Video() const;
+    // Every audio stream, in order.
+    std::vector<const StreamInfo*> Audio() const;
+    // The audio a one-track kind takes: the default track, or else the first.
+    const StreamInfo* MainAudio() const;
+    std::vector<const StreamInfo*> Subtitles() const;
+};
+
+// Parses the listing of the first input ("Input #0"); an unreadable input gives readable false
+// and, as error, the converter's last line (such as "x.avi: Invalid data found when processing
+// input").
+MediaInfo ParseMediaListing(std::string_view listing);
+
+// The most of a listing the job keeps: a file with thousands of streams or chapters lists
+// far less than this, and a converter that floods is not kept in memory.
+inline constexpr std::size_t kMaxListingBytes = 4 * 1024 * 1024;
+
+}  // namespace job
