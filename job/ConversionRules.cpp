@@ -10,6 +10,8 @@ namespace {
 
 enum class Subtitles { None, Matroska, TimedText };
 
+const std::vector<int> kUsualRates{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
+
 // What a kind's encoders, container and players take.
 struct KindRule {
     bool video = true;               // false: a sound-only kind
@@ -26,6 +28,7 @@ struct KindRule {
     bool all_audio = false;      // every track kept: the container and its players take them
     int max_channels = 2;        // 0: as the input has them
     int max_sample_rate = 48000;
+    std::vector<int> sample_rates = kUsualRates;  // what the sound encoder takes
     Subtitles subtitles = Subtitles::None;
 };
 
@@ -84,6 +87,7 @@ KindRule RuleFor(OutputKind kind) {
             rule.square_pixels = true;
             rule.constant_rate = true;
             rule.max_channels = 6;
+            rule.sample_rates = {32000, 44100, 48000};
             break;
         case OutputKind::Ogg:
             // Theora, 200 kb/s by default; a key frame every 10 s rather than every 12 frames.
@@ -125,6 +129,7 @@ KindRule RuleFor(OutputKind kind) {
             rule.max_rate = 30;
             rule.needs_video = true;
             rule.needs_audio = true;
+            rule.sample_rates = {48000};
             break;
         case OutputKind::Iphone:
             rule.codec = DeviceH264("high", "", "");
@@ -168,10 +173,18 @@ std::vector<std::string> RateControl(double frame_rate) {
     return {"-b:v", rate, "-maxrate", rate, "-bufsize", "480k"};
 }
 
+// A stream whose first frame comes long after the input's start (a recording whose video
+// starts hours in) is converted from that frame: kept where it was, the MPEG-4 family would
+// write hours of repeated frames and then refuse, the others an output hours long. A stream
+// that starts with the others keeps its offset, so that picture and sound stay together.
+constexpr std::string_view kFromItsFirstFrame = "setpts='if(gt(STARTT,600),PTS-STARTPTS,PTS)'";
+constexpr std::string_view kSoundFromItsFirstFrame =
+    "asetpts='if(gt(STARTT,600),PTS-STARTPTS,PTS)'";
+
 // The picture: fields woven into frames first (a scaler mixes them otherwise), then the size
 // and range the kind's players take, then 8-bit 4:2:0, the only format all of them decode.
 std::string VideoFilters(OutputKind kind, const KindRule& rule, const StreamInfo& video) {
-    std::vector<std::string> filters;
+    std::vector<std::string> filters{std::string(kFromItsFirstFrame)};
     if (video.interlaced) {
         filters.push_back("yadif");
     }
@@ -204,29 +217,28 @@ std::string VideoFilters(OutputKind kind, const KindRule& rule, const StreamInfo
     return chain;
 }
 
-// A sample rate every lossy encoder and player of ours takes: one of the usual rates, the
-// nearest at or above the input's, and never above max.
-int SampleRate(int input, int max) {
-    static constexpr int kRates[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
-    for (int rate : kRates) {
-        if (rate >= input && rate <= max) {
+// A sample rate the kind's encoder and players take: one of its rates, the nearest at or above
+// the input's (so that nothing of the sound is lost), else its highest.
+int SampleRate(int input, const KindRule& rule) {
+    for (int rate : rule.sample_rates) {
+        if (rate >= input && rate <= rule.max_sample_rate) {
             return rate;
         }
     }
-    return max;
+    return rule.sample_rates.back();
 }
 
-void AddAudio(const KindRule& rule, OutputKind kind, const StreamInfo& audio, int output_index,
+void AddAudio(const KindRule& rule, const StreamInfo& audio, int output_index,
               std::vector<std::string>& options) {
     options.insert(options.end(), {"-map", "0:" + std::to_string(audio.index)});
     const std::string stream = ":a:" + std::to_string(output_index);
+    options.insert(options.end(), {"-filter" + stream, std::string(kSoundFromItsFirstFrame)});
     if (rule.max_channels > 0 && audio.channels > rule.max_channels) {
         // FFmpeg's own downmix: centre and surrounds folded into the front pair.
         options.insert(options.end(), {"-ac" + stream, std::to_string(rule.max_channels)});
     }
     if (rule.max_sample_rate > 0) {
-        const int rate =
-            kind == OutputKind::Psp ? 48000 : SampleRate(audio.sample_rate, rule.max_sample_rate);
+        const int rate = SampleRate(audio.sample_rate, rule);
         if (rate != audio.sample_rate) {
             options.insert(options.end(), {"-ar" + stream, std::to_string(rate)});
         }
@@ -380,7 +392,7 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
         audio.push_back(main);
     }
     for (std::size_t i = 0; i < audio.size(); ++i) {
-        AddAudio(rule, kind, *audio[i], int(i), options);
+        AddAudio(rule, *audio[i], int(i), options);
     }
     if (rule.needs_audio && audio.empty()) {
         // A silent track as long as the video: the PSP plays no MP4 without sound.

@@ -222,7 +222,13 @@ void ReadVideo(const std::vector<std::string_view>& fields, StreamInfo& stream) 
             ReadPixelFormat(field, stream);
         }
     }
-    stream.frame_rate = fps > 0 ? fps : tbr;
+    // "fps" is the average, which a variable rate with a pause brings below the rate its
+    // frames come at, "tbr" (a little above it); a "tbr" of twice the average is the field
+    // rate of interlaced video, and one of hundreds a time base (ASF's "1k tbr").
+    if (tbr >= 240) {
+        tbr = 0;
+    }
+    stream.frame_rate = fps > 0 && (tbr < fps || tbr > 1.5 * fps) ? fps : tbr;
 }
 
 void ReadAudio(const std::vector<std::string_view>& fields, StreamInfo& stream) {

@@ -30,7 +30,7 @@ struct StreamInfo {
     int height = 0;
     int sar_num = 1;  // sample (pixel) aspect ratio
     int sar_den = 1;
-    double frame_rate = 0;  // "fps", else "tbr"; 0 when neither is listed
+    double frame_rate = 0;  // the rate its frames come at; 0 when not known
     double rotation = 0;    // degrees, from the display matrix
 
     // Audio

@@ -1,0 +1,185 @@
+// The converter's listing of an input, parsed: each fixture in listings/ is what FFmpeg 5.1
+// printed for "-hide_banner -i FILE" on a file made by the property corpus's commands.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "MediaInfo.h"
+
+using job::MediaInfo;
+using job::StreamKind;
+
+namespace {
+
+MediaInfo Listing(const std::string& name) {
+    std::ifstream file(std::string(LISTINGS_DIR) + "/" + name + ".txt", std::ios::binary);
+    EXPECT_TRUE(file) << name;
+    return job::ParseMediaListing(
+        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+}
+
+}  // namespace
+
+TEST(MediaInfo, AnXvidAviWithSound) {
+    const MediaInfo info = Listing("xvid.avi");
+    ASSERT_TRUE(info.readable);
+    EXPECT_DOUBLE_EQ(*info.duration, 3.04);
+    ASSERT_EQ(info.streams.size(), 2u);
+    const job::StreamInfo* video = info.Video();
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->index, 0);
+    EXPECT_EQ(video->codec, "mpeg4");
+    EXPECT_EQ(video->profile, "Simple Profile");
+    EXPECT_EQ(video->pixel_format, "yuv420p");
+    EXPECT_EQ(video->width, 320);
+    EXPECT_EQ(video->height, 240);
+    EXPECT_DOUBLE_EQ(video->frame_rate, 25);
+    EXPECT_FALSE(video->interlaced);
+    const job::StreamInfo* audio = info.MainAudio();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->index, 1);
+    EXPECT_EQ(audio->codec, "mp3");  // "(U[0][0][0] / 0x0055)" is its tag, not a profile
+    EXPECT_EQ(audio->profile, "");
+    EXPECT_EQ(audio->sample_rate, 44100);
+    EXPECT_EQ(audio->channels, 1);
+}
+
+// One row a property: what the rules read of it.
+TEST(MediaInfo, WhatEachPropertyOfTheCorpusGives) {
+    struct Row {
+        const char* name;
+        const char* codec;
+        const char* pixel_format;
+        int width, height, sar_num, sar_den;
+        double frame_rate;
+        bool interlaced, full_range;
+        double rotation;
+    };
+    const Row rows[] = {
+        {"interlaced.ts", "mpeg2video", "yuv420p", 720, 576, 64, 45, 12, true, false, 0},
+        {"h444.mp4", "h264", "yuv444p", 320, 240, 1, 1, 25, false, false, 0},
+        {"rgb.mkv", "ffv1", "bgr0", 321, 241, 1, 1, 25, false, true, 0},  // "321x241, SAR 1:1"
+        {"mjpeg.avi", "mjpeg", "yuvj422p", 320, 240, 1, 1, 25, false, true, 0},
+        {"h10.mkv", "h264", "yuv420p10le", 320, 240, 1, 1, 25, false, false, 0},
+        {"hevc.mkv", "hevc", "yuv420p10le", 320, 240, 1, 1, 25, false, false, 0},
+        {"odd.mov", "h264", "yuv444p", 640, 465, 1, 1, 25, false, false, 0},
+        {"silent5.mp4", "h264", "yuv444p", 320, 240, 1, 1, 5, false, false, 0},
+        {"s71.mkv", "h264", "yuv420p", 320, 240, 1, 1, 60, false, false, 0},
+        {"vfr.mp4", "h264", "yuv420p", 320, 240, 1, 1, 30, false, false, 0},  // 27.27 on average
+        {"rot2.mp4", "h264", "yuv444p", 320, 240, 1, 1, 25, false, false, 90},
+        {"late2.wmv", "wmv2", "yuv420p", 320, 240, 1, 1, 0, false, false, 0},  // "1k tbr"
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MediaInfo info = Listing(row.name);
+        ASSERT_TRUE(info.readable);
+        const job::StreamInfo* video = info.Video();
+        ASSERT_NE(video, nullptr);
+        EXPECT_EQ(video->codec, row.codec);
+        EXPECT_EQ(video->pixel_format, row.pixel_format);
+        EXPECT_EQ(video->width, row.width);
+        EXPECT_EQ(video->height, row.height);
+        EXPECT_EQ(video->sar_num, row.sar_num);
+        EXPECT_EQ(video->sar_den, row.sar_den);
+        EXPECT_NEAR(video->frame_rate, row.frame_rate, 0.001);
+        EXPECT_EQ(video->interlaced, row.interlaced);
+        EXPECT_EQ(video->full_range, row.full_range);
+        EXPECT_DOUBLE_EQ(video->rotation, row.rotation);
+    }
+}
+
+TEST(MediaInfo, SoundOfEveryShape) {
+    struct Row {
+        const char* name;
+        int sample_rate, channels;
+    };
+    const Row rows[] = {{"surround.mkv", 96000, 6},  // "5.1"
+                        {"s71.mkv", 96000, 8},       // "7.1"
+                        {"mjpeg.avi", 11025, 1},     // 8-bit PCM
+                        {"vfr.mp4", 8000, 1},
+                        {"rgb.mkv", 44100, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const job::StreamInfo* audio = Listing(row.name).MainAudio();
+        ASSERT_NE(audio, nullptr);
+        EXPECT_EQ(audio->sample_rate, row.sample_rate);
+        EXPECT_EQ(audio->channels, row.channels);
+    }
+    EXPECT_EQ(Listing("silent5.mp4").MainAudio(), nullptr);
+}
+
+TEST(MediaInfo, TracksLanguagesAndTheDefault) {
+    const MediaInfo info = Listing("two.mp4");
+    const auto audio = info.Audio();
+    ASSERT_EQ(audio.size(), 2u);
+    EXPECT_EQ(audio[0]->language, "eng");
+    EXPECT_TRUE(audio[0]->is_default);
+    EXPECT_EQ(audio[1]->language, "ger");
+    EXPECT_FALSE(audio[1]->is_default);
+    EXPECT_EQ(info.MainAudio()->index, 1);
+    EXPECT_EQ(info.Video()->language, "und");
+}
+
+TEST(MediaInfo, ChaptersAndTextSubtitles) {
+    const MediaInfo info = Listing("subs.mkv");
+    EXPECT_EQ(info.chapters, 2);
+    const auto subtitles = info.Subtitles();
+    ASSERT_EQ(subtitles.size(), 1u);
+    EXPECT_EQ(subtitles[0]->index, 2);
+    EXPECT_EQ(subtitles[0]->codec, "subrip");
+    EXPECT_TRUE(subtitles[0]->text_subtitle);
+}
+
+// A cover picture is a video stream of the listing, but never the input's video.
+TEST(MediaInfo, ACoverPictureIsNotTheVideo) {
+    const MediaInfo info = Listing("cover.mp3");
+    ASSERT_TRUE(info.readable);
+    ASSERT_EQ(info.streams.size(), 2u);
+    EXPECT_TRUE(info.streams[1].attached_picture);
+    EXPECT_EQ(info.Video(), nullptr);
+    EXPECT_EQ(info.MainAudio()->index, 0);
+}
+
+TEST(MediaInfo, SoundAloneAndACutFile) {
+    const MediaInfo sound = Listing("sound.wav");
+    EXPECT_TRUE(sound.readable);
+    EXPECT_EQ(sound.Video(), nullptr);
+    EXPECT_DOUBLE_EQ(*sound.duration, 3.0);
+    const MediaInfo cut = Listing("truncated.avi");
+    EXPECT_TRUE(cut.readable);  // the converter reads what is there
+    EXPECT_DOUBLE_EQ(*cut.duration, 1.88);
+}
+
+TEST(MediaInfo, WhatTheConverterCannotReadGivesItsReason) {
+    const MediaInfo info = Listing("text.avi");
+    EXPECT_FALSE(info.readable);
+    EXPECT_EQ(info.error, "text.avi: Invalid data found when processing input");
+    EXPECT_FALSE(job::ParseMediaListing("").readable);
+    EXPECT_FALSE(job::ParseMediaListing("Input #0, avi, from 'x.avi':\n").readable);  // no stream
+}
+
+// A file name with line breaks and a title that read like the listing's own fields: only the
+// fields where FFmpeg puts them count, and a stream listed again is its later listing.
+TEST(MediaInfo, NamesAndTagsThatLookLikeFieldsAreNotFields) {
+    const MediaInfo info = Listing("tricky-name");
+    ASSERT_TRUE(info.readable);
+    EXPECT_DOUBLE_EQ(*info.duration, 3.04);
+    ASSERT_EQ(info.streams.size(), 3u);
+    EXPECT_EQ(info.streams[0].kind, StreamKind::Video);
+    EXPECT_EQ(info.MainAudio()->channels, 1);
+}
+
+TEST(MediaInfo, DurationNotKnown) {
+    const MediaInfo info = job::ParseMediaListing(
+        "Input #0, mpegts, from 'live.ts':\n"
+        "  Duration: N/A, start: 1.400000, bitrate: N/A\n"
+        "  Stream #0:0[0x100]: Video: h264 (Main), yuv420p(tv, bottom first), 1440x1080 [SAR 4:3 "
+        "DAR 16:9], 25 fps, 50 tbr, 90k tbn\n");
+    ASSERT_TRUE(info.readable);
+    EXPECT_FALSE(info.duration);
+    EXPECT_TRUE(info.Video()->interlaced);
+    EXPECT_EQ(info.Video()->sar_num, 4);
+    EXPECT_DOUBLE_EQ(info.Video()->frame_rate, 25);  // 50 is its field rate
+}
