@@ -25,7 +25,7 @@ constexpr Cause kCauses[] = {
     {"No space left on device", "the disk is full"},
     {"Disk quota exceeded", "the disk is full"},
     {"File too large", "the output is larger than the disk takes"},
-    {"Permission denied", "no permission to write the output"},
+    {"Permission denied", "no permission to read the input or write the output"},
     {"Read-only file system", "the output folder is read-only"},
     {"Invalid data found when processing input", "the input is damaged or not a video"},
     {"moov atom not found", "the input is damaged or not a video"},

@@ -371,3 +371,163 @@ TEST(ChooseOutputName, ANameTheFileSystemRefusesIsNotProbedFurther) {
         }() + ".");
     EXPECT_TRUE(name.error);
 }
+
+namespace {
+
+const char* const kSilentVideoListing =
+    "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'clip.avi':\n"
+    "  Duration: 00:01:40.00, start: 0.000000, bitrate: 32 kb/s\n"
+    "  Stream #0:0[0x1](und): Video: h264 (High 4:4:4 Predictive) (avc1 / 0x31637661), "
+    "yuv444p(progressive), 320x240 [SAR 1:1 DAR 4:3], 30 kb/s, 25 fps, 25 tbr, 10240 tbn "
+    "(default)\n"
+    "At least one output file must be specified\n";
+
+// A job that lists its input first: the probe and the conversion are two scripted converters.
+struct LookingJobFixture {
+    TempFolder folder;
+    std::shared_ptr<FakeConverterState> probe = std::make_shared<FakeConverterState>();
+    std::shared_ptr<FakeConverterState> converter = std::make_shared<FakeConverterState>();
+    int made = 0;
+    ConversionJob job{
+        [this] { return std::make_unique<FakeConverterProcess>(made++ == 0 ? probe : converter); }};
+    std::string output;
+
+    bool Start(int format_index) {
+        job::ConversionRequest request;
+        request.app_folder = folder.Folder();
+        request.input = folder.Touch("clip.avi", 5);
+        request.format_index = format_index;
+        job::ChosenName name = job::ChooseOutputName(request);
+        output = name.output;
+        return job.Start(job::MakeJobRequest(request, name.output, std::move(name.file)), {});
+    }
+    // The probe lists the input and exits as the converter does when given no output.
+    void Listed(const std::string& listing) {
+        probe->waiting = listing;
+        probe->running = false;
+        probe->exit = {1, 0};
+    }
+};
+
+}  // namespace
+
+TEST(ConversionJob, TheInputIsListedFirstAndTheCommandChosenForIt) {
+    LookingJobFixture f;
+    ASSERT_TRUE(f.Start(3));  // MP4
+    EXPECT_EQ(f.job.State(), JobState::Probing);
+    ASSERT_EQ(f.probe->started.size(), 1u);
+    const std::vector<std::string>& asked = f.probe->started[0].arguments;
+    EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + 2),
+              (std::vector<std::string>{"-hide_banner", "-i"}));
+    f.job.Tick({});
+    EXPECT_EQ(f.job.State(), JobState::Probing);  // it has not ended yet
+
+    f.Listed(kSilentVideoListing);
+    f.job.Tick({});
+    EXPECT_EQ(f.job.State(), JobState::Running);
+    EXPECT_TRUE(f.probe->terminated);  // whatever it started ends with it
+    ASSERT_EQ(f.converter->started.size(), 1u);
+    const std::vector<std::string>& args = f.converter->started[0].arguments;
+    const std::string joined = [&args] {
+        std::string text;
+        for (const std::string& arg : args) {
+            text += arg + " ";
+        }
+        return text;
+    }();
+    EXPECT_NE(joined.find("format=yuv420p -profile:v high"), std::string::npos) << joined;
+    EXPECT_EQ(f.job.Log().Text(), "");  // the listing is not shown; the conversion lists again
+    // The length is the listing's, whatever the converter's own text says.
+    ASSERT_TRUE(f.job.Progress().Duration());
+    EXPECT_DOUBLE_EQ(*f.job.Progress().Duration(), 100);
+    f.converter->waiting = "    title           : Duration: 05:00:00.00\r\ntime=00:00:50.00\r";
+    f.job.Tick({});
+    EXPECT_DOUBLE_EQ(*f.job.Progress().Duration(), 100);
+    EXPECT_DOUBLE_EQ(*f.job.Progress().Fraction(), 0.5);
+}
+
+TEST(ConversionJob, AnInputThatLacksWhatTheKindNeedsIsRefusedBeforeAnythingIsWritten) {
+    LookingJobFixture f;
+    ASSERT_TRUE(f.Start(4));                  // MP3, of a silent video
+    ASSERT_TRUE(job::EntryExists(f.output));  // reserved
+    f.Listed(kSilentVideoListing);
+    const ConversionJob::TickResult tick = f.job.Tick({});
+    EXPECT_TRUE(tick.ended);
+    EXPECT_EQ(f.job.Outcome(), JobOutcome::Refused);
+    EXPECT_EQ(f.job.Reason(), "The input has no sound to convert.");
+    EXPECT_TRUE(f.converter->started.empty());
+    EXPECT_FALSE(job::EntryExists(f.output));
+    EXPECT_EQ(f.job.Log().Text(), "");
+}
+
+TEST(ConversionJob, StopAndCloseWhileTheInputIsListed) {
+    {
+        LookingJobFixture f;
+        ASSERT_TRUE(f.Start(3));
+        f.job.Stop();
+        EXPECT_TRUE(f.probe->terminated);
+        f.job.Tick({});
+        EXPECT_EQ(f.job.Outcome(), JobOutcome::Stopped);
+        EXPECT_TRUE(f.converter->started.empty());
+        EXPECT_FALSE(job::EntryExists(f.output));
+        EXPECT_EQ(LastLine(f.job.Log().Text()), "Conversion stopped.");
+    }
+    {
+        LookingJobFixture f;
+        ASSERT_TRUE(f.Start(3));
+        f.job.Close();
+        EXPECT_TRUE(f.probe->terminated);
+        EXPECT_FALSE(job::EntryExists(f.output));
+    }
+}
+
+TEST(ConversionJob, AConverterThatCannotBeStartedAfterTheListing) {
+    LookingJobFixture f;
+    f.converter->startSucceeds = false;
+    ASSERT_TRUE(f.Start(3));
+    f.Listed(kSilentVideoListing);
+    EXPECT_TRUE(f.job.Tick({}).ended);
+    EXPECT_EQ(f.job.Outcome(), JobOutcome::CannotStart);
+    EXPECT_FALSE(job::EntryExists(f.output));
+    EXPECT_EQ(f.job.Process(), nullptr);
+}
+
+// The closing line of a failure names its reason: the cause in plain words, or the
+// converter's own last line; a killed converter said nothing of why.
+TEST(ConversionJob, AFailureSaysWhy) {
+    struct Case {
+        std::string said;
+        job::ConverterExit exit;
+        std::string last_line;
+    };
+    const std::vector<Case> cases = {
+        {"frame=  10\r\nav_interleaved_write_frame(): No space left on device\r\n"
+         "Error writing trailer of /out/clip.mp4: No space left on device\r\nframe=  12\r\n"
+         "Conversion failed!\r\n",
+         {1, 0},
+         "Conversion failed (exit code 1): the disk is full."},
+        {"[libx264 @ 0x1] height not divisible by 2 (640x465)\r\nError initializing output "
+         "stream 0:0 -- Error while opening encoder\r\nConversion failed!\r\n",
+         {1, 0},
+         "Conversion failed (exit code 1): the encoder refused the picture size."},
+        {"/in/clip.avi: Permission denied\r\n",
+         {1, 0},
+         "Conversion failed (exit code 1): no permission to read the input or write the output."},
+        {"Something odd happened.\r\n",
+         {1, 0},
+         "Conversion failed (exit code 1): Something odd happened."},
+        {"working\r\n", {0, 9}, "Conversion failed (killed by signal 9)."},
+        {"", {1, 0}, "Conversion failed (exit code 1)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        JobFixture f;
+        ASSERT_TRUE(f.Start());
+        f.converter->waiting = c.said;
+        f.converter->running = false;
+        f.converter->exit = c.exit;
+        f.Tick();
+        EXPECT_EQ(f.job.Outcome(), JobOutcome::Failed);
+        EXPECT_EQ(LastLine(f.Log()), c.last_line);
+    }
+}
