@@ -279,7 +279,10 @@ void ConversionJob::CheckOutput(Clock::time_point now) {
 std::optional<std::string> ConversionJob::ShortLine() const {
     const std::optional<double> input = progress_.Duration();
     const std::optional<double> output = progress_.Position();
-    if (!input || !output || *input <= 0 || *output >= kShortShare * *input) {
+    // The converter's last position is that of its last progress line, which can lag the end
+    // of a short clip by a few frames: a second is allowed as well.
+    if (!input || !output || *input <= 0 || *output >= kShortShare * *input ||
+        *input - *output < kShortMargin) {
         return std::nullopt;
     }
     const int percent = static_cast<int>(100 * *output / *input);

@@ -132,6 +132,7 @@ class ConversionJob {
     static constexpr std::size_t kTickLineBudget = 2048;
     // An output shorter than this share of the input's length is reported as short.
     static constexpr double kShortShare = 0.95;
+    static constexpr double kShortMargin = 1.0;  // seconds
 
   private:
     std::string ReadPipeText();

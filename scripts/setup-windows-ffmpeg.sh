@@ -42,6 +42,8 @@ fi
 encoders=mpeg4,libxvid,libx264,aac,libmp3lame,rv10,rv20,ac3,ac3_fixed,wmav1,wmav2,msmpeg4v2
 encoders+=,msmpeg4v3,wmv1,wmv2,pcm_s16le,pcm_u8,h263,h263p,libopencore_amrnb,libvorbis,libtheora
 encoders+=,flac,wrapped_avframe
+# Subtitles kept as text: Matroska's SubRip and ASS, MP4's and MOV's timed text.
+encoders+=,subrip,srt,ass,ssa,movtext
 # (configure calls the 3GP muxers tgp and tg2)
 muxers=avi,mov,mp4,rm,mp3,asf,ipod,ogg,oga,wav,tgp,tg2,matroska,psp,null
 video_decoders=h264,hevc,mpeg1video,mpeg2video,mpeg4,msmpeg4v1,msmpeg4v2,msmpeg4v3,wmv1,wmv2
@@ -56,6 +58,8 @@ audio_decoders+=,pcm_s16le,pcm_s16be,pcm_u8,pcm_s8,pcm_s24le,pcm_s24be,pcm_s32le
 audio_decoders+=,pcm_f32le,pcm_f32be,pcm_f64le,pcm_alaw,pcm_mulaw,pcm_bluray,pcm_dvd
 audio_decoders+=,adpcm_ms,adpcm_ima_wav,adpcm_ima_qt,adpcm_swf,gsm,gsm_ms,qdm2,nellymoser
 audio_decoders+=,speex,dsicinaudio,als,tak,wavpack,ape,mpc7,mpc8,tta
+subtitle_decoders=subrip,srt,ass,ssa,movtext,webvtt,text,microdvd,subviewer,subviewer1,sami
+subtitle_decoders+=,realtext,stl,pjs,mpl2,vplayer,jacosub,dvdsub,pgssub,dvbsub
 demuxers=avi,mov,matroska,asf,rm,flv,mpegps,mpegts,mpegvideo,ogg,mp3,wav,aac,ac3,eac3,dts
 demuxers+=,dtshd,flac,amr,amrnb,amrwb,h261,h263,h264,hevc,m4v,mjpeg,dv,vc1,ivf,obu,nut,swf
 demuxers+=,aiff,au,truehd,mlp,w64,caf,yuv4mpegpipe,avs,wtv,xwma,ape,wv,tak,mpc,mpc8,tta
@@ -69,12 +73,14 @@ bsfs+=,mp3_header_decompress
 filters=format,aformat,scale,aresample,null,anull
 filters+=,trim,atrim,setpts,asetpts,transpose,hflip,vflip,pad,crop,setsar,setdar,fps,copy
 filters+=,acopy,split,asplit,yadif,rotate,amix,pan,volume,apad,asetnsamples,settb,asettb
+# The PSP's silent track where the input has no sound.
+filters+=,anullsrc
 ffmpeg_options=(--enable-gpl --enable-version3 --enable-shared --disable-static
     --disable-autodetect --enable-w32threads --disable-everything --disable-programs
     --enable-ffmpeg --disable-doc --disable-network --disable-postproc --disable-debug
     --enable-libxvid --enable-libmp3lame --enable-libx264 --enable-libvorbis --enable-libtheora
     --enable-libopencore-amrnb --enable-protocol=file,pipe --enable-encoder=$encoders
-    --enable-muxer=$muxers --enable-decoder=$video_decoders,$audio_decoders
+    --enable-muxer=$muxers --enable-decoder=$video_decoders,$audio_decoders,$subtitle_decoders
     --enable-demuxer=$demuxers --enable-parser=$parsers --enable-bsf=$bsfs
     --enable-filter=$filters)
 

@@ -39,6 +39,10 @@ std::unique_ptr<job::ConverterProcess> RealProcess() {
     return std::make_unique<job::PipeProcess>();
 }
 
+// What every stream's filters begin with: a stream that starts hours in starts at its first
+// frame.
+const QString kFromStart = QStringLiteral("setpts='if(gt(STARTT,600),PTS-STARTPTS,PTS)'");
+
 // A window whose application folder holds the fake converter as "Quarvel.dll".
 struct FakeConverterFixture : FormFixture {
     FakeConverterFixture() : FormFixture(RealProcess, true) {
@@ -153,6 +157,8 @@ class FakeConverterTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void whatTheKindCannotMakeOfTheInputIsRefused();
+    void stopWhileTheInputIsListed();
     void refusals_data();
     void refusals();
     void eachMissingCompanionFileRefusesBothDirections();
@@ -325,10 +331,10 @@ void FakeConverterTest::converterGetsTheCommandLine() {
     const QString written = QStringLiteral("-f\navi\n/proc/self/fd/3");  // the job's own file
 #endif
     // The options chosen for the input the converter listed: its video and sound by index.
-    QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() +
-                               "movie.mp4\n-map\n0:0\n-vf\nformat=yuv420p\n-r\n25\n-map\n0:1\n"
-                               "-vcodec\nlibxvid\n-q:v\n5\n" +
-                               written + "\nOutput file: " + output + "\n");
+    QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() + "movie.mp4\n-map\n0:0\n-vf\n" +
+                               kFromStart + ",format=yuv420p\n-r\n25\n-map\n0:1\n-filter:a:0\na" +
+                               kFromStart + "\n-vcodec\nlibxvid\n-q:v\n5\n" + written +
+                               "\nOutput file: " + output + "\n");
 }
 
 // The converter gets exactly the command line for the direction, with spaces and Cyrillic and
@@ -366,10 +372,16 @@ void FakeConverterTest::theConverterGetsItsCommandLineInAnyLetters() {
 
     const QString input = f.WorkFolder() + inputName;
     const QString output = QDir::toNativeSeparators(outFolder + '/' + outputName);
-    const QString codec =
-        toXvid
-            ? QStringLiteral("-map 0:0 -vf format=yuv420p -r 25 -map 0:1 -vcodec libxvid -q:v 5 ")
-            : QStringLiteral("-map 0:0 -vf format=yuv420p -map 0:1 -profile:v high ");
+    // Quoted on Windows, where they hold more than letters, digits and ":._=-".
+#ifdef Q_OS_WIN
+    const QString quote = QStringLiteral("\"");
+#else
+    const QString quote;
+#endif
+    const QString video = "-map 0:0 -vf " + quote + kFromStart + ",format=yuv420p" + quote + " ";
+    const QString sound = "-map 0:1 -filter:a:0 " + quote + "a" + kFromStart + quote + " ";
+    const QString codec = toXvid ? video + "-r 25 " + sound + "-vcodec libxvid -q:v 5 "
+                                 : video + sound + "-profile:v high ";
 #ifdef Q_OS_WIN
     const QString given = "\"" + f.form->FAppFolder + "Quarvel.dll\" -y -i \"" + input + "\" " +
                           codec + "\"" + output + "\"\n";
@@ -878,6 +890,72 @@ void FakeConverterTest::aFileThatCannotBeOpenedIsSaidAndTheWindowStays() {
     QVERIFY(program.readAllStandardError().contains("quarvel: Not taken: "));
     program.kill();
     program.waitForFinished();
+}
+
+namespace {
+
+// What the converter lists for a video without sound.
+const QByteArray kSilentListing =
+    "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'x.mp4':\n"
+    "  Duration: 00:00:02.00, start: 0.000000, bitrate: 38 kb/s\n"
+    "  Stream #0:0[0x1](und): Video: h264 (High), yuv420p(progressive), 320x240, 5 fps, 5 tbr\n"
+    "At least one output file must be specified\n";
+
+}  // namespace
+
+// The converter is asked what the input holds before anything is converted: an input that
+// lacks what the kind needs is refused in a message box for one file, and in the log for a
+// file of a queue, which goes on; nothing is left in the output folder.
+void FakeConverterTest::whatTheKindCannotMakeOfTheInputIsRefused() {
+    {
+        FakeConverterFixture f;
+        const QString input = f.ScriptedInput("silent.mp4", {"output 9"});
+        f.Touch(input + ".listing", kSilentListing);
+        f.PrepareJob(4, input);  // MP3
+        QVERIFY(f.Convert());
+        QTRY_COMPARE(f.desktop->messages, QStringList{"The input has no sound to convert."});
+        QCOMPARE(f.LogShown(), QString());
+        QCOMPARE(f.form->ProgressBar->text(), QString());
+        QVERIFY(!QFile::exists(f.WorkFolder() + "silent.mp3"));
+        QVERIFY(!f.form->OpenFolderButton->isEnabled());
+    }
+    {
+        FakeConverterFixture f;
+        const QStringList inputs{f.ScriptedInput("a.mp4", {"output 9"}),
+                                 f.ScriptedInput("b.avi", {"output 9"})};
+        f.Touch(inputs[0] + ".listing", kSilentListing);
+        f.PrepareJob(4);
+        f.ChooseInputs(inputs);
+        QVERIFY(f.Convert());
+        QCOMPARE(f.LogShown(), "[1 of 2] " + inputs[0] +
+                                   "\nThe input has no sound to convert.\n"
+                                   "[2 of 2] " +
+                                   inputs[1] + "\nOutput file: " + f.WorkFolder() +
+                                   "b.mp3\n1 of 2 files converted; not converted: " + inputs[0] +
+                                   " (the input has no sound to convert).\n");
+        QVERIFY(f.desktop->messages.isEmpty());
+        QVERIFY(!QFile::exists(f.WorkFolder() + "a.mp3"));
+    }
+}
+
+// Listing the input is part of the job: Stop ends it there, and nothing is converted.
+void FakeConverterTest::stopWhileTheInputIsListed() {
+    FakeConverterFixture f;
+    const QString pidFile = f.workDir.filePath("pid");
+    const QString input = f.ScriptedInput("clip.avi", {"output 9"});
+    f.Touch(input + ".probe.script", ("pid " + pidFile + "\nsleep 30000\n").toUtf8());
+    f.PrepareJob(3, input);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QTRY_VERIFY(PidIn(pidFile) > 0);
+    QVERIFY(f.form->StopButton->isEnabled());
+    const QString output = f.form->FOutputFile;
+    QVERIFY(QFile::exists(output));  // reserved
+    QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 5000);
+    QCOMPARE(f.LogShown(), QStringLiteral("Conversion stopped.\n"));
+    QVERIFY(!QFile::exists(output));
+    QVERIFY(ProcessEnded(pidFile));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Stopped"));
 }
 
 QTEST_MAIN(FakeConverterTest)

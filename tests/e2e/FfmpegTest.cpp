@@ -12,11 +12,15 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <algorithm>
+#include <map>
 
+#include "ConversionRules.h"
 #include "ConverterContract.h"
 #include "FormFixture.h"
+#include "MediaInfo.h"
 #include "OutputNaming.h"
 #include "PipeProcess.h"
+#include "Progress.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -44,6 +48,23 @@ std::pair<int, QString> Run(const QString& program, const QStringList& arguments
     process.start(program, arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+
+// Runs every command at once; their exit codes and merged outputs, in order.
+std::vector<std::pair<int, QString>> RunAll(
+    const std::vector<std::pair<QString, QStringList>>& commands) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const auto& [program, arguments] : commands) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->setProcessChannelMode(QProcess::MergedChannels);
+        processes.back()->start(program, arguments);
+    }
+    std::vector<std::pair<int, QString>> results;
+    for (const auto& process : processes) {
+        process->waitForFinished(60000);
+        results.push_back({process->exitCode(), QString::fromUtf8(process->readAll())});
+    }
+    return results;
 }
 
 // The converter the jobs run, which also decodes what they wrote.
@@ -172,6 +193,7 @@ class FfmpegTest : public QObject {
     void progressBarMovesAndReachesFull();
     void aQueueOfThreeClips();
     void stopEndsTheConverterAndRemovesItsOutput();
+    void everyPropertyThroughEveryKind();
 
   private:
     QTemporaryDir FClips;
@@ -407,6 +429,283 @@ void FfmpegTest::stopEndsTheConverterAndRemovesItsOutput() {
     QVERIFY2(log.endsWith("Conversion stopped.\n"), qPrintable(log));
     QVERIFY(!QFile::exists(output));
     QTRY_VERIFY_WITH_TIMEOUT(!ConverterRunning(), 5000);
+}
+
+namespace {
+
+// What the converter lists of a file, parsed as the job parses an input's listing.
+job::MediaInfo Listed(const QString& file) {
+    return job::ParseMediaListing(
+        Run(Converter(), {"-hide_banner", "-i", file}).second.toStdString());
+}
+
+struct KindLimits {
+    const char* video_codec;  // nullptr: a sound-only kind
+    int multiple;
+    int max_width;
+    int max_height;
+    int max_channels;  // 0: any
+    bool all_tracks;
+    bool subtitles;
+};
+
+KindLimits LimitsOf(job::OutputKind kind) {
+    using K = job::OutputKind;
+    switch (kind) {
+        case K::Avi:
+            return {"mpeg4", 2, 0, 0, 2, true, false};
+        case K::Xvid:
+            return {"mpeg4", 2, 0, 0, 2, true, false};
+        case K::Mov:
+        case K::Mp4:
+            return {"h264", 2, 0, 0, 6, true, true};
+        case K::Mkv:
+            return {"h264", 2, 0, 0, 6, true, true};
+        case K::Rm:
+            return {"rv10", 16, 640, 480, 6, false, false};
+        case K::Ogg:
+            return {"theora", 2, 0, 0, 6, false, false};
+        case K::ThreeGp:
+            return {"h263", 2, 352, 288, 2, false, false};
+        case K::Wmv:
+            return {"msmpeg4v3", 2, 0, 0, 2, false, false};
+        case K::Ipod:
+            return {"h264", 2, 640, 480, 2, false, false};
+        case K::Psp:
+            return {"h264", 2, 480, 272, 2, false, false};
+        case K::Iphone:
+            return {"h264", 2, 1920, 1080, 2, false, false};
+        case K::Mp3:
+        case K::Wma:
+            return {nullptr, 0, 0, 0, 2, false, false};
+        case K::Wav:
+            return {nullptr, 0, 0, 0, 0, false, false};
+    }
+    return {};
+}
+
+// The property corpus (tests/e2e/make-corpus.sh): on Linux made here, on Windows beforehand.
+QString Corpus() {
+#ifdef Q_OS_WIN
+    return QDir(QStringLiteral(QUARVEL_TEST_CORPUS)).absolutePath();
+#else
+    static QTemporaryDir folder;
+    static const bool made = [] {
+        const auto [code, output] =
+            Run(QStringLiteral("bash"),
+                {QStringLiteral(QUARVEL_SOURCE_DIR "/tests/e2e/make-corpus.sh"), folder.path()});
+        if (code != 0) {
+            qWarning("%s", qPrintable(output));
+        }
+        return code == 0;
+    }();
+    return made ? folder.path() : QString();
+#endif
+}
+
+}  // namespace
+
+// Every file of the property corpus through every kind, several windows converting at once:
+// each output decodes without an error, lasts as long as the input, and has a picture, sound,
+// tracks and subtitles that the kind's players take; what a kind cannot make of an input is
+// refused in the program's own words. Under Wine, the files whose rules the Windows converter
+// must serve, through every kind.
+void FfmpegTest::everyPropertyThroughEveryKind() {
+    const QString corpus = Corpus();
+    QVERIFY(!corpus.isEmpty());
+    QStringList clips{"rgb.mkv",  "interlaced.ts", "late.mkv",      "h444.mp4",     "h10.mkv",
+                      "hevc.mkv", "mjpeg.avi",     "silent5.mp4",   "r12.avi",      "s71.mkv",
+                      "vfr.mp4",  "rot.mp4",       "cover.mp3",     "surround.mkv", "two.mp4",
+                      "subs.mkv", "gst.mkv",       "truncated.avi", "text.avi",     "sound.wav"};
+#ifdef Q_OS_WIN
+    clips = QStringList{"interlaced.ts", "h444.mp4", "silent5.mp4", "s71.mkv",
+                        "vfr.mp4",       "subs.mkv", "cover.mp3",   "late.mkv"};
+#endif
+    struct Job {
+        QString clip;
+        int format;  // -1: Video to Xvid
+        std::unique_ptr<FfmpegFixture> window;
+        QString folder;
+    };
+    std::vector<Job> jobs;
+    std::map<QString, job::MediaInfo> inputs;
+    for (const QString& clip : clips) {
+        for (int format = -1; format < int(job::kFormatNames.size()); ++format) {
+            jobs.push_back({clip, format, nullptr, {}});
+        }
+    }
+    QStringList failures;
+    auto fail = [&failures](const Job& job, const QString& what) {
+        failures << job.clip + " as " +
+                        (job.format < 0 ? QStringLiteral("Xvid")
+                                        : QString::fromLatin1(
+                                              job::kFormatNames[std::size_t(job.format)].data())) +
+                        ": " + what;
+    };
+    constexpr std::size_t kAtOnce = 8;
+    for (std::size_t first = 0; first < jobs.size(); first += kAtOnce) {
+        const std::size_t end = std::min(jobs.size(), first + kAtOnce);
+        for (std::size_t i = first; i < end; ++i) {
+            Job& job = jobs[i];
+            job.window = std::make_unique<FfmpegFixture>();
+            job.folder = job.window->Folder("out");
+            TXvidForm& form = *job.window->form;
+            form.RadioButton1->setChecked(job.format >= 0);
+            form.RadioButton2->setChecked(job.format < 0);
+            form.OpenEdit->setText(QDir::toNativeSeparators(corpus + "/" + job.clip));
+            form.OutputEdit->setText(job.folder);
+            if (job.format >= 0) {
+                form.FormatButtons->button(job.format)->setChecked(true);
+            }
+            QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+        }
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                for (std::size_t i = first; i < end; ++i) {
+                    if (!jobs[i].window->form->ConvertButton->isEnabled()) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            300000);
+        QVERIFY(ended);
+        QTest::qWait(50);  // a refusal's message box is shown once its tick is over
+        // Each output decoded and listed by the converter, all at once.
+        std::vector<std::pair<QString, QStringList>> commands;
+        for (std::size_t i = first; i < end; ++i) {
+            const QString output = jobs[i].window->form->FOutputFile;
+            commands.push_back(
+                {Converter(),
+                 {"-nostdin", "-v", "error", "-stats", "-i", output, "-f", "null", "-"}});
+            commands.push_back({Converter(), {"-hide_banner", "-i", output}});
+        }
+        const std::vector<std::pair<int, QString>> checks = RunAll(commands);
+        for (std::size_t i = first; i < end; ++i) {
+            Job& job = jobs[i];
+            const job::OutputKind kind =
+                job.format < 0 ? job::OutputKind::Xvid
+                               : job::KindOfOutput(job::kOutputSuffixes[std::size_t(job.format)],
+                                                   job::Direction::XvidToVideo);
+            const KindLimits limits = LimitsOf(kind);
+            TXvidForm& form = *job.window->form;
+            const QString log = form.LogMemo->toPlainText();
+            const QStringList messages = job.window->desktop->messages;
+            const QString input = corpus + "/" + job.clip;
+            const bool soundOnlyInput = job.clip == "cover.mp3" || job.clip == "sound.wav";
+            const bool silentInput = job.clip == "silent5.mp4" || job.clip == "hevc.mkv";
+            QString refusal;
+            if (job.clip == "text.avi") {
+                refusal = QString::fromLatin1(job::kUnreadableInput.data());
+            } else if (silentInput && !limits.video_codec) {
+                refusal = QString::fromLatin1(job::kNoSoundInInput.data());
+            } else if (soundOnlyInput &&
+                       (kind == job::OutputKind::Xvid || kind == job::OutputKind::Psp)) {
+                refusal = QString::fromLatin1(job::kNoVideoInInput.data());
+            }
+            if (!refusal.isEmpty()) {
+                if (messages != QStringList{refusal}) {
+                    fail(job, "not refused as expected: " + messages.join('|') + " | " + log);
+                }
+                if (!QDir(job.folder).isEmpty()) {
+                    fail(job, "left a file behind");
+                }
+                continue;
+            }
+            const QString output = form.FOutputFile;
+            // That video's input lists the length of the whole file, hours: the output is said
+            // to be shorter than that.
+            const QString written = "Output file: " + output + "\n";
+            if (!messages.isEmpty() ||
+                !(log.endsWith(written) || (job.clip == "late.mkv" && log.contains(written)))) {
+                fail(job, "not written: " + messages.join('|') + "\n" + log.right(600));
+                continue;
+            }
+#ifdef Q_OS_WIN
+            KeepForProbe(output);
+#endif
+            // Decoded to its end: what it says besides its progress is an error, and its last
+            // position is its length.
+            const auto [decoded, said] = checks[2 * (i - first)];
+            QStringList errors;
+            for (const QString& line :
+                 said.split(QRegularExpression("[\r\n]"), Qt::SkipEmptyParts)) {
+                if (!line.startsWith("frame=") && !line.startsWith("size=")) {
+                    errors << line;
+                }
+            }
+            if (decoded != 0 || !errors.isEmpty()) {
+                fail(job, "decodes with errors: " + errors.join('|').left(300));
+            }
+            job::ProgressParser decodedLength;
+            decodedLength.Feed(said.toStdString() + "\n");
+            if (!inputs.count(job.clip)) {
+                inputs[job.clip] = Listed(input);
+            }
+            const job::MediaInfo& in = inputs[job.clip];
+            const job::MediaInfo out =
+                job::ParseMediaListing(checks[2 * (i - first) + 1].second.toStdString());
+            // The video that starts two hours in is as long as its sound; the phone video's
+            // pause is in its picture, so its sound alone lasts 2 s.
+            const bool ownLength =
+                job.clip == "late.mkv" || (job.clip == "vfr.mp4" && !limits.video_codec);
+            const double length = ownLength ? 2.0 : in.duration.value_or(0);
+            const double lasts = decodedLength.Position().value_or(-1);
+            if (std::abs(lasts - length) > 0.05 * length + 0.1) {
+                fail(job, QString("lasts %1 s, not %2 s").arg(lasts).arg(length));
+            }
+            const job::StreamInfo* video = out.Video();
+            if (limits.video_codec && !soundOnlyInput) {
+                if (!video) {
+                    fail(job, "has no video");
+                    continue;
+                }
+                if (video->codec != limits.video_codec || video->pixel_format != "yuv420p") {
+                    fail(job, QString::fromStdString("video " + video->codec + " " +
+                                                     video->pixel_format));
+                }
+                const QStringList profiles{"Constrained Baseline", "Baseline", "Main", "High"};
+                if (video->codec == "h264" &&
+                    !profiles.contains(QString::fromStdString(video->profile))) {
+                    fail(job, QString::fromStdString("profile " + video->profile));
+                }
+                if (video->width % limits.multiple || video->height % limits.multiple ||
+                    (limits.max_width &&
+                     (video->width > limits.max_width || video->height > limits.max_height))) {
+                    fail(job, QString("size %1x%2").arg(video->width).arg(video->height));
+                }
+            } else if (video) {
+                fail(job, "has a video");
+            }
+            const std::vector<const job::StreamInfo*> audio = out.Audio();
+            const bool sound = !silentInput || kind == job::OutputKind::Psp;
+            const std::size_t tracks = !sound                                       ? 0
+                                       : job.clip == "two.mp4" && limits.all_tracks ? 2
+                                                                                    : 1;
+            if (audio.size() != tracks) {
+                fail(job, QString("has %1 sound tracks, not %2").arg(audio.size()).arg(tracks));
+            }
+            for (const job::StreamInfo* track : audio) {
+                if ((limits.max_channels && track->channels > limits.max_channels) ||
+                    (kind != job::OutputKind::Wav && track->sample_rate > 48000)) {
+                    fail(job, QString("sound of %1 channels at %2 Hz")
+                                  .arg(track->channels)
+                                  .arg(track->sample_rate));
+                }
+            }
+            const std::size_t subtitles = job.clip == "subs.mkv" && limits.subtitles ? 1 : 0;
+            if (out.Subtitles().size() != subtitles) {
+                fail(job, QString("has %1 subtitles").arg(out.Subtitles().size()));
+            }
+            if (job.clip == "subs.mkv" && limits.subtitles && out.chapters != 2) {
+                fail(job, QString("has %1 chapters").arg(out.chapters));
+            }
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            jobs[i].window.reset();
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 QTEST_MAIN(FfmpegTest)
