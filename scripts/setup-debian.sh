@@ -8,6 +8,8 @@ packages=(
     ffmpeg
     libgtest-dev libbenchmark-dev
     clang-format
+    # Some of the end-to-end tests' inputs are written by other programs' muxers.
+    mkvtoolnix gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 if [ "${QUARVEL_PACKAGE_TESTS:-}" = 1 ]; then
     packages+=(dpkg-dev file lintian desktop-file-utils appstream libglib2.0-bin)

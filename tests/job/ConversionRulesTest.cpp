@@ -2,22 +2,14 @@
 // (listings/), each row one kind of real file and what the rules must make of it.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "ConversionRules.h"
+#include "Listings.h"
 
 using job::OutputKind;
 
 namespace {
-
-job::MediaInfo Listing(const std::string& name) {
-    std::ifstream file(std::string(LISTINGS_DIR) + "/" + name + ".txt", std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    return job::ParseMediaListing(
-        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-}
 
 std::string Options(OutputKind kind, const std::string& listing) {
     const job::ConversionPlan plan = job::PlanConversion(kind, Listing(listing));

@@ -2,25 +2,14 @@
 // printed for "-hide_banner -i FILE" on a file made by the property corpus's commands.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "MediaInfo.h"
+#include "Listings.h"
 
 using job::MediaInfo;
 using job::StreamKind;
 
-namespace {
-
-MediaInfo Listing(const std::string& name) {
-    std::ifstream file(std::string(LISTINGS_DIR) + "/" + name + ".txt", std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    return job::ParseMediaListing(
-        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(MediaInfo, AnXvidAviWithSound) {
     const MediaInfo info = Listing("xvid.avi");
