@@ -25,6 +25,7 @@ void TXvidForm::ShowJobStarted() {
     FJobStart = job::ConversionJob::Clock::now();
     StopButton->setEnabled(true);
     ShowProgress();
+    LookSoonWhileListing();
 }
 
 // The bar keeps a job's outcome until the next Convert or a change of direction.

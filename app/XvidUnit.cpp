@@ -326,6 +326,19 @@ void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
         Qt::QueuedConnection);
 }
 
+// The input's listing takes a fraction of a tick: while it is made, the job is looked at more
+// often, so that the conversion starts when the listing is there rather than at the next tick.
+void TXvidForm::LookSoonWhileListing() {
+    if (FJob.State() != job::JobState::Probing || FListingTickPending) {
+        return;
+    }
+    FListingTickPending = true;
+    QTimer::singleShot(kListingPollMs, this, [this] {
+        FListingTickPending = false;
+        TimerTimer();
+    });
+}
+
 void TXvidForm::StopButtonClick() {
     if (FJob.Active()) {
         FJob.Stop();
@@ -356,6 +369,7 @@ void TXvidForm::TimerTimer() {
         } clear_busy{FBusy};
 
         const job::ConversionJob::TickResult tick = FJob.Tick(job::ConversionJob::Clock::now());
+        LookSoonWhileListing();
         if (tick.progress) {
             ShowProgress();
         }

@@ -44,7 +44,7 @@ void ProbeBigFile(const QString& folder, int gigabytes) {
     QProcess make;
     make.start(kFfmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
                          QStringLiteral("testsrc=size=640x480:rate=25"), "-frames:v",
-                         QString::number(frames), "-c:v", "rawvideo", big});
+                         QString::number(frames), "-pix_fmt", "yuv420p", "-c:v", "rawvideo", big});
     make.waitForFinished(-1);
     std::printf("the listing of a %.2f GB file (%s):\n", QFileInfo(big).size() / 1e9,
                 qPrintable(big));
