@@ -42,6 +42,11 @@ sleep 2
 kill -0 "$program"
 kill "$program"
 rm -f "$clip"
-# Real conversions with the installed program's converter layout.
-QUARVEL_TEST_PROGRAM_DIR=/usr/lib/quarvel QT_QPA_PLATFORM=offscreen build/tests/e2e/FfmpegTest
+# Real conversions with the installed program's converter layout: every kind, Video to Xvid, a
+# queue and Stop. The property table's 300 conversions exercise the rules, which the test run
+# has already passed with the same converter.
+functions=$(QT_QPA_PLATFORM=offscreen build/tests/e2e/FfmpegTest -functions 2>/dev/null |
+    sed 's/()$//' | grep -vx everyPropertyThroughEveryKind)
+# shellcheck disable=SC2086 # one argument a function
+QUARVEL_TEST_PROGRAM_DIR=/usr/lib/quarvel QT_QPA_PLATFORM=offscreen build/tests/e2e/FfmpegTest $functions
 echo "== Package checks passed"
