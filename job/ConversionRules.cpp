@@ -1,8 +1,8 @@
 #include "ConversionRules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace job {
 
@@ -150,10 +150,11 @@ KindRule RuleFor(OutputKind kind) {
     return rule;
 }
 
+// With a full stop whatever the locale, as FFmpeg reads it.
 std::string Text(double value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 int RoundDown(double value, int multiple) {
@@ -375,12 +376,8 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
             options.insert(options.end(), {"-r", ConstantRate(video->frame_rate, max_rate)});
         }
         if (kind == OutputKind::Rm) {
-            const std::string rate = ConstantRate(video->frame_rate, max_rate);
-            const std::size_t slash = rate.find('/');
-            const double fps = slash == std::string::npos ? std::stod(rate)
-                                                          : std::stod(rate.substr(0, slash)) /
-                                                                std::stod(rate.substr(slash + 1));
-            const std::vector<std::string> control = RateControl(fps);
+            const std::vector<std::string> control =
+                RateControl(video->frame_rate > 0 ? video->frame_rate : 25);
             options.insert(options.end(), control.begin(), control.end());
         }
     }

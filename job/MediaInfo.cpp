@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <map>
 
 #include "LogText.h"
@@ -47,14 +46,15 @@ std::vector<std::string_view> Fields(std::string_view text) {
     return fields;
 }
 
+// "29.97", "90k": read with a full stop whatever the locale (Qt sets the user's, in which
+// strtod may want a comma).
 std::optional<double> Number(std::string_view text) {
-    std::string copy(text);
-    char* end = nullptr;
-    const double value = std::strtod(copy.c_str(), &end);
-    if (end == copy.c_str()) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc()) {
         return std::nullopt;
     }
-    return *end == 'k' ? value * 1000 : value;
+    return end != text.data() + text.size() && *end == 'k' ? value * 1000 : value;
 }
 
 int Integer(std::string_view text) {

@@ -130,6 +130,21 @@ TEST(ConversionRules, WhatTheKindNeedsAndTheInputLacksIsRefused) {
     EXPECT_EQ(Options(OutputKind::Ipod, "sound.wav").substr(0, 8), "-map 0:0");
 }
 
+// Numbers are read and written with a full stop, as FFmpeg reads them, whatever the locale Qt
+// has set (in which strtod and printf may use a comma).
+TEST(ConversionRules, NumbersInTheConvertersOwnForm) {
+    job::MediaInfo silent = job::ParseMediaListing(
+        "Input #0, avi, from 'x.avi':\n  Duration: 00:00:02.50, start: 0.000000\n"
+        "  Stream #0:0: Video: mpeg4, yuv420p, 320x240, 29.97 fps, 29.97 tbr, 90k tbn\n");
+    EXPECT_NEAR(silent.Video()->frame_rate, 29.97, 1e-9);
+    const job::ConversionPlan plan = job::PlanConversion(OutputKind::Psp, silent);
+    std::string text;
+    for (const std::string& option : plan.options) {
+        text += option + " ";
+    }
+    EXPECT_NE(text.find("atrim=duration=2.5[silence]"), std::string::npos) << text;
+}
+
 TEST(ConversionRules, PictureSizes) {
     struct Row {
         OutputKind kind;
