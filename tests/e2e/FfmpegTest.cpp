@@ -693,7 +693,7 @@ void FfmpegTest::everyPropertyThroughEveryKind() {
                                   .arg(track->sample_rate));
                 }
             }
-            const std::size_t subtitles = job.clip == "subs.mkv" && limits.subtitles ? 1 : 0;
+            const std::size_t subtitles = job.clip == "subs.mkv" && limits.subtitles ? 2 : 0;
             if (out.Subtitles().size() != subtitles) {
                 fail(job, QString("has %1 subtitles").arg(out.Subtitles().size()));
             }

@@ -95,18 +95,31 @@ two() {
         -vcodec libx264 -pix_fmt yuv420p -acodec aac "$out"
 }
 make two.mp4 two
-# Text subtitles, chapters and a title, muxed by mkvmerge where it is installed.
+# Text subtitles (SRT and ASS), chapters and a title, muxed by mkvmerge where it is installed.
 subtitled() {
     printf '1\n00:00:00,200 --> 00:00:01,500\nHello <b>world</b>\n\n' >subs.srt
+    cat >subs.ass <<'ASS'
+[Script Info]
+ScriptType: v4.00+
+
+[V4+ Styles]
+Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, OutlineColour, BackColour, Bold, Italic, Underline, StrikeOut, ScaleX, ScaleY, Spacing, Angle, BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, MarginV, Encoding
+Style: Default,Arial,20,&H00FFFFFF,&H000000FF,&H00000000,&H00000000,0,0,0,0,100,100,0,0,1,1,0,2,10,10,10,1
+
+[Events]
+Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text
+Dialogue: 0,0:00:00.20,0:00:01.50,Default,,0,0,0,,Hallo {\b1}Welt{\b0}
+ASS
     printf 'CHAPTER01=00:00:00.000\nCHAPTER01NAME=One\nCHAPTER02=00:00:01.000\nCHAPTER02NAME=Two\n' >chapters.txt
     ff -f lavfi -i "$picture:size=320x240" -f lavfi -i "$sound" -vcodec libx264 -pix_fmt yuv420p \
         -acodec aac plain.mkv
     if command -v mkvmerge >/dev/null; then
-        mkvmerge -q -o "$out" --title "A movie" --chapters chapters.txt plain.mkv subs.srt
+        mkvmerge -q -o "$out" --title "A movie" --chapters chapters.txt plain.mkv subs.srt subs.ass
     else
-        ff -i plain.mkv -i subs.srt -map 0 -map 1 -c copy -metadata title="A movie" "$out"
+        ff -i plain.mkv -i subs.srt -i subs.ass -map 0 -map 1 -map 2 -c copy -metadata title="A movie" \
+            "$out"
     fi
-    rm plain.mkv subs.srt chapters.txt
+    rm plain.mkv subs.srt subs.ass chapters.txt
 }
 make subs.mkv subtitled
 # VP8 and Vorbis muxed by GStreamer where it is installed.
