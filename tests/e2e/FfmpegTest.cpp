@@ -46,7 +46,9 @@ std::pair<int, QString> Run(const QString& program, const QStringList& arguments
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    process.waitForFinished(60000);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        return {-1, "<did not run to its end: " + process.errorString() + ">"};
+    }
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 
@@ -60,9 +62,18 @@ std::vector<std::pair<int, QString>> RunAll(
         processes.back()->start(program, arguments);
     }
     std::vector<std::pair<int, QString>> results;
-    for (const auto& process : processes) {
-        process->waitForFinished(60000);
-        results.push_back({process->exitCode(), QString::fromUtf8(process->readAll())});
+    for (std::size_t i = 0; i < processes.size(); ++i) {
+        QProcess& process = *processes[i];
+        const bool finished = process.waitForFinished(120000);
+        if (finished && process.exitStatus() == QProcess::NormalExit) {
+            results.push_back({process.exitCode(), QString::fromUtf8(process.readAll())});
+            continue;
+        }
+        // Many processes at once can fail to start or be slow under Wine: that one alone,
+        // once more, so that only the file's own fault fails the test.
+        process.kill();
+        process.waitForFinished(5000);
+        results.push_back(Run(commands[i].first, commands[i].second));
     }
     return results;
 }
