@@ -553,7 +553,11 @@ void FfmpegTest::everyPropertyThroughEveryKind() {
                                               job::kFormatNames[std::size_t(job.format)].data())) +
                         ": " + what;
     };
+#ifdef Q_OS_WIN
+    constexpr std::size_t kAtOnce = 4;  // Wine's processes start slowly when many start at once
+#else
     constexpr std::size_t kAtOnce = 8;
+#endif
     for (std::size_t first = 0; first < jobs.size(); first += kAtOnce) {
         const std::size_t end = std::min(jobs.size(), first + kAtOnce);
         for (std::size_t i = first; i < end; ++i) {
