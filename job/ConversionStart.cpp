@@ -8,6 +8,21 @@
 
 namespace job {
 
+namespace {
+
+// "-y" answers the converter's question whether to overwrite what is at the output: the
+// right answer only for the empty file the job created there itself.
+void KeepWhatIsThere(ConverterCommand& command) {
+    if (!command.arguments.empty() && command.arguments.front() == "-y") {
+        command.arguments.erase(command.arguments.begin());
+    }
+    if (const auto at = command.command_line.find(" -y -i "); at != std::string::npos) {
+        command.command_line.erase(at, 3);
+    }
+}
+
+}  // namespace
+
 ChosenName ChooseOutputName(const ConversionRequest& request) {
     NamingRequest naming;
     naming.direction = request.direction;
@@ -31,9 +46,13 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
     job.command =
         MakeConverterCommand(request.app_folder, request.input, output, request.direction);
     WriteThroughDescriptor(job.command, output, descriptor);
+    const bool own_file = file != nullptr;
+    if (!own_file) {
+        KeepWhatIsThere(job.command);
+    }
     if (request.look_first) {
         job.probe = MakeProbeCommand(request.app_folder, request.input);
-        job.plan = [request, output, descriptor](const MediaInfo& input) {
+        job.plan = [request, output, descriptor, own_file](const MediaInfo& input) {
             const ConversionPlan plan =
                 PlanConversion(KindOfOutput(output, request.direction), input);
             PlannedCommand planned;
@@ -41,6 +60,9 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
             planned.command =
                 MakeConverterCommand(request.app_folder, request.input, output, plan.options);
             WriteThroughDescriptor(planned.command, output, descriptor);
+            if (!own_file) {
+                KeepWhatIsThere(planned.command);
+            }
             return planned;
         };
     }

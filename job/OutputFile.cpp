@@ -146,8 +146,9 @@ std::unique_ptr<OutputFile> OutputFile::CreateNew(const std::string& path, NewFi
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     handles->name = slash == std::string::npos ? path : path.substr(slash + 1);
     // The folder is the user's choice and is taken as its path leads; from here on everything
-    // is relative to it, and the file itself is never reached through a link.
-    handles->folder = Raised(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // is relative to it, and the file itself is never reached through a link. It is held as a
+    // place, not opened for reading: a drop folder (write and search, no listing) is one too.
+    handles->folder = Raised(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (handles->folder < 0) {
         ec = std::error_code(errno, std::generic_category());
         return nullptr;

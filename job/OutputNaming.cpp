@@ -82,14 +82,18 @@ NamingResult ReserveOutputPath(const NamingRequest& request) {
         if (result.outcome != NamingOutcome::Found) {
             return result;
         }
-        std::error_code ignored;
+        std::error_code error;
         NewFile outcome = NewFile::Failed;
-        result.file = OutputFile::CreateNew(result.path, outcome, ignored);
+        result.file = OutputFile::CreateNew(result.path, outcome, error);
         switch (outcome) {
             case NewFile::Created:
                 result.reserved = true;
                 return result;
             case NewFile::Failed:
+                // Written by its path, the name could be anybody's by the time the converter
+                // opens it: a job only ever writes into a file it created itself.
+                result.outcome = NamingOutcome::NameRefused;
+                result.error = error;
                 return result;
             case NewFile::Taken:
                 break;

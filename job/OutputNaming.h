@@ -71,8 +71,7 @@ NamingResult MakeOutputPath(const NamingRequest& request, const NameProbeFn& pro
 // creating it as an empty file and holding it open, so that another window or program
 // converting at the same time gets the next number instead of the same file, and the job
 // writes, measures and removes that very file. Where nothing can be created (a folder that
-// does not exist or cannot be written), the name is given unreserved and the converter says
-// in the log why it cannot write there.
+// does not exist or cannot be written), the name is refused (NameRefused, with the reason).
 NamingResult ReserveOutputPath(const NamingRequest& request);
 
 }  // namespace job

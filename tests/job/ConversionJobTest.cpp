@@ -355,12 +355,7 @@ TEST(ChooseOutputName, ANameTheFileSystemRefusesIsNotProbedFurther) {
     const auto start = std::chrono::steady_clock::now();
     const job::ChosenName name = job::ChooseOutputName(request);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
-#ifdef _WIN32
-    // Windows says such a name is simply not there; the converter then says why it cannot
-    // write it. Nothing is probed past it either way.
-    EXPECT_EQ(name.outcome, job::NamingOutcome::Found);
-    return;
-#endif
+    // Windows says such a name is simply not there, and then refuses to create it.
     ASSERT_EQ(name.outcome, job::NamingOutcome::NameRefused);
     EXPECT_EQ(name.output, folder.Folder() + std::string(300, 'n') + ".mp4");
     EXPECT_EQ(
@@ -370,6 +365,30 @@ TEST(ChooseOutputName, ANameTheFileSystemRefusesIsNotProbedFurther) {
             return reason;
         }() + ".");
     EXPECT_TRUE(name.error);
+}
+
+// The converter is told to overwrite only the empty file the job created itself.
+TEST(ChooseOutputName, OnlyTheJobsOwnFileIsOverwritten) {
+    TempFolder folder;
+    job::ConversionRequest request;
+    request.input = folder.Touch("clip.avi", 10);
+    request.format_index = 3;
+    job::ChosenName name = job::ChooseOutputName(request);
+    ASSERT_TRUE(name.file);
+    const job::MediaInfo input = job::ParseMediaListing(
+        "  Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s\n"
+        "  Stream #0:0: Video: mpeg4, yuv420p, 64x48, 25 fps, 25 tbr, 25 tbn\n"
+        "  Stream #0:1: Audio: mp3, 44100 Hz, stereo, fltp, 128 kb/s\n");
+    for (const bool own : {true, false}) {
+        const job::JobRequest job =
+            job::MakeJobRequest(request, name.output, own ? name.file : nullptr);
+        for (const job::ConverterCommand& command : {job.command, job.plan(input).command}) {
+            const bool yes = std::find(command.arguments.begin(), command.arguments.end(),
+                                       "-y") != command.arguments.end();
+            EXPECT_EQ(yes, own);
+            EXPECT_EQ(command.command_line.find(" -y ") != std::string::npos, own);
+        }
+    }
 }
 
 namespace {

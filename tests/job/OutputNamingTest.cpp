@@ -4,6 +4,7 @@
 
 #include "OutputNaming.h"
 #include "TempFolder.h"
+#include "Unprivileged.h"
 
 using job::Direction;
 using job::NamingOutcome;
@@ -223,13 +224,61 @@ TEST(OutputNaming, ReservingCreatesTheFileSoTheNextJobGetsTheNextNumber) {
     ASSERT_TRUE(first.file);
     EXPECT_TRUE(first.file->AtItsPath());
 
-    // Where nothing can be created the name is still given, unreserved.
+}
+
+// A job only writes into a file it created: where none can be created the name is refused,
+// with the reason, and nothing is left there.
+TEST(OutputNaming, ANameThatCannotBeReservedIsRefused) {
+    TempFolder out;
     const auto missing = job::ReserveOutputPath(
         {Direction::XvidToVideo, 3, out.Folder() + "missing", "/in/clip.avi"});
-    EXPECT_EQ(missing.outcome, NamingOutcome::Found);
-    EXPECT_FALSE(missing.reserved);
+    EXPECT_EQ(missing.outcome, NamingOutcome::NameRefused);
+    EXPECT_EQ(missing.error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(missing.file);
     EXPECT_FALSE(job::EntryExists(missing.path));
+#ifndef _WIN32
+    // Read-only for whoever converts.
+    const std::string folder = out.MakeFolder("read-only");
+    EXPECT_EQ(AsUnprivileged(folder, 0555, [&] {
+                  const auto named =
+                      job::ReserveOutputPath({Direction::XvidToVideo, 3, folder, "/in/clip.avi"});
+                  return named.outcome == NamingOutcome::NameRefused &&
+                                 named.error == std::errc::permission_denied && !named.file
+                             ? 0
+                             : 1;
+              }),
+              0);
+#endif
 }
+
+#ifndef _WIN32
+// A drop folder lets its users write and search but not list (modes 0333 and 1733): each job
+// still gets a file of its own, so two jobs there never share one.
+TEST(OutputNaming, DropFoldersAreReservedLikeAnyOther) {
+    for (const mode_t mode : {mode_t(0333), mode_t(01733)}) {
+        TempFolder out;
+        const std::string folder = out.MakeFolder("drop");
+        EXPECT_EQ(AsUnprivileged(folder, mode, [&] {
+                      const NamingRequest request{Direction::XvidToVideo, 3, folder,
+                                                  "/in/clip.avi"};
+                      const auto first = job::ReserveOutputPath(request);
+                      const auto second = job::ReserveOutputPath(request);
+                      if (!first.reserved || !second.reserved ||
+                          first.path != job::WithTrailingSeparator(folder) + "clip.mp4" ||
+                          second.path != job::WithTrailingSeparator(folder) + "clip-(1).mp4") {
+                          return 1;
+                      }
+                      // And what a job removes there is its own file.
+                      return first.file->Remove() && !job::EntryExists(first.path) &&
+                                     job::EntryExists(second.path)
+                                 ? 0
+                                 : 2;
+                  }),
+                  0)
+            << std::oct << mode;
+    }
+}
+#endif
 
 // The job's file is measured and removed as the file it created, never through whatever
 // somebody has put at its path or above it since.

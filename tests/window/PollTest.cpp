@@ -251,22 +251,17 @@ void PollTest::emptyOutputIsReportedAndDeleted() {
 }
 
 void PollTest::noOutputGivesNoLine() {
+#ifdef Q_OS_WIN
+    QSKIP("Nobody can remove a file the job holds open there.");
+#endif
     FormFixture f;
     f.form->show();
     f.PrepareJob();
     f.converter->waiting = "Converted nothing.\r\n";
-#ifdef Q_OS_WIN
-    // Nobody can remove a file the job holds there, so this job has none: its folder is made
-    // only after the name was chosen.
-    f.form->OutputEdit->setText(f.WorkFolder() + "later");
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
-    QVERIFY(!f.form->FOutputReserved);
-    QVERIFY(QDir(f.workDir.path()).mkdir("later"));
-#else
-    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
-    // The converter removes even the file the name was reserved with.
+    // The converter removes even the file the name was reserved with (on Windows nobody can,
+    // while the job holds it).
     QVERIFY(QFile::remove(f.form->FOutputFile));
-#endif
     f.converter->running = false;
     QTRY_VERIFY(f.form->ConvertButton->isEnabled());
     QCOMPARE(f.LogShown(), QStringLiteral("Converted nothing.\n"));
@@ -444,41 +439,31 @@ void PollTest::characterSplitBetweenReadsIsShownWhole() {
 // ends is said at once, without a retry.
 void PollTest::somethingElseAtTheOutputPathIsNoResult_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("a folder") << "folder";
-#ifndef _WIN32
-    QTest::newRow("a named pipe") << "fifo";
-    QTest::newRow("a dangling link") << "link";
-#endif
+    QTest::newRow("a folder that is not there") << "missing";
+    QTest::newRow("a file where the folder would be") << "file";
 }
 
+// An output the job cannot create as its own file is never written by its path: Convert
+// refuses it with the reason, starts nothing and leaves nothing there.
 void PollTest::somethingElseAtTheOutputPathIsNoResult() {
     QFETCH(QString, kind);
     FormFixture f;
     TXvidForm& form = *f.form;
     form.show();
     f.PrepareJob();
-    // A folder that is not there yet: the name is not reserved, and the output is looked at
-    // by its path. Then something appears at that path that is not a file.
-    form.OutputEdit->setText(f.WorkFolder() + "later");
-    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
-    QVERIFY(!form.FOutputReserved);
-    QVERIFY(QDir(f.workDir.path()).mkdir("later"));
-    if (kind == "folder") {
-        QVERIFY(QDir().mkdir(form.FOutputFile));
-    } else if (kind == "link") {
-        QVERIFY(QFile::link(f.workDir.filePath("nowhere"), form.FOutputFile));
-#ifndef _WIN32
-    } else {
-        QVERIFY(::mkfifo(QFile::encodeName(form.FOutputFile).constData(), 0600) == 0);
-#endif
+    const QString folder = f.WorkFolder() + "later";
+    if (kind == "file") {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    f.converter->running = false;
-    QTRY_VERIFY_WITH_TIMEOUT(form.ConvertButton->isEnabled(), 1000);
-    QVERIFY(f.desktop->errors.isEmpty());
-    QCOMPARE(f.LogShown(), "The output is not a file: " + form.FOutputFile + "\n");
-    QCOMPARE(form.ProgressBar->text(), QStringLiteral("No output"));
-    QVERIFY(!form.OpenFolderButton->isEnabled());
-    QVERIFY(QFileInfo(form.FOutputFile).exists() || QFileInfo(form.FOutputFile).isSymLink());
+    form.OutputEdit->setText(folder);
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QCOMPARE(f.desktop->messages.size(), 1);
+    QVERIFY2(f.desktop->messages[0].startsWith("Cannot use the output name " + folder),
+             qPrintable(f.desktop->messages[0]));
+    QVERIFY(f.converter->started.empty());
+    QVERIFY(form.ConvertButton->isEnabled());
+    QVERIFY(!QFileInfo::exists(folder + "/clip.mp4"));
 }
 
 // The box is redrawn only where the log changed; what it shows must still be the whole
