@@ -340,14 +340,16 @@ void TXvidForm::LookSoonWhileListing() {
 }
 
 void TXvidForm::StopButtonClick() {
-    if (FJob.Active()) {
+    if (QueueRunning()) {
+        FQueueRun.Stop(FJob);
+        if (!FJob.Active()) {
+            FinishQueue();  // between two files (a run of refusals): nothing to wait for
+            return;
+        }
+    } else if (FJob.Active()) {
         FJob.Stop();
-        StopButton->setEnabled(false);
-    } else if (QueueRunning()) {
-        // Between two files (a run of refusals): the rest is given up at once.
-        FQueueRun.Cancel();
-        FinishQueue();
     }
+    StopButton->setEnabled(false);
 }
 
 void TXvidForm::OpenFolderButtonClick() {

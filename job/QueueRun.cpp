@@ -42,6 +42,15 @@ QueueRun::Step QueueRun::Advance(ConversionJob& job, ConversionJob::Clock::time_
     return step;
 }
 
+void QueueRun::Stop(ConversionJob& job) {
+    stopped_ = true;
+    if (job.Active()) {
+        job.Stop();  // its turn ends with the job, the rest then
+    } else {
+        queue_.CancelRest();
+    }
+}
+
 void QueueRun::JobEnded(ConversionJob& job) {
     switch (job.Outcome()) {
         case JobOutcome::Written:
@@ -67,6 +76,9 @@ void QueueRun::JobEnded(ConversionJob& job) {
         case JobOutcome::None:
             queue_.Record(FileOutcome::NoOutput);
             break;
+    }
+    if (stopped_) {
+        queue_.CancelRest();
     }
 }
 

@@ -38,12 +38,15 @@ class QueueRun {
     // queue goes on.
     void JobEnded(ConversionJob& job);
 
-    // Stop between two files: every file still waiting is given up.
-    void Cancel() { queue_.CancelRest(); }
+    // Stop: the current file's job is stopped, and every file still waiting is given up,
+    // whatever state that job is in (one whose converter has finished still ends as written).
+    void Stop(ConversionJob& job);
+    bool StopRequested() const { return stopped_; }
 
   private:
     InputQueue queue_;
     ConversionRequest request_;
+    bool stopped_ = false;
 };
 
 }  // namespace job

@@ -345,6 +345,52 @@ TEST(QueueRun, RefusesABoundedNumberPerStepThenStartsTheNextFile) {
     EXPECT_EQ(queue.Queue().Count(job::FileOutcome::Written), 1u);
 }
 
+// A queue's Stop gives up the files still waiting whatever state the current job is in: also
+// once its converter has exited and only what it started still holds the pipe.
+TEST(QueueRun, StopCancelsTheRestInEveryStateOfTheJob) {
+    enum class When { Running, Draining, Probing, BetweenFiles };
+    for (const When when : {When::Running, When::Draining, When::Probing, When::BetweenFiles}) {
+        SCOPED_TRACE(int(when));
+        TempFolder folder;
+        auto converter = std::make_shared<FakeConverterState>();
+        ConversionJob job{
+            [converter] { return std::make_unique<FakeConverterProcess>(converter); }};
+        job::ConversionRequest request;
+        request.look_first = when == When::Probing;
+        request.app_folder = folder.Folder();
+        request.format_index = 3;
+        std::vector<std::string> inputs;
+        if (when == When::BetweenFiles) {
+            inputs.push_back(folder.Folder() + "gone.avi");
+        }
+        for (const char* name : {"a.avi", "b.avi", "c.avi"}) {
+            inputs.push_back(folder.Touch(name, 5));
+        }
+        job::QueueRun queue(inputs, request);
+        const std::size_t limit = when == When::BetweenFiles ? 1 : 100;
+        queue.Advance(job, {}, limit);
+        if (when == When::Draining) {
+            std::ofstream(job::PathFromUtf8(job.Output())) << "converted";
+            converter->lingering = true;
+            converter->running = false;
+            job.Tick({});
+            ASSERT_EQ(job.State(), JobState::Draining);
+        }
+        queue.Stop(job);
+        for (int tick = 0; tick < 5 && job.Active(); ++tick) {
+            job.Tick({});
+        }
+        ASSERT_FALSE(job.Active());
+        if (when != When::BetweenFiles) {
+            queue.JobEnded(job);
+        }
+        EXPECT_FALSE(queue.Running());
+        EXPECT_EQ(queue.Queue().Count(job::FileOutcome::NotStarted),
+                  when == When::BetweenFiles ? 3u : 2u);
+        EXPECT_EQ(queue.Queue().Count(job::FileOutcome::Written), when == When::Draining ? 1u : 0u);
+    }
+}
+
 // A name the file system cannot take stops the probing at once, with the reason.
 TEST(ChooseOutputName, ANameTheFileSystemRefusesIsNotProbedFurther) {
     TempFolder folder;
