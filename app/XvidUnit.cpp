@@ -229,7 +229,7 @@ void TXvidForm::ConvertButtonClick() {
         StartQueue();
         return;
     }
-    const QString input = FromUtf8(job::TrimControl(Utf8(OpenEdit->text())));
+    const QString input = FromUtf8(job::InputPathFromText(Utf8(OpenEdit->text()), job::FileExists));
     OpenEdit->setText(input);
     if (input.isEmpty()) {
         ShowMessage(kInputMissingMessage);
@@ -237,6 +237,10 @@ void TXvidForm::ConvertButtonClick() {
     }
     if (!job::FileExists(Utf8(input))) {
         ShowMessage(kInputNotFoundMessage);
+        return;
+    }
+    if (!job::IsRegularFile(Utf8(input))) {
+        ShowMessage(FromUtf8(job::kNotRegularMessage));
         return;
     }
     if (!CheckConverterFiles()) {

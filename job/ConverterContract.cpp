@@ -1,6 +1,9 @@
 #include "ConverterContract.h"
 
+#include <cctype>
 #include <utility>
+
+#include "Paths.h"
 
 #include "Settings.h"
 
@@ -30,6 +33,35 @@ std::string ConverterPathArgument(const std::string& path) {
                                      colon != std::string::npos && path.find('/') > colon;
     const bool looks_like_option = !path.empty() && path.front() == '-';
     return looks_like_protocol || looks_like_option ? "file:" + path : path;
+}
+
+namespace {
+
+// The picture suffixes for which FFmpeg 5.1 takes a "%" in a name as a sequence's number.
+constexpr std::array<std::string_view, 37> kSequencePictureSuffixes{
+    "bmp",  "dpx",  "exr", "im1",  "im24", "im8", "j2c", "j2k", "jls",    "jp2",
+    "jpeg", "jpg",  "jxl", "ljpg", "pam",  "pbm", "pcx", "pgm", "pgmyuv", "pix",
+    "png",  "ppm",  "qoi", "ras",  "raw",  "rs",  "sgi", "sun", "sunras", "tga",
+    "tif",  "tiff", "vbn", "webp", "xbm",  "xpm", "xwd"};
+
+}  // namespace
+
+std::vector<std::string> InputOptions(const std::string& input) {
+    const std::string name = FileNamePart(input);
+    const auto dot = name.rfind('.');
+    if (name.find('%') == std::string::npos || dot == std::string::npos) {
+        return {};
+    }
+    std::string suffix = name.substr(dot + 1);
+    for (char& c : suffix) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const std::string_view known : kSequencePictureSuffixes) {
+        if (suffix == known) {
+            return {"-f", "image2", "-pattern_type", "none"};
+        }
+    }
+    return {};
 }
 
 bool IsSoundOnly(std::string_view output) {
@@ -178,6 +210,19 @@ std::string QuotedOption(const std::string& option) {
 
 }  // namespace
 
+namespace {
+
+// The input options as command-line text, each followed by a blank.
+std::string InputOptionsText(const std::string& input) {
+    std::string text;
+    for (const std::string& option : InputOptions(input)) {
+        text += option + ' ';
+    }
+    return text;
+}
+
+}  // namespace
+
 ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
                                       const std::string& output, Direction direction) {
     return MakeConverterCommand(app_folder, input, output, FixedOptions(output, direction));
@@ -188,7 +233,11 @@ ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::
                                       const std::vector<std::string>& options) {
     ConverterCommand command;
     command.program = app_folder + std::string(kConverterFileName);
-    command.arguments = {"-y", "-i", ConverterPathArgument(input)};
+    command.arguments = {"-y"};
+    const std::vector<std::string> reading = InputOptions(input);
+    command.arguments.insert(command.arguments.end(), reading.begin(), reading.end());
+    command.arguments.push_back("-i");
+    command.arguments.push_back(ConverterPathArgument(input));
     command.arguments.insert(command.arguments.end(), options.begin(), options.end());
     command.arguments.push_back(ConverterPathArgument(output));
     command.command_line = MakeConverterCommandLine(app_folder, input, output, options);
@@ -198,8 +247,13 @@ ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::
 ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input) {
     ConverterCommand command;
     command.program = app_folder + std::string(kConverterFileName);
-    command.arguments = {"-hide_banner", "-i", ConverterPathArgument(input)};
-    command.command_line = "\"" + command.program + "\" -hide_banner -i \"" + input + "\"";
+    command.arguments = {"-hide_banner"};
+    const std::vector<std::string> reading = InputOptions(input);
+    command.arguments.insert(command.arguments.end(), reading.begin(), reading.end());
+    command.arguments.push_back("-i");
+    command.arguments.push_back(ConverterPathArgument(input));
+    command.command_line = "\"" + command.program + "\" -hide_banner " + InputOptionsText(input) +
+                           "-i \"" + input + "\"";
     return command;
 }
 
@@ -211,8 +265,8 @@ std::string MakeConverterCommandLine(const std::string& app_folder, const std::s
 std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
                                      const std::string& output,
                                      const std::vector<std::string>& options) {
-    std::string line =
-        "\"" + app_folder + std::string(kConverterFileName) + "\" -y -i \"" + input + "\" ";
+    std::string line = "\"" + app_folder + std::string(kConverterFileName) + "\" -y " +
+                       InputOptionsText(input) + "-i \"" + input + "\" ";
     for (const std::string& option : options) {
         line += QuotedOption(option) + ' ';
     }

@@ -84,6 +84,11 @@ std::string MakeConverterCommandLine(const std::string& app_folder, const std::s
                                      const std::string& output,
                                      const std::vector<std::string>& options);
 
+// What the converter is told before an input, so that it reads the file of that name and
+// nothing else: a picture whose name holds "%" ("x%d.jpg") would be read as a numbered
+// sequence of other pictures beside it ("x1.jpg", "x2.jpg"), so it is read as one picture.
+std::vector<std::string> InputOptions(const std::string& input);
+
 // A path as a converter argument: FFmpeg reads "name:" at the start of a relative path as a
 // protocol and "-name" as an option, so such a path is given the explicit "file:" protocol.
 std::string ConverterPathArgument(const std::string& path);

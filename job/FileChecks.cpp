@@ -1,5 +1,7 @@
 #include "FileChecks.h"
 
+#include "LogText.h"
+
 namespace job {
 
 std::filesystem::path PathFromUtf8(const std::string& path) {
@@ -27,6 +29,20 @@ bool EntryExists(const std::string& path) {
     const auto status = std::filesystem::symlink_status(PathFromUtf8(path), ec);
     // A status that cannot be read counts as taken: nothing is handed out that may be there.
     return status.type() != std::filesystem::file_type::not_found;
+}
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::status(PathFromUtf8(path), ec).type() ==
+                                std::filesystem::file_type::regular;
+}
+
+std::string InputPathFromText(std::string_view text, const FileExistsFn& exists) {
+    const std::string as_it_stands(text);
+    if (exists(as_it_stands)) {
+        return as_it_stands;
+    }
+    return std::string(TrimControl(text));
 }
 
 bool IsOwnRegularFile(const std::string& path) {

@@ -22,6 +22,19 @@ bool FileExists(const std::string& path);
 // True when anything at all is at path: a file, a folder, a link, even one that leads nowhere.
 bool EntryExists(const std::string& path);
 
+// True when what path leads to, links followed, is a regular file: not a folder, pipe,
+// device or socket, which a converter would wait on or read without end.
+bool IsRegularFile(const std::string& path);
+
+// The input box's text as a path: typed or pasted text may bring blanks or a line break at
+// its ends, which are dropped, but a file whose name really has them is taken as it is, and
+// never another file that the trimmed text happens to name.
+std::string InputPathFromText(std::string_view text, const FileExistsFn& exists);
+
+// Said of an input that exists but is not a regular file.
+inline constexpr std::string_view kNotRegularMessage =
+    "The input is not a regular file: a pipe, device or socket cannot be converted.";
+
 // True when path itself is a regular file (not a link to one).
 bool IsOwnRegularFile(const std::string& path);
 

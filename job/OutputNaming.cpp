@@ -56,7 +56,10 @@ NamingResult MakeOutputPath(const NamingRequest& request, const NameProbeFn& pro
     const std::string folder =
         OutputFolder(request.output_folder, request.input_path, request.style);
     const std::string name = FileNamePart(request.input_path, request.style);
-    const std::string_view base = std::string_view(name).substr(0, name.rfind('.'));
+    // A leading dot starts a hidden file's name, not an extension: ".clip" gives ".clip.mp4".
+    const std::size_t dot = name.rfind('.');
+    const std::string_view base =
+        std::string_view(name).substr(0, dot == 0 ? std::string::npos : dot);
 
     for (int n = 0; n <= kMaxOutputNumber; ++n) {
         std::string candidate = OutputCandidate(folder, base, suffix, n);

@@ -23,6 +23,12 @@ QueueRun::Step QueueRun::Advance(ConversionJob& job, ConversionJob::Clock::time_
             ++step.refused;
             continue;
         }
+        if (!IsRegularFile(request.input)) {
+            job.AddLogLine(std::string(kNotRegularMessage));
+            queue_.Record(FileOutcome::Refused, "not a regular file");
+            ++step.refused;
+            continue;
+        }
         ChosenName name = ChooseOutputName(request);
         if (name.outcome == NamingOutcome::Found) {
             if (job.Start(MakeJobRequest(request, name.output, std::move(name.file)), now)) {

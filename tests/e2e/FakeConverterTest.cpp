@@ -18,6 +18,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
+
 #include <csignal>
 #endif
 
@@ -202,6 +204,13 @@ void FakeConverterTest::refusals_data() {
                                    << "The input video file not exists.";
     QTest::newRow("folder as input") << "<work>" << 3 << false << ""
                                      << "The input video file not exists.";
+#ifndef _WIN32
+    QTest::newRow("a named pipe as input") << "<work>pipe.avi" << 3 << false << ""
+                                           << QString::fromUtf8(job::kNotRegularMessage.data());
+    QTest::newRow("a link to a device as input")
+        << "<work>zero.avi" << 3 << false << ""
+        << QString::fromUtf8(job::kNotRegularMessage.data());
+#endif
     QTest::newRow("missing input comes before missing files")
         << "<work>missing.avi" << 3 << false << "xvidcore.dll"
         << "The input video file not exists.";
@@ -224,6 +233,13 @@ void FakeConverterTest::refusals() {
         f.form->RadioButton2->setChecked(true);
     }
     f.PrepareJob(format, input.replace("<work>", f.WorkFolder()));
+#ifndef _WIN32
+    if (input.endsWith("pipe.avi")) {
+        QVERIFY(::mkfifo(QFile::encodeName(input).constData(), 0600) == 0);
+    } else if (input.endsWith("zero.avi")) {
+        QVERIFY(QFile::link("/dev/zero", input));
+    }
+#endif
     if (!removedCompanion.isEmpty()) {
         QFile::remove(f.appDir.filePath(removedCompanion));
     }
@@ -265,6 +281,17 @@ void FakeConverterTest::inputIsTrimmedInTheBoxEvenWhenRefused() {
     QVERIFY(f.Convert());
     QCOMPARE(f.form->OpenEdit->text(), f.WorkFolder() + "clip.avi");
     QVERIFY(f.LogShown().endsWith("Output file: " + f.WorkFolder() + "clip.mp4\n"));
+
+#ifndef Q_OS_WIN
+    // A file whose name really ends in a blank is converted, not its trimmed neighbour.
+    const QString blank = f.WorkFolder() + "clip.avi ";
+    FormFixture::Touch(blank, "another clip");
+    f.Script({"output 5"});
+    f.form->OpenEdit->setText(blank);
+    QVERIFY(f.Convert());
+    QCOMPARE(f.form->OpenEdit->text(), blank);  // the path the job was started with
+    QVERIFY(f.LogShown().endsWith("Output file: " + f.WorkFolder() + "clip-(1).mp4\n"));
+#endif
 }
 
 void FakeConverterTest::converterThatCannotStart() {

@@ -201,6 +201,7 @@ class FfmpegTest : public QObject {
     void secondConvertNumbersTheName();
     void videoToXvidIsEncodedByLibxvid();
     void pathsWithSpacesAndNonAsciiLetters();
+    void aPictureNamedLikeASequenceIsThatPicture();
     void progressBarMovesAndReachesFull();
     void aQueueOfThreeClips();
     void stopEndsTheConverterAndRemovesItsOutput();
@@ -353,6 +354,30 @@ void FfmpegTest::pathsWithSpacesAndNonAsciiLetters() {
 #endif
     QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log));
     QVERIFY(QFileInfo(output).size() > 0);
+}
+
+// "x%d.jpg" is one picture, whatever "x1.jpg" and "x2.jpg" beside it hold.
+void FfmpegTest::aPictureNamedLikeASequenceIsThatPicture() {
+#ifdef Q_OS_WIN
+    QSKIP("The pictures are made by the Linux converter; the options are the same on Windows.");
+#else
+    FfmpegFixture f;
+    const QString folder = f.Folder("pictures");
+    for (const auto& [name, size] : {std::pair{"x1.jpg", "32x32"}, std::pair{"x2.jpg", "32x32"},
+                                     std::pair{"picture.jpg", "80x48"}}) {
+        const auto [code, output] =
+            Run(kFfmpeg, {"-v", "error", "-f", "lavfi", "-i", QString("testsrc=size=") + size,
+                          "-frames:v", "1", "-y", folder + name});
+        QVERIFY2(code == 0, qPrintable(output));
+    }
+    const QString input = folder + "x%d.jpg";
+    QVERIFY(QFile::rename(folder + "picture.jpg", input));
+    const QString log = f.Convert(input, folder, 3);
+    QVERIFY2(log.contains("Input #0, image2, from '" + input + "'"), qPrintable(log));
+    QVERIFY2(log.contains("80x48"), qPrintable(log));
+    QVERIFY2(!log.contains("32x32"), qPrintable(log));
+    QVERIFY2(log.endsWith("Output file: " + folder + "x%d.mp4\n"), qPrintable(log));
+#endif
 }
 
 void FfmpegTest::progressBarMovesAndReachesFull() {

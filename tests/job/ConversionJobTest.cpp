@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -391,6 +395,32 @@ TEST(QueueRun, StopCancelsTheRestInEveryStateOfTheJob) {
     }
 }
 
+#ifndef _WIN32
+// A queued file that has become a pipe or a link to a device by its turn is refused with the
+// reason, and the queue goes on.
+TEST(QueueRun, AFileThatIsNoLongerARegularFileIsRefusedAndTheQueueGoesOn) {
+    TempFolder folder;
+    auto converter = std::make_shared<FakeConverterState>();
+    ConversionJob job{[converter] { return std::make_unique<FakeConverterProcess>(converter); }};
+    const std::string fifo = folder.Folder() + "was-a-file.avi";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = folder.Folder() + "zero.avi";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    job::ConversionRequest request;
+    request.look_first = false;
+    request.app_folder = folder.Folder();
+    request.format_index = 3;
+    job::QueueRun queue({fifo, zero, folder.Touch("there.avi", 5)}, request);
+    const job::QueueRun::Step step = queue.Advance(job, {}, 100);
+    EXPECT_EQ(step.refused, 2u);
+    EXPECT_TRUE(step.started);
+    EXPECT_EQ(converter->started.size(), 1u);
+    EXPECT_EQ(job.Output(), folder.Folder() + "there.mp4");
+    EXPECT_NE(job.Log().Text().find(std::string(job::kNotRegularMessage)), std::string::npos);
+    EXPECT_EQ(queue.Queue().Files()[0].reason, "not a regular file");
+}
+#endif
+
 // A name the file system cannot take stops the probing at once, with the reason.
 TEST(ChooseOutputName, ANameTheFileSystemRefusesIsNotProbedFurther) {
     TempFolder folder;
@@ -429,8 +459,8 @@ TEST(ChooseOutputName, OnlyTheJobsOwnFileIsOverwritten) {
         const job::JobRequest job =
             job::MakeJobRequest(request, name.output, own ? name.file : nullptr);
         for (const job::ConverterCommand& command : {job.command, job.plan(input).command}) {
-            const bool yes = std::find(command.arguments.begin(), command.arguments.end(),
-                                       "-y") != command.arguments.end();
+            const bool yes = std::find(command.arguments.begin(), command.arguments.end(), "-y") !=
+                             command.arguments.end();
             EXPECT_EQ(yes, own);
             EXPECT_EQ(command.command_line.find(" -y ") != std::string::npos, own);
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 #include "ConverterContract.h"
@@ -229,6 +231,33 @@ TEST(ConverterCommand, RelativePathThatLooksLikeAProtocolIsMadeAFile) {
     for (const auto& [path, argument] : rows) {
         SCOPED_TRACE(path);
         EXPECT_EQ(job::ConverterPathArgument(path), argument);
+    }
+}
+
+// A "%" in a picture's name would make FFmpeg read a numbered sequence of other pictures.
+TEST(ConverterCommand, APictureIsReadAsTheOneFileItsNameNames) {
+    const std::pair<const char*, bool> rows[] = {
+        {"/in/x%d.jpg", true},  {"/in/100%.PNG", true}, {"/in/x%03d.tiff", true},
+        {"/in/x%d.avi", false}, {"/in/x.jpg", false},   {"/in/50%/x.jpg", false},
+        {"/in/x%d.gif", false}, {"/in/x%d", false},
+    };
+    for (const auto& [input, as_one_picture] : rows) {
+        SCOPED_TRACE(input);
+        const std::vector<std::string> one_picture{"-f", "image2", "-pattern_type", "none"};
+        EXPECT_EQ(job::InputOptions(input),
+                  as_one_picture ? one_picture : std::vector<std::string>{});
+        const job::ConverterCommand probe = job::MakeProbeCommand("/q/", input);
+        const job::ConverterCommand convert =
+            job::MakeConverterCommand("/q/", input, "/out/x.mp4", job::Direction::XvidToVideo);
+        for (const job::ConverterCommand* command : {&probe, &convert}) {
+            const auto i = std::find(command->arguments.begin(), command->arguments.end(), "-i");
+            ASSERT_NE(i, command->arguments.end());
+            EXPECT_EQ(*(i + 1), input);
+            EXPECT_EQ(std::find(command->arguments.begin(), i, "none") != i, as_one_picture);
+            EXPECT_EQ(command->command_line.find("-pattern_type none -i \"" + std::string(input) +
+                                                 "\"") != std::string::npos,
+                      as_one_picture);
+        }
     }
 }
 

@@ -65,6 +65,8 @@ TEST(OutputNaming, FreeFolderGivesTheUnnumberedName) {
         {"extension at the end only", W, ToVideo, 3, "D:\\out", "C:\\in\\clip.avi.old.avi",
          "D:\\out\\clip.avi.old.mp4"},
         {"no dot gains the suffix", W, ToVideo, 10, "D:\\out", "C:\\in\\clip", "D:\\out\\clip.mkv"},
+        {"a leading dot is no extension", P, ToVideo, 3, "/out", "/in/.clip", "/out/.clip.mp4"},
+        {"a hidden file's extension is", P, ToVideo, 3, "/out", "/in/.clip.avi", "/out/.clip.mp4"},
         {"dot in the folder is not an extension", W, ToVideo, 10, "D:\\out", "C:\\in.dir\\clip",
          "D:\\out\\clip.mkv"},
         {"name after a forward slash", W, ToVideo, 3, "D:\\out", "C:/in/clip.avi",
@@ -223,7 +225,6 @@ TEST(OutputNaming, ReservingCreatesTheFileSoTheNextJobGetsTheNextNumber) {
     EXPECT_EQ(outcome, job::NewFile::Taken);
     ASSERT_TRUE(first.file);
     EXPECT_TRUE(first.file->AtItsPath());
-
 }
 
 // A job only writes into a file it created: where none can be created the name is refused,
@@ -239,14 +240,16 @@ TEST(OutputNaming, ANameThatCannotBeReservedIsRefused) {
 #ifndef _WIN32
     // Read-only for whoever converts.
     const std::string folder = out.MakeFolder("read-only");
-    EXPECT_EQ(AsUnprivileged(folder, 0555, [&] {
-                  const auto named =
-                      job::ReserveOutputPath({Direction::XvidToVideo, 3, folder, "/in/clip.avi"});
-                  return named.outcome == NamingOutcome::NameRefused &&
-                                 named.error == std::errc::permission_denied && !named.file
-                             ? 0
-                             : 1;
-              }),
+    EXPECT_EQ(AsUnprivileged(folder, 0555,
+                             [&] {
+                                 const auto named = job::ReserveOutputPath(
+                                     {Direction::XvidToVideo, 3, folder, "/in/clip.avi"});
+                                 return named.outcome == NamingOutcome::NameRefused &&
+                                                named.error == std::errc::permission_denied &&
+                                                !named.file
+                                            ? 0
+                                            : 1;
+                             }),
               0);
 #endif
 }
@@ -258,23 +261,25 @@ TEST(OutputNaming, DropFoldersAreReservedLikeAnyOther) {
     for (const mode_t mode : {mode_t(0333), mode_t(01733)}) {
         TempFolder out;
         const std::string folder = out.MakeFolder("drop");
-        EXPECT_EQ(AsUnprivileged(folder, mode, [&] {
-                      const NamingRequest request{Direction::XvidToVideo, 3, folder,
-                                                  "/in/clip.avi"};
-                      const auto first = job::ReserveOutputPath(request);
-                      const auto second = job::ReserveOutputPath(request);
-                      if (!first.reserved || !second.reserved ||
-                          first.path != job::WithTrailingSeparator(folder) + "clip.mp4" ||
-                          second.path != job::WithTrailingSeparator(folder) + "clip-(1).mp4") {
-                          return 1;
-                      }
-                      // And what a job removes there is its own file.
-                      return first.file->Remove() && !job::EntryExists(first.path) &&
-                                     job::EntryExists(second.path)
-                                 ? 0
-                                 : 2;
-                  }),
-                  0)
+        EXPECT_EQ(
+            AsUnprivileged(
+                folder, mode,
+                [&] {
+                    const NamingRequest request{Direction::XvidToVideo, 3, folder, "/in/clip.avi"};
+                    const auto first = job::ReserveOutputPath(request);
+                    const auto second = job::ReserveOutputPath(request);
+                    if (!first.reserved || !second.reserved ||
+                        first.path != job::WithTrailingSeparator(folder) + "clip.mp4" ||
+                        second.path != job::WithTrailingSeparator(folder) + "clip-(1).mp4") {
+                        return 1;
+                    }
+                    // And what a job removes there is its own file.
+                    return first.file->Remove() && !job::EntryExists(first.path) &&
+                                   job::EntryExists(second.path)
+                               ? 0
+                               : 2;
+                }),
+            0)
             << std::oct << mode;
     }
 }

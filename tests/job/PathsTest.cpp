@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "FileChecks.h"
 #include "Paths.h"
+#include "TempFolder.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using job::PathStyle;
 
@@ -72,6 +78,57 @@ TEST(Paths, NativeRulesOfThisPlatform) {
     EXPECT_EQ(job::FileNamePart("/in/a:b.avi"), "a:b.avi");
     EXPECT_EQ(job::WithTrailingSeparator("/out"), "/out/");
     EXPECT_EQ(job::WithTrailingSeparator(""), "/");
+#endif
+}
+
+// The trim is for typed text; a file whose name ends in a blank or a line break is taken as
+// it is, never the file that the trimmed text names beside it.
+TEST(Paths, TheInputBoxTextNamesTheFileAsItStands) {
+    TempFolder folder;
+    const std::string plain = folder.Touch("clip.avi");
+    struct Row {
+        const char* name;
+        std::string text;
+        bool blank_named_file;  // whether "clip.avi " exists beside "clip.avi"
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"stray blanks typed", "  " + plain + " \t", false, plain},
+        {"a pasted line break", plain + "\n", false, plain},
+        {"a name that ends in a blank", plain + " ", true, plain + " "},
+        {"blanks beyond that name", plain + "  ", true, plain},
+        {"nothing there at all", folder.Folder() + "gone.avi ", false,
+         folder.Folder() + "gone.avi"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.blank_named_file) {
+            folder.Touch("clip.avi ");
+        } else {
+            std::filesystem::remove(job::PathFromUtf8(plain + " "));
+        }
+        EXPECT_EQ(job::InputPathFromText(row.text, job::FileExists), row.expected);
+    }
+}
+
+// Only a regular file, links followed, is an input: a converter would wait on a pipe forever
+// and read a device without end.
+TEST(Paths, OnlyRegularFilesAreInputs) {
+    TempFolder folder;
+    const std::string file = folder.Touch("clip.avi", 3);
+    EXPECT_TRUE(job::IsRegularFile(file));
+    EXPECT_FALSE(job::IsRegularFile(folder.MakeFolder("sub")));
+    EXPECT_FALSE(job::IsRegularFile(folder.Folder() + "gone.avi"));
+#ifndef _WIN32
+    const std::string fifo = folder.Folder() + "fifo.avi";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(job::IsRegularFile(fifo));
+    const std::string zero = folder.Folder() + "zero.avi";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    EXPECT_FALSE(job::IsRegularFile(zero));
+    const std::string link = folder.Folder() + "link.avi";
+    std::filesystem::create_symlink(file, link);
+    EXPECT_TRUE(job::IsRegularFile(link));
 #endif
 }
 

@@ -12,7 +12,8 @@
 // Permissions mean nothing to root, who runs the tests in CI: a check of what a folder's mode
 // allows runs in a child that has become the unprivileged "nobody" (65534), the folder handed
 // over to it. The child's exit status is the check's result: 0 for passed.
-inline int AsUnprivileged(const std::string& folder, mode_t mode, const std::function<int()>& check) {
+inline int AsUnprivileged(const std::string& folder, mode_t mode,
+                          const std::function<int()>& check) {
     constexpr uid_t kNobody = 65534;
     const bool root = ::geteuid() == 0;
     if (root) {
