@@ -51,8 +51,13 @@ std::optional<double> ParseTimestamp(std::string_view text) {
     if (TakeChar(text, '.') && !TakeNumber(text, fraction, true)) {
         return std::nullopt;
     }
-    const double total = hours * 3600 + minutes * 60 + seconds + fraction;
-    return std::isfinite(total) ? std::optional<double>(total) : std::nullopt;
+    // FFmpeg's times are microseconds in 64 bits: no more hours than those hold, and minutes
+    // and seconds below 60. Anything else is no time of FFmpeg's.
+    constexpr double kMaxHours = 2562047;
+    if (minutes >= 60 || seconds >= 60 || hours > kMaxHours) {
+        return std::nullopt;
+    }
+    return hours * 3600 + minutes * 60 + seconds + fraction;
 }
 
 void ProgressParser::Feed(std::string_view text) {
@@ -126,13 +131,16 @@ std::optional<double> TimeLeft(double elapsed_seconds, double fraction) {
 }
 
 std::string ClockText(double seconds) {
-    const long total = std::lround(seconds);
+    // Whatever a caller computed, the text stays a time: no overflow into negative numbers.
+    constexpr double kLongest = 1e13;
+    const long long total =
+        std::llround(std::isfinite(seconds) ? std::clamp(seconds, 0.0, kLongest) : 0.0);
     char text[32];
     if (total >= 3600) {
-        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60,
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60,
                       total % 60);
     } else {
-        std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
+        std::snprintf(text, sizeof text, "%lld:%02lld", total / 60, total % 60);
     }
     return text;
 }

@@ -28,6 +28,10 @@ TEST(Progress, Timestamps) {
         {"-00:00:00.02", std::nullopt},
         {"00:00", std::nullopt},
         {"", std::nullopt},
+        {"00:99:99.99", std::nullopt},
+        {"00:00:60.00", std::nullopt},
+        {"2562047:00:00.00", 2562047.0 * 3600},
+        {"99999999999999999999:00:00.00", std::nullopt},
     };
     for (const auto& [text, seconds] : rows) {
         SCOPED_TRACE(text);
@@ -37,6 +41,14 @@ TEST(Progress, Timestamps) {
             EXPECT_NEAR(*parsed, *seconds, 1e-9);
         }
     }
+}
+
+TEST(Progress, ClockTextStaysATime) {
+    EXPECT_EQ(job::ClockText(3.4), "0:03");
+    EXPECT_EQ(job::ClockText(3723.5), "1:02:04");
+    EXPECT_EQ(job::ClockText(2562047.0 * 3600), "2562047:00:00");
+    EXPECT_EQ(job::ClockText(1e300), "2777777777:46:40");
+    EXPECT_EQ(job::ClockText(-5), "0:00");
 }
 
 struct FeedRow {
@@ -110,15 +122,14 @@ TEST(Progress, TimeLeftAndText) {
 }
 
 TEST(Progress, AnAbsurdLengthGivesNoTimeLeft) {
-    job::ProgressParser parser;
-    parser.Feed("  Duration: 99999999999999999:00:00.00, start: 0\ntime=00:00:01.00\r");
-    ASSERT_TRUE(parser.Fraction());
-    EXPECT_FALSE(job::TimeLeft(3, *parser.Fraction()));
-    EXPECT_EQ(job::ProgressText(*parser.Fraction(), job::TimeLeft(3, *parser.Fraction())), "0%");
-    // Past what a double holds, there is no length at all.
-    job::ProgressParser endless;
-    endless.Feed("  Duration: " + std::string(400, '9') + ":00:00.00\ntime=00:00:01.00\r");
-    EXPECT_FALSE(endless.Duration());
+    // More hours than FFmpeg can hold is no length at all: the bar shows it is busy.
+    for (const std::string hours : {std::string("99999999999999999"), std::string(400, '9')}) {
+        job::ProgressParser parser;
+        parser.Feed("  Duration: " + hours + ":00:00.00, start: 0\ntime=00:00:01.00\r");
+        EXPECT_FALSE(parser.Duration());
+        EXPECT_FALSE(parser.Fraction());
+    }
+    EXPECT_FALSE(job::TimeLeft(3, 1e-12));
     EXPECT_FALSE(job::TimeLeft(1e308, 1e-300));
 }
 
