@@ -3,6 +3,8 @@
 #ifdef QUARVEL_HAS_DBUS
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #endif
 
 #include <QAbstractItemView>
@@ -13,6 +15,7 @@
 #include <QScreen>
 
 #include "AppTitle.h"
+#include "PlainText.h"
 
 namespace {
 
@@ -31,7 +34,9 @@ class TScreenCentredBox : public QMessageBox {
 };
 
 void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
-    TScreenCentredBox box(icon, kAppTitle, text, QMessageBox::Ok, owner);
+    TScreenCentredBox box(icon, kAppTitle, QString(), QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);  // names are shown as they are, never as markup
+    box.setText(text);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
@@ -66,7 +71,25 @@ void AllowSeveralFiles(QFileDialog& dialog) {
 
 }  // namespace
 
-TQtDesktop::TQtDesktop() = default;
+TQtDesktop::TQtDesktop() {
+#ifdef QUARVEL_HAS_DBUS
+    // Whether the notification server reads markup in bodies, asked once and answered later;
+    // until then bodies are escaped, as most servers read markup.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetCapabilities"));
+    auto* answer = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished,
+                     [markup = FBodyMarkup](QDBusPendingCallWatcher* watcher) {
+                         const QDBusPendingReply<QStringList> reply = *watcher;
+                         if (reply.isValid()) {
+                             *markup = reply.value().contains(QStringLiteral("body-markup"));
+                         }
+                         watcher->deleteLater();
+                     });
+#endif
+}
 TQtDesktop::~TQtDesktop() = default;
 
 void TQtDesktop::ShowMessage(QWidget* owner, const QString& text) {
@@ -135,8 +158,8 @@ void TQtDesktop::Notify(const QString& title, const QString& text) {
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    call << QStringLiteral("Quarvel") << uint(0) << QStringLiteral("quarvel") << title << text
-         << QStringList() << QVariantMap() << int(-1);
+    call << QStringLiteral("Quarvel") << uint(0) << QStringLiteral("quarvel") << title
+         << NotificationBody(text, *FBodyMarkup) << QStringList() << QVariantMap() << int(-1);
     QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
 #else
     Q_UNUSED(title);

@@ -59,4 +59,8 @@ class TQtDesktop : public TDesktop {
                                         const QString& startFolder) override;
     bool OpenUrl(const QUrl& url) override;
     void Notify(const QString& title, const QString& text) override;
+
+  private:
+    // Whether the notification server reads markup in bodies: asked once, answered later.
+    std::shared_ptr<bool> FBodyMarkup = std::make_shared<bool>(true);
 };

@@ -180,6 +180,7 @@ void TXvidForm::CreateOpenGroup() {
     QueueLabel = new QLabel(OpenEdit);
     QueueLabel->setObjectName(QStringLiteral("QueueLabel"));
     QueueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QueueLabel->setTextFormat(Qt::PlainText);
     QueueLabel->setForegroundRole(QPalette::PlaceholderText);
     QueueLabel->setAccessibleName(QStringLiteral("Files to convert"));
     QueueLabel->hide();

@@ -10,6 +10,7 @@
 
 #include "AppTitle.h"
 #include "Paths.h"
+#include "PlainText.h"
 #include "Utf8.h"
 #include "XvidUnit.h"
 
@@ -202,9 +203,9 @@ void TXvidForm::ShowQueueLabel() {
     }
     QueueLabel->setText(QStringLiteral("%1 of %2").arg(current + 1).arg(files.size()));
     const QString list = FileList(files, current);
-    QueueLabel->setToolTip(list);
+    QueueLabel->setToolTip(PlainToolTip(list));
     QueueLabel->setAccessibleDescription(list);
-    OpenEdit->setToolTip(list);
+    OpenEdit->setToolTip(PlainToolTip(list));
     const int width = QueueLabel->fontMetrics().horizontalAdvance(QueueLabel->text()) + 8;
     QueueLabel->setGeometry(OpenEdit->width() - width - 2, 2, width, OpenEdit->height() - 4);
     OpenEdit->setTextMargins(0, 0, width, 0);

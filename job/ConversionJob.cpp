@@ -7,6 +7,7 @@
 
 #include "FailureReason.h"
 #include "FileChecks.h"
+#include "LogText.h"
 #include "Paths.h"
 
 namespace job {
@@ -23,18 +24,18 @@ std::size_t LineBreaks(std::string_view text) {
 }
 
 // The path as the log names it: a relative one from the current folder, so that the line
-// says where the file is.
+// says where the file is, and a name that holds a line break stays on its line.
 std::string AbsoluteText(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), ec);
     if (ec) {
-        return path;
+        return DefusedName(path);
     }
 #ifdef _WIN32
     const std::u8string text = absolute.u8string();
-    return std::string(text.begin(), text.end());
+    return DefusedName(std::string(text.begin(), text.end()));
 #else
-    return absolute.string();
+    return DefusedName(absolute.string());
 #endif
 }
 

@@ -4,6 +4,7 @@
 
 #include "ConversionRules.h"
 #include "ConverterContract.h"
+#include "LogText.h"
 #include "OutputNaming.h"
 
 namespace job {
@@ -76,7 +77,8 @@ std::string NameRefusedText(const ChosenName& name, std::string_view separator) 
     if (!reason.empty()) {
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
     }
-    return "Cannot use the output name " + name.output + std::string(separator) + reason + ".";
+    return "Cannot use the output name " + DefusedName(name.output) + std::string(separator) +
+           reason + ".";
 }
 
 }  // namespace job

@@ -1,5 +1,7 @@
 #include "ConverterTextDecoder.h"
 
+#include "LogText.h"
+
 namespace job {
 
 namespace {
@@ -114,7 +116,7 @@ std::string ConverterTextDecoder::DecodeSegment(std::string_view bytes) const {
     if (bytes.empty()) {
         return {};
     }
-    return ValidUtf8Prefix(bytes) == bytes.size() ? std::string(bytes) : fallback_(bytes);
+    return DefusedText(ValidUtf8Prefix(bytes) == bytes.size() ? bytes : fallback_(bytes));
 }
 
 std::string ConverterTextDecoder::Decode(std::string_view bytes) {
@@ -136,7 +138,7 @@ std::string ConverterTextDecoder::Decode(std::string_view bytes) {
 }
 
 std::string ConverterTextDecoder::Flush() {
-    std::string text = pending_.empty() ? std::string() : fallback_(pending_);
+    std::string text = pending_.empty() ? std::string() : DefusedText(fallback_(pending_));
     pending_.clear();
     return text;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "LogText.h"
 #include "Progress.h"
 
 namespace job {
@@ -54,7 +55,7 @@ std::string QueueHeaderLine(std::size_t index, std::size_t count, const std::str
     line += " of ";
     line += std::to_string(count);
     line += "] ";
-    line += input;
+    line += DefusedName(input);
     return line;
 }
 
@@ -111,7 +112,7 @@ std::string QueueSummaryLine(const std::vector<QueuedFile>& files) {
             ++written;
             continue;
         }
-        missed += (missed.empty() ? "; not converted: " : ", ") + file.input + " (" +
+        missed += (missed.empty() ? "; not converted: " : ", ") + DefusedName(file.input) + " (" +
                   (file.reason.empty() ? std::string(Why(file.outcome)) : Phrase(file.reason)) +
                   ")";
     }

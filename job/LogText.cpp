@@ -47,6 +47,59 @@ std::string_view TrimControl(std::string_view text) {
     return text;
 }
 
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// The length of the direction control at text[at] in UTF-8, or 0: U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069.
+std::size_t DirectionControlAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t k) {
+        return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0;
+    };
+    if (byte(0) == 0xD8 && byte(1) == 0x9C) {
+        return 2;
+    }
+    if (byte(0) != 0xE2) {
+        return 0;
+    }
+    const unsigned char second = byte(1);
+    const unsigned char third = byte(2);
+    const bool marks =
+        second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE));
+    const bool isolates = second == 0x81 && third >= 0xA6 && third <= 0xA9;
+    return marks || isolates ? 3 : 0;
+}
+
+std::string Defused(std::string_view text, bool controls_too) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c == 0 || (controls_too && (c < 0x20 || c == 0x7F))) {
+            out += kReplacementCharacter;
+            ++at;
+        } else if (const std::size_t length = DirectionControlAt(text, at)) {
+            out += kReplacementCharacter;
+            at += length;
+        } else {
+            out += text[at];
+            ++at;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string DefusedText(std::string_view text) {
+    return Defused(text, false);
+}
+
+std::string DefusedName(std::string_view name) {
+    return Defused(name, true);
+}
+
 bool RemoveFirst(std::string& text, std::string_view what) {
     const auto at = text.find(what);
     if (at == std::string::npos) {

@@ -20,6 +20,13 @@ std::string Thin(std::string_view text);
 // Without the leading and trailing characters of code 32 or less.
 std::string_view TrimControl(std::string_view text);
 
+// Text from outside (the converter's messages, file names) made harmless to show: NUL bytes
+// and the controls that reverse or isolate the direction of what follows (U+202E would show
+// "clip.mp4" as "4pm.pilc") become U+FFFD; so do line breaks and the other controls in a
+// name, which would split or garble the one line it stands in. Valid UTF-8 in, valid out.
+std::string DefusedText(std::string_view text);
+std::string DefusedName(std::string_view name);
+
 // Removes the first occurrence of what from text; true when there was one.
 bool RemoveFirst(std::string& text, std::string_view what);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConverterTextDecoder.h"
+#include "LogText.h"
 
 namespace {
 
@@ -36,6 +37,31 @@ TEST(ConverterTextDecoder, InvalidBytesAreReplaced) {
         decoded += decoder.Flush();
         EXPECT_EQ(decoded, text);
     }
+}
+
+// What the converter writes can reverse the direction of the rest of a line, or carry NUL
+// bytes into the copied log; both are shown as the replacement character.
+TEST(ConverterTextDecoder, DirectionControlsAndNulBytesAreMadeHarmless) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"to 'evil\xE2\x80\xAE"
+         "4pm.avi'\n",
+         "to 'evil" + kReplacement + "4pm.avi'\n"},
+        {"\xE2\x81\xA6isolate\xE2\x81\xA9", kReplacement + "isolate" + kReplacement},
+        {"mark\xE2\x80\x8F \xD8\x9C", "mark" + kReplacement + " " + kReplacement},
+        {std::string("nul\0byte\r\n", 10), "nul" + kReplacement + "byte\r\n"},
+        {"kept: \xE2\x80\x94 \xE2\x80\xA6 \xD8\xA7", "kept: \xE2\x80\x94 \xE2\x80\xA6 \xD8\xA7"},
+    };
+    for (const auto& [bytes, text] : rows) {
+        SCOPED_TRACE(bytes);
+        job::ConverterTextDecoder decoder(job::ReplaceInvalidUtf8);
+        std::string decoded = decoder.Decode(bytes);
+        decoded += decoder.Flush();
+        EXPECT_EQ(decoded, text);
+    }
+    // A name in a line of the program's own keeps to that line.
+    EXPECT_EQ(job::DefusedName("/out/a\nb\t\xE2\x80\xAE"
+                               "c.mp4"),
+              "/out/a" + kReplacement + "b" + kReplacement + kReplacement + "c.mp4");
 }
 
 TEST(ConverterTextDecoder, UnfinishedCharacterAtTheEndIsFlushed) {

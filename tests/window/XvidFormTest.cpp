@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -22,6 +23,7 @@
 #include "FileFilters.h"
 #include "FormFixture.h"
 #include "OutputNaming.h"
+#include "PlainText.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ class XvidFormTest : public QObject {
 
   private slots:
     void startsInItsSpecifiedState();
+    void namesThatLookLikeMarkupStayText();
     void controlsHaveTheirNamesAndCaptions();
     void formatItemsInIndexOrderTwoPerColumn();
     void appFolderEndsWithOneSeparator_data();
@@ -623,6 +626,7 @@ void XvidFormTest::realBoxes() {
     TQtDesktop desktop;
     QString title;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::Information;
     qsizetype buttons = 0;
     QPoint offCentre;
@@ -631,6 +635,7 @@ void XvidFormTest::realBoxes() {
         QVERIFY(box);
         title = box->windowTitle();
         text = box->text();
+        format = box->textFormat();
         icon = box->icon();
         buttons = box->buttons().size();
         offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
@@ -645,10 +650,39 @@ void XvidFormTest::realBoxes() {
     QCOMPARE(text, error ? QStringLiteral("Broken.")
                          : QStringLiteral("Please input one video file to convert."));
     QCOMPARE(icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
+    QCOMPARE(format, Qt::PlainText);  // a name such as "<img src=x.jpg>" is shown as it is
     QCOMPARE(buttons, 1);
     QVERIFY2(offCentre.manhattanLength() <= 4,
              qPrintable(QString::number(offCentre.manhattanLength())));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A name is shown as the text it is wherever it appears: in the queue's tooltip, and in a
+// notification's body, escaped for a server that reads markup there.
+void XvidFormTest::namesThatLookLikeMarkupStayText() {
+    const QStringList names{QStringLiteral("/in/<img src=red.jpg>.avi"),
+                            QStringLiteral("/in/<b>bold</b> &amp; more.avi"),
+                            QStringLiteral("/in/<a href='https://example.com'>x</a>.avi")};
+    FormFixture f;
+    f.form->show();
+    TOpenFileChoice choice;
+    choice.file = names[0];
+    choice.files = names;
+    f.desktop->openAnswers << choice;
+    QTest::mouseClick(f.form->OpenSpeedButton, Qt::LeftButton);
+    QCOMPARE(f.form->FInputs, names);
+    for (const QString& tip : {f.form->QueueLabel->toolTip(), f.form->OpenEdit->toolTip()}) {
+        QVERIFY(Qt::mightBeRichText(tip));
+        const QString shown = QTextDocumentFragment::fromHtml(tip).toPlainText();
+        for (const QString& name : names) {
+            QVERIFY2(shown.contains(name), qPrintable(shown));
+        }
+        QVERIFY2(!tip.contains(QStringLiteral("<img")), qPrintable(tip));
+    }
+    const QString text = QStringLiteral("Written: /out/<b>x</b> & <a href=y>.mp4");
+    QCOMPARE(NotificationBody(text, true),
+             QStringLiteral("Written: /out/&lt;b&gt;x&lt;/b&gt; &amp; &lt;a href=y&gt;.mp4"));
+    QCOMPARE(NotificationBody(text, false), text);
 }
 
 QTEST_MAIN(XvidFormTest)
