@@ -39,6 +39,13 @@ std::string AbsoluteText(const std::string& path) {
 #endif
 }
 
+// What FFmpeg says when it could not write or finish the output, although it may still exit
+// with 0: a full disk while writing an MP4's index ends in a file that does not play.
+constexpr std::string_view kOutputErrors[] = {
+    "Error writing trailer", "Error closing file", "No space left on device",
+    "Disk quota exceeded",   "File too large",     "Input/output error",
+};
+
 bool FolderExists(const std::string& path) {
     const std::string folder = FolderPart(path);
     std::error_code ec;
@@ -63,6 +70,9 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     input_.reset();
     tail_.clear();
     reason_.clear();
+    verify_ = std::move(request.verify);
+    output_error_ = false;
+    verify_skipped_ = false;
     const bool probing = request.probe && plan_;
     if (!StartConverter(probing ? *request.probe : request.command)) {
         // The name was reserved for this job alone; nothing will write there now. The earlier
@@ -92,7 +102,9 @@ bool ConversionJob::StartConverter(const ConverterCommand& command) {
 // The probe's listing is kept, not shown: the conversion's own messages list the input again.
 // Once the probe has exited and everything it wrote is read, the conversion is planned from
 // the listing and started in the same tick.
-void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResult& result) {
+// Reads a tick's share of a listing; true once the converter has exited and all of it is
+// read, with whatever the converter started ended and the listing in listing_ as text.
+bool ConversionJob::ReadListing(const std::optional<ConverterExit>& exit) {
     std::size_t read = 0;
     while (read < kTickReadBudget && process_->BytesWaiting() > 0) {
         const std::string chunk = process_->Read(read_chunk_);
@@ -105,13 +117,19 @@ void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResu
         }
     }
     if (!exit || process_->BytesWaiting() > 0) {
-        return;
+        return false;
     }
     process_->Terminate();  // whatever it started ends with it
-    std::string text = decoder_.Decode(listing_);
-    text += decoder_.Flush();
+    listing_ = decoder_.Decode(listing_) + decoder_.Flush();
+    return true;
+}
+
+void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResult& result) {
+    if (!ReadListing(exit)) {
+        return;
+    }
+    input_ = ParseMediaListing(listing_);
     listing_.clear();
-    input_ = ParseMediaListing(text);
     const PlannedCommand planned = plan_(*input_);
     result.ended = true;
     if (!planned.refusal.empty()) {
@@ -155,6 +173,15 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
         ReadProbe(exit, result);
         return result;
     }
+    if (state_ == JobState::Verifying) {
+        if (verify_skipped_) {
+            ReportWritten();
+        } else {
+            ReadVerification(process_->Exit());
+        }
+        result.ended = state_ == JobState::Ended;
+        return result;
+    }
     const std::string text = ReadPipeText();
     if (!text.empty()) {
         result.read = true;
@@ -163,6 +190,7 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
             progress_.Feed(text);
             result.progress = true;
             tail_ += text;
+            NoteOutputErrors(text.size());
             if (tail_.size() > 2 * kFailureTailBytes) {
                 tail_.erase(0, tail_.size() - kFailureTailBytes);
             }
@@ -204,11 +232,16 @@ void ConversionJob::OnExit(const ConverterExit& exit) {
         End(JobOutcome::Stopped);
         return;
     }
-    if (!exit.Succeeded()) {
+    if (!exit.Succeeded() || output_error_) {
         process_->Terminate();
         RemoveOutput();
         reason_ = FailureReason(tail_, exit.signal == 0 && !exit.unknown);
-        std::string line = FailureLine(exit);
+        // A converter that exited with 0 after an error about its output failed all the same;
+        // its exit code says nothing then.
+        std::string line = exit.Succeeded() ? "Conversion failed." : FailureLine(exit);
+        if (exit.Succeeded() && reason_.empty()) {
+            reason_ = "the output could not be finished";
+        }
         if (!reason_.empty()) {
             line.pop_back();  // its full stop
             line += ": " + reason_ + ".";
@@ -218,6 +251,23 @@ void ConversionJob::OnExit(const ConverterExit& exit) {
         return;
     }
     state_ = JobState::Draining;
+}
+
+// Only the text just added, and the end of what came before it, is searched: a message split
+// between two reads is still found, and a tick's cost stays in proportion to what it read.
+void ConversionJob::NoteOutputErrors(std::size_t new_bytes) {
+    if (output_error_) {
+        return;
+    }
+    constexpr std::size_t kLongestError = 32;
+    const std::size_t from = tail_.size() - std::min(tail_.size(), new_bytes + kLongestError);
+    const std::string_view recent = std::string_view(tail_).substr(from);
+    for (const std::string_view error : kOutputErrors) {
+        if (recent.find(error) != std::string_view::npos) {
+            output_error_ = true;
+            return;
+        }
+    }
 }
 
 void ConversionJob::CheckOutput(Clock::time_point now) {
@@ -266,7 +316,39 @@ void ConversionJob::CheckOutput(Clock::time_point now) {
         End(JobOutcome::NoOutput);
         return;
     }
-    AddLogLine("Output file: " + shown);
+    if (verify_) {
+        // The converter opens the finished file as an input: a few milliseconds of reading
+        // its header and index.
+        const ConverterCommand verify = *verify_;
+        verify_.reset();
+        listing_.clear();
+        if (StartConverter(verify)) {
+            state_ = JobState::Verifying;
+            return;
+        }
+        AddLogLine("The output could not be checked: the converter did not start again.");
+    }
+    ReportWritten();
+}
+
+void ConversionJob::ReadVerification(const std::optional<ConverterExit>& exit) {
+    if (!ReadListing(exit)) {
+        return;
+    }
+    const MediaInfo written = ParseMediaListing(listing_);
+    listing_.clear();
+    if (written.readable && !written.streams.empty()) {
+        ReportWritten();
+        return;
+    }
+    RemoveOutput();
+    reason_ = "the output does not open";
+    AddLogLine("Conversion failed: " + reason_ + ".");
+    End(JobOutcome::Failed);
+}
+
+void ConversionJob::ReportWritten() {
+    AddLogLine("Output file: " + AbsoluteText(output_));
     if (const std::optional<std::string> line = ShortLine()) {
         AddLogLine(*line);
         End(JobOutcome::Short);
@@ -301,7 +383,8 @@ void ConversionJob::End(JobOutcome outcome) {
 
 // True once the converter itself has exited successfully, seen or not yet seen by a tick.
 bool ConversionJob::ConverterFinished() {
-    if (state_ == JobState::Draining || state_ == JobState::Checking) {
+    if (state_ == JobState::Draining || state_ == JobState::Checking ||
+        state_ == JobState::Verifying) {
         return true;
     }
     if (state_ != JobState::Running) {
@@ -317,6 +400,9 @@ void ConversionJob::Stop() {
     }
     const bool finished = ConverterFinished();
     process_->Terminate();
+    if (state_ == JobState::Verifying) {
+        verify_skipped_ = true;  // the look at the finished file is given up, not the file
+    }
     if (finished) {
         return;  // what it started is ended; its output is the user's and is checked as usual
     }

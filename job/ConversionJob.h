@@ -29,11 +29,13 @@
 //   Draining   it exited successfully; what it started      empty tick: none of it is left
 //              may still run or hold its pipe open
 //   Checking   the output's size cannot be read yet         a later empty tick; 5 s
+//   Verifying  the converter lists what the finished file   empty tick: it exited (Written,
+//              holds (when the request asks for it)         or Failed: it does not open)
 //   Ended      with an Outcome                              Start
 // A start is not a state of its own: it succeeds or ends the job at once (CannotStart).
 namespace job {
 
-enum class JobState { Idle, Probing, Running, Stopping, Draining, Checking, Ended };
+enum class JobState { Idle, Probing, Running, Stopping, Draining, Checking, Verifying, Ended };
 
 enum class JobOutcome {
     None,         // not ended
@@ -62,6 +64,9 @@ struct JobRequest {
     // is made from that listing by plan; command is then not used.
     std::optional<ConverterCommand> probe;
     std::function<PlannedCommand(const MediaInfo&)> plan;
+    // When there is one, the finished output is opened by the converter once more before it is
+    // reported, so that a file that does not open is never reported as written.
+    std::optional<ConverterCommand> verify;
 };
 
 class ConversionJob {
@@ -136,7 +141,11 @@ class ConversionJob {
 
   private:
     std::string ReadPipeText();
+    bool ReadListing(const std::optional<ConverterExit>& exit);
     void ReadProbe(const std::optional<ConverterExit>& exit, TickResult& result);
+    void ReadVerification(const std::optional<ConverterExit>& exit);
+    void NoteOutputErrors(std::size_t new_bytes);
+    void ReportWritten();
     bool StartConverter(const ConverterCommand& command);
     void OnExit(const ConverterExit& exit);
     bool ConverterFinished();
@@ -163,6 +172,9 @@ class ConversionJob {
     std::optional<MediaInfo> input_;
     std::string tail_;  // the end of the converter's text, for the reason of a failure
     std::string reason_;
+    std::optional<ConverterCommand> verify_;
+    bool output_error_ = false;    // the converter said it could not write or finish the file
+    bool verify_skipped_ = false;  // Stop while the finished file was looked at
 };
 
 }  // namespace job

@@ -67,6 +67,10 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
             return planned;
         };
     }
+    if (request.look_first) {
+        job.verify = MakeProbeCommand(request.app_folder, output);
+        ReadThroughDescriptor(*job.verify, descriptor);
+    }
     job.output = output;
     job.file = std::move(file);
     return job;

@@ -99,6 +99,14 @@ void WriteThroughDescriptor(ConverterCommand& command, const std::string& output
     command.output_descriptor = descriptor;
 }
 
+void ReadThroughDescriptor(ConverterCommand& command, int descriptor) {
+    if (descriptor < 0 || command.arguments.empty()) {
+        return;
+    }
+    command.arguments.back() = "/proc/self/fd/" + std::to_string(kConverterOutputDescriptor);
+    command.output_descriptor = descriptor;
+}
+
 namespace {
 
 // Fits the picture inside width x height, keeping its aspect and never making it larger, with

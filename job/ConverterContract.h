@@ -52,6 +52,10 @@ std::string_view MuxerFor(std::string_view output);
 // That name has no suffix, so the muxer is named. The Windows command-line text is unchanged.
 void WriteThroughDescriptor(ConverterCommand& command, const std::string& output, int descriptor);
 
+// A probe of the job's own output changed to read that very file, through the descriptor the
+// job holds, whatever has been put at its path since. The Windows text is unchanged.
+void ReadThroughDescriptor(ConverterCommand& command, int descriptor);
+
 // True for the sound-only kinds (MP3, WMA, WAV), whose output must drop the input's video:
 // their muxers would otherwise keep it (WMA's ASF takes a video stream, MP3 a picture).
 bool IsSoundOnly(std::string_view output);

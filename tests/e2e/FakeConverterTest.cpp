@@ -717,7 +717,7 @@ void FakeConverterTest::aQueueConvertsEachFileInTurnWhateverTheOutcome() {
     QCOMPARE(f.form->OpenEdit->text(), inputs[0]);
     QVERIFY(f.form->QueueLabel->isVisible());
     QCOMPARE(f.form->QueueLabel->text(), QStringLiteral("1 of 4"));
-    QVERIFY(f.form->QueueLabel->toolTip().contains(inputs[3]));
+    QVERIFY(f.form->QueueLabel->accessibleDescription().contains(inputs[3]));
     QFile::remove(inputs[3]);  // gone before its turn comes
 
     QVERIFY(f.Convert());

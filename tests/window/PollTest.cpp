@@ -893,7 +893,7 @@ void PollTest::dropOnTheWindowActsAsChoosingTheFile() {
     QCOMPARE(form.OpenEdit->text(), second);
     QVERIFY(form.QueueLabel->isVisible());
     QCOMPARE(form.QueueLabel->text(), QStringLiteral("1 of 2"));
-    QCOMPARE(form.QueueLabel->toolTip(), "\u25B8 " + second + "\n   " + file);
+    QCOMPARE(form.QueueLabel->accessibleDescription(), "\u25B8 " + second + "\n   " + file);
     QVERIFY(form.QueueLabel->geometry().right() < form.OpenEdit->width());
     QVERIFY(form.OpenEdit->textMargins().right() >= form.QueueLabel->width());
     // A long list shows the files around the current one.
@@ -903,7 +903,7 @@ void PollTest::dropOnTheWindowActsAsChoosingTheFile() {
     }
     QVERIFY(drop(many));
     QCOMPARE(form.QueueLabel->text(), QStringLiteral("1 of 40"));
-    const QStringList lines = form.QueueLabel->toolTip().split('\n');
+    const QStringList lines = form.QueueLabel->accessibleDescription().split('\n');
     QCOMPARE(lines.size(), 16);
     QCOMPARE(lines.first(), "\u25B8 " + f.WorkFolder() + "clip0.avi");
     QCOMPARE(lines.last(), QStringLiteral("   \u2026 25 more"));
