@@ -189,6 +189,7 @@ class FakeConverterTest : public QObject {
     void commandLine_data();
     void commandLine();
     void aNameThatIsNotTextIsRefused();
+    void anOutputThatDoesNotOpenIsAFailure();
     void aFileThatCannotBeOpenedIsSaidAndTheWindowStays();
 };
 
@@ -986,4 +987,18 @@ void FakeConverterTest::stopWhileTheInputIsListed() {
 }
 
 QTEST_MAIN(FakeConverterTest)
+// The converter exited with 0, but what it left does not open as media: it is removed.
+void FakeConverterTest::anOutputThatDoesNotOpenIsAFailure() {
+    FakeConverterFixture f;
+    f.Input();
+    f.PrepareJob(3);
+    f.Script({"junk 4096", "exit 0"});
+    QVERIFY(f.Convert());
+    QVERIFY2(f.LogShown().endsWith("Conversion failed: the output does not open.\n"),
+             qPrintable(f.LogShown()));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Failed"));
+    QVERIFY(!QFile::exists(f.WorkFolder() + "clip.mp4"));
+    QVERIFY(!f.form->OpenFolderButton->isEnabled());
+}
+
 #include "FakeConverterTest.moc"

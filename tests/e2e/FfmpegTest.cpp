@@ -202,6 +202,7 @@ class FfmpegTest : public QObject {
     void videoToXvidIsEncodedByLibxvid();
     void pathsWithSpacesAndNonAsciiLetters();
     void aPictureNamedLikeASequenceIsThatPicture();
+    void aFullDiskIsAFailure();
     void progressBarMovesAndReachesFull();
     void aQueueOfThreeClips();
     void stopEndsTheConverterAndRemovesItsOutput();
@@ -377,6 +378,33 @@ void FfmpegTest::aPictureNamedLikeASequenceIsThatPicture() {
     QVERIFY2(log.contains("80x48"), qPrintable(log));
     QVERIFY2(!log.contains("32x32"), qPrintable(log));
     QVERIFY2(log.endsWith("Output file: " + folder + "x%d.mp4\n"), qPrintable(log));
+#endif
+}
+
+// FFmpeg exits with 0 when a full disk leaves it unable to write an MP4's index; the file
+// does not play, and is not reported as written.
+void FfmpegTest::aFullDiskIsAFailure() {
+#ifdef Q_OS_WIN
+    QSKIP("A small disk is made with a Linux mount.");
+#else
+    const QString clip =
+        MakeClip("full.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 5, "320x240");
+    QVERIFY(!clip.isEmpty());
+    FfmpegFixture f;
+    const QString folder = f.Folder("full");
+    const QByteArray mount_point = QFile::encodeName(folder);
+    if (Run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}).first !=
+        0) {
+        QSKIP("No small disk can be mounted here (needs root).");
+    }
+    struct Unmount {
+        QString folder;
+        ~Unmount() { Run(QStringLiteral("umount"), {folder}); }
+    } unmount{folder};
+    const QString log = f.Convert(clip, folder, 3);
+    QVERIFY2(log.endsWith("Conversion failed: the disk is full.\n"), qPrintable(log));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Failed"));
+    QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
 #endif
 }
 

@@ -6,6 +6,7 @@
 //   error TEXT     the same on standard error
 //   sleep MS       waits
 //   output N       writes N bytes to OUTPUT
+//   junk N         writes N bytes to OUTPUT that it does not open as media when asked later
 //   args           prints each argument on a line of its own
 //   cmdline        prints the command-line text it was created with (Windows only)
 //   oem TEXT       writes TEXT in the system's OEM code page (Windows; elsewhere as it is)
@@ -20,7 +21,8 @@
 // Without a script it writes a 10-byte output and exits with 0.
 // Asked what an input holds (-hide_banner -i INPUT, no output) it follows INPUT.probe.script
 // if there is one, else prints INPUT.listing if there is one, else the listing of a small
-// Xvid AVI with sound, and exits with 1 as the real converter does. Arguments, paths and the
+// Xvid AVI with sound, and exits with 1 as the real converter does; a file of junk it says
+// it cannot read. Arguments, paths and the
 // script's name are Unicode on every platform, as a real converter's are.
 #include <chrono>
 #include <cstdio>
@@ -226,6 +228,11 @@ int main(int argc, char* argv[]) {
     if (probe) {
         std::error_code error;
         script_path = args[3] + ".probe.script";
+        std::ifstream probed(PathOf(args[3]), std::ios::binary);
+        if (probed.peek() == 'j') {
+            Write(stdout, args[3] + ": Invalid data found when processing input\n");
+            return 1;
+        }
         if (!std::filesystem::exists(PathOf(script_path), error)) {
             std::ifstream listing(PathOf(args[3] + ".listing"), std::ios::binary);
             const std::string text = listing ? std::string(std::istreambuf_iterator<char>(listing),
@@ -260,6 +267,8 @@ int main(int argc, char* argv[]) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(rest)));
         } else if (command == "output") {
             std::ofstream(output, std::ios::binary) << std::string(std::stoul(rest), 'v');
+        } else if (command == "junk") {
+            std::ofstream(output, std::ios::binary) << std::string(std::stoul(rest), 'j');
         } else if (command == "args") {
             for (std::size_t i = 1; i < args.size(); ++i) {
                 Write(stdout, args[i] + "\n");

@@ -482,9 +482,14 @@ struct LookingJobFixture {
     TempFolder folder;
     std::shared_ptr<FakeConverterState> probe = std::make_shared<FakeConverterState>();
     std::shared_ptr<FakeConverterState> converter = std::make_shared<FakeConverterState>();
+    std::shared_ptr<FakeConverterState> verifier = std::make_shared<FakeConverterState>();
     int made = 0;
-    ConversionJob job{
-        [this] { return std::make_unique<FakeConverterProcess>(made++ == 0 ? probe : converter); }};
+    ConversionJob job{[this] {
+        const int which = made++;
+        return std::make_unique<FakeConverterProcess>(which == 0   ? probe
+                                                      : which == 1 ? converter
+                                                                   : verifier);
+    }};
     std::string output;
 
     bool Start(int format_index) {
@@ -539,6 +544,57 @@ TEST(ConversionJob, TheInputIsListedFirstAndTheCommandChosenForIt) {
     f.job.Tick({});
     EXPECT_DOUBLE_EQ(*f.job.Progress().Duration(), 100);
     EXPECT_DOUBLE_EQ(*f.job.Progress().Fraction(), 0.5);
+}
+
+// The finished file is opened once more, through the job's own file, before it is reported:
+// one that does not open is a failure and is removed; Stop meanwhile leaves it written.
+TEST(ConversionJob, TheFinishedFileIsOpenedOnceMoreBeforeItIsReported) {
+    struct Case {
+        const char* name;
+        std::string listing;
+        bool stop;
+        JobOutcome outcome;
+        std::string last_line;
+    };
+    const std::string written = "Output file: ";
+    const Case cases[] = {
+        {"it opens", kSilentVideoListing, false, JobOutcome::Written, written},
+        {"it does not open", "/proc/self/fd/3: Invalid data found when processing input\n", false,
+         JobOutcome::Failed, "Conversion failed: the output does not open."},
+        {"it opens with nothing in it", "Input #0, mp4, from 'x':\n  Duration: N/A\n", false,
+         JobOutcome::Failed, "Conversion failed: the output does not open."},
+        {"Stop while it is opened", "", true, JobOutcome::Written, written},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LookingJobFixture f;
+        ASSERT_TRUE(f.Start(3));
+        f.Listed(kSilentVideoListing);
+        f.job.Tick({});
+        std::ofstream(job::PathFromUtf8(f.output)) << "converted";
+        f.converter->running = false;
+        f.job.Tick({});
+        ASSERT_EQ(f.job.State(), JobState::Verifying);
+        ASSERT_EQ(f.verifier->started.size(), 1u);
+        const job::ConverterCommand& asked = f.verifier->started[0];
+        EXPECT_EQ(asked.arguments.front(), "-hide_banner");
+#ifndef _WIN32
+        EXPECT_EQ(asked.arguments.back(), "/proc/self/fd/3");
+        EXPECT_GE(asked.output_descriptor, 0);
+#endif
+        if (c.stop) {
+            f.job.Stop();
+            EXPECT_TRUE(f.verifier->terminated);
+        } else {
+            f.verifier->waiting = c.listing;
+            f.verifier->running = false;
+            f.verifier->exit = {1, 0};
+        }
+        f.job.Tick({});
+        EXPECT_EQ(f.job.Outcome(), c.outcome);
+        EXPECT_TRUE(LastLine(f.job.Log().Text()).starts_with(c.last_line)) << f.job.Log().Text();
+        EXPECT_EQ(job::EntryExists(f.output), c.outcome == JobOutcome::Written);
+    }
 }
 
 TEST(ConversionJob, AnInputThatLacksWhatTheKindNeedsIsRefusedBeforeAnythingIsWritten) {
@@ -613,6 +669,15 @@ TEST(ConversionJob, AFailureSaysWhy) {
          "Conversion failed (exit code 1): Something odd happened."},
         {"working\r\n", {0, 9}, "Conversion failed (killed by signal 9)."},
         {"", {1, 0}, "Conversion failed (exit code 1)."},
+        // FFmpeg exits with 0 after it could not write an MP4's index to a full disk.
+        {"frame=  12 time=00:00:00.48\rError writing trailer of /out/clip.mp4: No space left "
+         "on device\r\nError closing file /out/clip.mp4: No space left on device\r\n"
+         "[libx264 @ 0x1] kb/s:47.66\r\n",
+         {0, 0},
+         "Conversion failed: the disk is full."},
+        {"Error closing file /out/clip.avi: Input/output error\r\n",
+         {0, 0},
+         "Conversion failed: Error closing file /out/clip.avi: Input/output error."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
@@ -624,5 +689,22 @@ TEST(ConversionJob, AFailureSaysWhy) {
         f.Tick();
         EXPECT_EQ(f.job.Outcome(), JobOutcome::Failed);
         EXPECT_EQ(LastLine(f.Log()), c.last_line);
+        EXPECT_FALSE(f.OutputThere());
     }
+}
+
+// The error is found however the converter's text is split between reads.
+TEST(ConversionJob, AnOutputErrorSplitBetweenReadsIsStillAFailure) {
+    JobFixture f;
+    ASSERT_TRUE(f.Start());
+    f.Write(64 * 1024);
+    f.converter->waiting = "frame=  12 time=00:00:00.48\r[mp4 @ 0x1] No space le";
+    f.Tick();
+    f.converter->waiting = "ft on device\r\n";
+    f.Tick();
+    f.converter->running = false;
+    f.Tick();
+    EXPECT_EQ(f.job.Outcome(), JobOutcome::Failed);
+    EXPECT_EQ(f.job.Reason(), "the disk is full");
+    EXPECT_FALSE(f.OutputThere());
 }
