@@ -383,7 +383,7 @@ void TXvidForm::TimerTimer() {
         if (tick.ended) {
             const job::JobOutcome outcome = FJob.Outcome();
             if (outcome == job::JobOutcome::Written || outcome == job::JobOutcome::Short) {
-                FWrittenFile = FOutputFile;
+                FWrittenFile = FromUtf8(FJob.Output());  // where it is now
             }
             if (!queue) {
                 ConvertButton->setEnabled(true);

@@ -46,6 +46,20 @@ constexpr std::string_view kOutputErrors[] = {
     "Disk quota exceeded",   "File too large",     "Input/output error",
 };
 
+// Whether path leads to the place that is now: the same, links resolved.
+bool SamePlace(const std::string& now, const std::string& path) {
+#ifdef _WIN32
+    (void)now;
+    (void)path;
+    return true;  // nobody moves a file there, nor its folder, while the job holds it
+#else
+    std::error_code ec;
+    const std::filesystem::path resolved =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(PathFromUtf8(path), ec), ec);
+    return !ec && resolved == PathFromUtf8(now);
+#endif
+}
+
 bool FolderExists(const std::string& path) {
     const std::string folder = FolderPart(path);
     std::error_code ec;
@@ -272,16 +286,25 @@ void ConversionJob::NoteOutputErrors(std::size_t new_bytes) {
 
 void ConversionJob::CheckOutput(Clock::time_point now) {
     const std::string shown = AbsoluteText(output_);
-    if (file_ && !file_->AtItsPath()) {
-        // What the converter wrote went into the job's own file, which is no longer there;
-        // whatever took its place is somebody else's and is left alone.
-        if (!FolderExists(output_)) {
-            AddLogLine("The output folder is gone: " + FolderPart(shown));
-        } else if (EntryExists(output_)) {
-            AddLogLine("The output file was replaced while it was written: " + shown);
+    if (file_) {
+        // What the converter wrote went into the job's own file, wherever that is now; what
+        // stands at its old path may be somebody else's and is left alone.
+        const std::optional<std::string> now = file_->CurrentPath();
+        if (!now) {
+            if (!FolderExists(output_)) {
+                AddLogLine("The output folder is gone: " + FolderPart(shown));
+            } else if (EntryExists(output_)) {
+                AddLogLine("The output file was replaced while it was written: " + shown);
+            } else {
+                AddLogLine("The output file was removed while it was written: " + shown);
+            }
+            End(JobOutcome::NoOutput);
+            return;
         }
-        End(JobOutcome::NoOutput);
-        return;
+        if (!SamePlace(*now, output_)) {
+            AddLogLine("The output file was moved while it was written, from " + shown + ".");
+            output_ = *now;
+        }
     }
     if (!file_) {
         if (!EntryExists(output_)) {

@@ -1,5 +1,7 @@
 #include "OutputFile.h"
 
+#include <filesystem>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -106,6 +108,16 @@ bool OutputFile::Remove() {
     return removed;
 }
 
+std::optional<std::string> OutputFile::CurrentPath() const {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path_), ec);
+    if (ec) {
+        return path_;
+    }
+    const std::u8string text = absolute.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 int OutputFile::Descriptor() const {
     return -1;
 }
@@ -201,6 +213,25 @@ bool OutputFile::AtItsPath() const {
 
 bool OutputFile::Remove() {
     return AtItsPath() && ::unlinkat(handles_->folder, handles_->name.c_str(), 0) == 0;
+}
+
+std::optional<std::string> OutputFile::CurrentPath() const {
+    struct stat status {};
+    if (::fstat(handles_->file, &status) != 0 || status.st_nlink == 0) {
+        return std::nullopt;  // removed, even if it is still open here
+    }
+    // The kernel keeps the name of an open file up to date through renames and moves.
+    const std::string link = "/proc/self/fd/" + std::to_string(handles_->file);
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink(link.c_str(), path.data(), path.size());
+    if (length <= 0 || std::size_t(length) >= path.size()) {
+        return std::nullopt;
+    }
+    path.resize(std::size_t(length));
+    if (path.front() != '/' || path.ends_with(" (deleted)")) {
+        return std::nullopt;
+    }
+    return path;
 }
 
 int OutputFile::Descriptor() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -36,6 +37,11 @@ class OutputFile {
 
     // True while the entry at the path, in the folder the file was created in, is this file.
     bool AtItsPath() const;
+
+    // Where this file is now, whatever was renamed or moved since its creation: its whole
+    // path with every link resolved; nothing once it has been removed. Windows lets nobody
+    // move the file or its folder while it is held, so there it is the path it was made at.
+    std::optional<std::string> CurrentPath() const;
 
     // Removes the entry at the path if it is still this file; nothing else is ever removed.
     bool Remove();

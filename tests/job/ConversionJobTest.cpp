@@ -2,6 +2,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <cctype>
@@ -293,6 +294,51 @@ TEST(ConversionJob, TheOutputFolderGoneMidJobIsSaid) {
     EXPECT_EQ(f.job.Outcome(), JobOutcome::NoOutput);
     EXPECT_TRUE(f.Log().starts_with("The output folder is gone: ")) << f.Log();
 }
+
+#ifndef _WIN32
+// The output is renamed or moved while it is written: the closing line names where it is now,
+// never its old path, which may have come to mean somebody else's file.
+TEST(ConversionJob, AnOutputMovedMidJobIsNamedWhereItIsNow) {
+    enum class Move { Renamed, FolderRenamed, RenamedAndReplaced };
+    for (const Move move : {Move::Renamed, Move::FolderRenamed, Move::RenamedAndReplaced}) {
+        SCOPED_TRACE(int(move));
+        TempFolder root;
+        const std::string out = root.MakeFolder("out");
+        auto converter = std::make_shared<FakeConverterState>();
+        ConversionJob job{
+            [converter] { return std::make_unique<FakeConverterProcess>(converter); }};
+        job::ConversionRequest request;
+        request.look_first = false;
+        request.input = root.Touch("clip.avi", 5);
+        request.output_folder = out;
+        request.format_index = 3;
+        job::ChosenName name = job::ChooseOutputName(request);
+        const std::string old_path = name.output;
+        ASSERT_TRUE(job.Start(job::MakeJobRequest(request, name.output, std::move(name.file)), {}));
+        ASSERT_EQ(::write(converter->started[0].output_descriptor, "converted", 9), 9);
+        std::string now;
+        if (move == Move::FolderRenamed) {
+            std::filesystem::rename(out, root.Folder() + "renamed");
+            now = root.Folder() + "renamed/clip.mp4";
+        } else {
+            now = out + "/kept.mp4";
+            std::filesystem::rename(old_path, now);
+        }
+        const std::string victim = root.Touch("victim.txt", 3);
+        if (move == Move::RenamedAndReplaced) {
+            std::filesystem::create_symlink(victim, old_path);
+        }
+        converter->running = false;
+        job.Tick({});
+        EXPECT_EQ(job.Outcome(), JobOutcome::Written);
+        EXPECT_EQ(job.Output(), now);
+        EXPECT_EQ(job.Log().Text(), "The output file was moved while it was written, from " +
+                                        old_path + ".\r\nOutput file: " + now + "\r\n");
+        std::error_code ec;
+        EXPECT_EQ(job::FileSizeOf(victim, ec), 3u);
+    }
+}
+#endif
 
 TEST(ConversionJob, TheOutputLineNamesTheWholePathOfARelativeName) {
     TempFolder folder;

@@ -264,7 +264,9 @@ void PollTest::noOutputGivesNoLine() {
     QVERIFY(QFile::remove(f.form->FOutputFile));
     f.converter->running = false;
     QTRY_VERIFY(f.form->ConvertButton->isEnabled());
-    QCOMPARE(f.LogShown(), QStringLiteral("Converted nothing.\n"));
+    QCOMPARE(f.LogShown(),
+             "Converted nothing.\nThe output file was removed while it was written: " +
+                 f.form->FOutputFile + "\n");
     QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("No output"));
 }
 
