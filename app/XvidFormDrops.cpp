@@ -5,23 +5,38 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QSet>
+#include <QUrl>
 
 #include "FileChecks.h"
+#include "LogText.h"
 #include "Utf8.h"
 #include "XvidUnit.h"
 
+// Each name is looked at once, and what is refused is written into the log in one update, so
+// that a command line of thousands of names costs in proportion to their number.
 QStringList TXvidForm::OpenFromCommandLine(const QStringList& paths, const QStringList& notText) {
     QStringList files;
     QStringList refused;
+    const QSet<QString> notTextNames(notText.begin(), notText.end());
     for (const QString& name : notText) {
         refused << QStringLiteral("Not taken: %1 (%2)").arg(name, FromUtf8(job::kNotTextMessage));
     }
-    for (const QString& path : paths) {
-        if (notText.contains(path)) {
+    for (const QString& given : paths) {
+        if (notTextNames.contains(given)) {
             continue;  // its text names another file, which may well exist
         }
+        // A file's address, as a file manager or browser hands it, names that file (unless a
+        // file of that very name is there).
+        QString path = given;
+        if (given.startsWith(QLatin1String("file:")) && !QFileInfo::exists(given)) {
+            const QUrl url(given);
+            if (url.isValid() && url.isLocalFile()) {
+                path = url.toLocalFile();
+            }
+        }
         const QFileInfo entry(path);
-        const QString shown = QDir::toNativeSeparators(path);
+        const QString shown = FromUtf8(job::DefusedName(Utf8(QDir::toNativeSeparators(path))));
         if (entry.isFile()) {
             files << QDir::toNativeSeparators(entry.absoluteFilePath());
         } else if (entry.isDir()) {
@@ -35,8 +50,8 @@ QStringList TXvidForm::OpenFromCommandLine(const QStringList& paths, const QStri
     if (!files.isEmpty()) {
         ChooseInputFiles(files);
     }
-    for (const QString& line : refused) {
-        AddLogLine(Utf8(line));
+    if (!refused.isEmpty()) {
+        AddLogLine(Utf8(refused.join(QLatin1String("\r\n"))));
     }
     return refused;
 }

@@ -948,6 +948,21 @@ void PollTest::fileOnTheCommandLineActsAsADrop() {
     QVERIFY(relative.isEmpty());
     QCOMPARE(form.OpenEdit->text(), file);
     QCOMPARE(form.OutputEdit->text(), f.WorkFolder());
+
+    // A file's address names that file, as a drop of it does.
+    QVERIFY(form.OpenFromCommandLine({QUrl::fromLocalFile(second).toString()}).isEmpty());
+    QCOMPARE(form.OpenEdit->text(), second);
+
+    // Thousands of refusals take one update of the log.
+    QStringList many;
+    for (int i = 0; i < 40000; ++i) {
+        many << missing + QString::number(i);
+    }
+    int updates = 0;
+    connect(form.LogMemo, &QPlainTextEdit::textChanged, [&updates] { ++updates; });
+    QCOMPARE(form.OpenFromCommandLine(many, many.mid(0, 20000)).size(), 40000);
+    QVERIFY2(updates <= 2, qPrintable(QString::number(updates)));
+    QVERIFY(f.LogShown().endsWith(" (no such file)\n"));
     QVERIFY(f.converter->started.empty());
 }
 
