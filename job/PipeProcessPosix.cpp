@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -80,8 +82,8 @@ void Forget(pid_t pid) {
 // In the forked child: its own group, ended when this program dies, exactly stdin, stdout and
 // stderr (and the output file where it writes through one), signals as a freshly started
 // program expects them, then the converter. Async-signal-safe calls only.
-[[noreturn]] void RunChild(const ConverterCommand& command, char* const argv[], pid_t parent,
-                           int input, int output, int exec_error) {
+[[noreturn]] void RunChild(const ConverterCommand& command, char* const argv[], char* const envp[],
+                           pid_t parent, int input, int output, int exec_error) {
     ::setpgid(0, 0);
 #ifdef __linux__
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -105,10 +107,118 @@ void Forget(pid_t pid) {
     sigset_t no_signals;
     sigemptyset(&no_signals);
     ::sigprocmask(SIG_SETMASK, &no_signals, nullptr);
-    ::execve(command.program.c_str(), argv, environ);
+    ::execve(command.program.c_str(), argv, envp);
     const int error = errno;
     [[maybe_unused]] const ssize_t written = ::write(exec_error, &error, sizeof error);
     ::_exit(127);
+}
+
+// Everything a converter starts inherits its environment, also what leaves its process group
+// or session (setsid) and so escapes a signal to the group: each converter's environment
+// starts with an entry of its own, by which whatever is left of it is found in /proc.
+constexpr std::string_view kMarkName = "QUARVEL_CONVERTER=";
+
+std::string NewMark(pid_t parent) {
+    static unsigned long long started = 0;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return std::string(kMarkName) + std::to_string(parent) + "." + std::to_string(++started) + "." +
+           std::to_string(now);
+}
+
+std::vector<char*> MarkedEnvironment(std::string& mark) {
+    std::vector<char*> envp{mark.data()};
+    for (char** entry = environ; *entry; ++entry) {
+        if (!std::string_view(*entry).starts_with(kMarkName)) {
+            envp.push_back(*entry);
+        }
+    }
+    envp.push_back(nullptr);
+    return envp;
+}
+
+// The processes, zombies aside, whose environment holds the mark, and (group > 0) those in
+// that process group; Linux only, elsewhere the group alone is known. Only this user's
+// processes can be read, which is all a converter of this user's can have started.
+std::vector<pid_t> MarkedProcesses(const std::string& mark, pid_t group) {
+    std::vector<pid_t> found;
+#ifdef __linux__
+    DIR* proc = ::opendir("/proc");
+    if (!proc) {
+        return found;
+    }
+    const std::string entry_text = '\0' + mark + '\0';
+    std::string environment(64 * 1024, '\0');
+    while (const dirent* entry = ::readdir(proc)) {
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9') {
+            continue;
+        }
+        char path[300];
+        std::snprintf(path, sizeof path, "/proc/%s/stat", entry->d_name);
+        int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        char stat[512];
+        const ssize_t got = ::read(fd, stat, sizeof stat - 1);
+        ::close(fd);
+        if (got <= 0) {
+            continue;
+        }
+        stat[got] = '\0';
+        // "pid (name) state ppid pgrp ...": the name may hold anything, so read after its end.
+        const char* after = std::strrchr(stat, ')');
+        char state = 0;
+        int ppid = 0;
+        int pgrp = 0;
+        if (!after || std::sscanf(after + 1, " %c %d %d", &state, &ppid, &pgrp) != 3 ||
+            state == 'Z' || state == 'X') {
+            continue;
+        }
+        const pid_t pid = pid_t(std::atoi(entry->d_name));
+        if (group > 0 && pgrp == group) {
+            found.push_back(pid);
+            continue;
+        }
+        std::snprintf(path, sizeof path, "/proc/%s/environ", entry->d_name);
+        fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        environment[0] = '\0';  // so that the first entry is found like the others
+        std::size_t length = 1;
+        ssize_t part = 0;
+        while (length < environment.size() &&
+               (part = ::read(fd, environment.data() + length, environment.size() - length)) > 0) {
+            length += std::size_t(part);
+        }
+        ::close(fd);
+        if (std::string_view(environment.data(), length).find(entry_text) !=
+            std::string_view::npos) {
+            found.push_back(pid);
+        }
+    }
+    ::closedir(proc);
+#else
+    (void)mark;
+    if (group > 0 && ::killpg(group, 0) == 0) {
+        found.push_back(group);
+    }
+#endif
+    return found;
+}
+
+void KillMarked(const std::string& mark) {
+    // What is found is killed, and the search repeated, so that a child forked meanwhile is
+    // found the next time; a few rounds end any that does not fork without end.
+    for (int round = 0; round < 4 && !mark.empty(); ++round) {
+        const std::vector<pid_t> left = MarkedProcesses(mark, 0);
+        if (left.empty()) {
+            return;
+        }
+        for (const pid_t pid : left) {
+            ::kill(pid, SIGKILL);
+        }
+    }
 }
 
 }  // namespace
@@ -118,6 +228,7 @@ struct PipeProcess::Handles {
     int output = -1;  // read end of the converter's standard output and error
     int input = -1;   // write end of its standard input, kept open and never written
     std::optional<ConverterExit> exit;
+    std::string mark;  // the entry in the environment of everything the converter started
 };
 
 PipeProcess::PipeProcess() : handles_(std::make_unique<Handles>()) {}
@@ -163,10 +274,12 @@ bool PipeProcess::Start(const ConverterCommand& command) {
     }
     argv.push_back(nullptr);
     const pid_t parent = ::getpid();
+    std::string mark = NewMark(parent);
+    std::vector<char*> envp = MarkedEnvironment(mark);
 
     const pid_t pid = ::fork();
     if (pid == 0) {
-        RunChild(command, argv.data(), parent, in_pipe[0], out_pipe[1], exec_pipe[1]);
+        RunChild(command, argv.data(), envp.data(), parent, in_pipe[0], out_pipe[1], exec_pipe[1]);
     }
     CloseFds({out_pipe[1], in_pipe[0], exec_pipe[1]});
     if (pid < 0) {
@@ -193,6 +306,7 @@ bool PipeProcess::Start(const ConverterCommand& command) {
     h.pid = pid;
     h.output = out_pipe[0];
     h.input = in_pipe[1];
+    h.mark = std::move(mark);
     Remember(pid);
     return true;
 }
@@ -236,57 +350,6 @@ std::optional<ConverterExit> PipeProcess::Exit() {
     return h.exit;
 }
 
-namespace {
-
-// True while a process that is not a zombie is in the group. A zombie left to a parent that
-// never reaps it writes nothing; elsewhere than Linux every member counts.
-bool GroupHasLiveMember(pid_t group) {
-    if (::killpg(group, 0) != 0) {
-        return false;
-    }
-#ifdef __linux__
-    DIR* proc = ::opendir("/proc");
-    if (!proc) {
-        return true;
-    }
-    bool live = false;
-    while (const dirent* entry = ::readdir(proc)) {
-        if (entry->d_name[0] < '1' || entry->d_name[0] > '9') {
-            continue;
-        }
-        char path[300];
-        std::snprintf(path, sizeof path, "/proc/%s/stat", entry->d_name);
-        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            continue;
-        }
-        char stat[512];
-        const ssize_t got = ::read(fd, stat, sizeof stat - 1);
-        ::close(fd);
-        if (got <= 0) {
-            continue;
-        }
-        stat[got] = '\0';
-        // "pid (name) state ppid pgrp ...": the name may hold anything, so read after its end.
-        const char* after = std::strrchr(stat, ')');
-        char state = 0;
-        int ppid = 0;
-        int pgrp = 0;
-        if (after && std::sscanf(after + 1, " %c %d %d", &state, &ppid, &pgrp) == 3 &&
-            pgrp == group && state != 'Z' && state != 'X') {
-            live = true;
-            break;
-        }
-    }
-    ::closedir(proc);
-    return live;
-#else
-    return true;
-#endif
-}
-
-}  // namespace
-
 bool PipeProcess::Lingering() {
     Handles& h = *handles_;
     if (h.pid <= 0 || !Exit()) {
@@ -299,7 +362,9 @@ bool PipeProcess::Lingering() {
             return true;
         }
     }
-    return GroupHasLiveMember(h.pid);
+    // A zombie left to a parent that never reaps it writes nothing.
+    return ::killpg(h.pid, 0) == 0 ? !MarkedProcesses(h.mark, h.pid).empty()
+                                   : !MarkedProcesses(h.mark, 0).empty();
 }
 
 void PipeProcess::Terminate() {
@@ -313,6 +378,7 @@ void PipeProcess::Terminate() {
     if (!h.exit || ::killpg(h.pid, 0) == 0) {
         ::killpg(h.pid, SIGKILL);
     }
+    KillMarked(h.mark);
 }
 
 }  // namespace job

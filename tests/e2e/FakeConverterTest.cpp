@@ -486,18 +486,21 @@ void FakeConverterTest::outputCheck() {
 
 // A converter that exits successfully while a child it started still holds its pipe and goes
 // on working: the job ends only once the child has ended, and then reports the file.
+// So does one whose child left its session and pipe, as a daemon does.
 void FakeConverterTest::theJobWaitsForWhatTheConverterStarted() {
-    FakeConverterFixture f;
-    const QString marker = f.workDir.filePath("child done");
-    f.Script({"child 1500 " + marker, "output 7", "print parent done\\n"});
-    f.PrepareJob();
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(f.Convert());
-    QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(QFile::exists(marker));
-    QCOMPARE(f.LogShown(), "parent done\nOutput file: " + f.WorkFolder() + "clip.mp4\n");
-    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("100%"));
+    for (const QString how : {QStringLiteral("child"), QStringLiteral("escape")}) {
+        FakeConverterFixture f;
+        const QString marker = f.workDir.filePath("child done");
+        f.Script({how + " 1500 " + marker, "output 7", "print parent done\\n"});
+        f.PrepareJob();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(f.Convert());
+        QVERIFY2(clock.elapsed() >= 1400, qPrintable(how + QString::number(clock.elapsed())));
+        QVERIFY(QFile::exists(marker));
+        QCOMPARE(f.LogShown(), "parent done\nOutput file: " + f.WorkFolder() + "clip.mp4\n");
+        QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("100%"));
+    }
 }
 
 void FakeConverterTest::closingTheWindowEndsTheConverterAtOnce() {
@@ -529,10 +532,12 @@ void FakeConverterTest::stopEndsTheConverterAndRemovesItsOutput() {
 }
 
 void FakeConverterTest::stopAndClosingEndWhatTheConverterStarted() {
-    for (const bool closing : {false, true}) {
+    for (const int round : {0, 1, 2, 3}) {
+        const bool closing = round % 2 == 1;
+        const QString how = round < 2 ? QStringLiteral("child") : QStringLiteral("escape");
         FakeConverterFixture f;
         const QString survivor = f.workDir.filePath("survivor.txt");
-        f.Script({"child 1500 " + survivor, "output 7", "print working\\n", "sleep 30000"});
+        f.Script({how + " 1500 " + survivor, "output 7", "print working\\n", "sleep 30000"});
         f.PrepareJob();
         QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
         QTRY_COMPARE(f.LogShown(), QStringLiteral("working\n"));
@@ -546,7 +551,7 @@ void FakeConverterTest::stopAndClosingEndWhatTheConverterStarted() {
         }
         QVERIFY(!QFile::exists(output));
         QTest::qWait(2500);
-        QVERIFY2(!QFile::exists(survivor), closing ? "closing" : "Stop");
+        QVERIFY2(!QFile::exists(survivor), qPrintable(how + (closing ? " closing" : " Stop")));
         QVERIFY(!QFile::exists(output));
     }
 }

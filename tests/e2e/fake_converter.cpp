@@ -14,6 +14,8 @@
 //   waitfor FILE   waits until FILE exists (at most 30 s)
 //   child MS FILE  starts a copy of itself that holds the output pipe open, waits MS and then
 //                  writes FILE; a child that is ended with its parent never writes it
+//   escape MS FILE the same, but the copy leaves the converter's session (setsid) and pipe
+//                  first, as a daemon does (Windows: tries to leave its job object)
 //   flood N        writes N bytes of progress lines as fast as the pipe takes them
 //   line N         writes N bytes without a line break, as fast as the pipe takes them
 //   tiny N         writes N bytes of two-byte lines ("x" and a line feed), as fast as it can
@@ -42,6 +44,7 @@
 #include <windows.h>
 #define getpid _getpid
 #else
+#include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
 extern char** environ;
@@ -180,20 +183,28 @@ std::string SelfPath([[maybe_unused]] const std::string& argv0) {
 #endif
 }
 
-void StartChild(const std::string& self, const std::string& ms, const std::string& file) {
+void StartChild(const std::string& self, const std::string& ms, const std::string& file,
+                bool escape = false) {
+    const char* mode = escape ? "--escape" : "--child";
 #ifdef _WIN32
     std::wstring line =
-        L"\"" + Wide(self) + L"\" --child " + Wide(ms) + L" \"" + Wide(file) + L"\"";
+        L"\"" + Wide(self) + L"\" " + Wide(mode) + L" " + Wide(ms) + L" \"" + Wide(file) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                       &info)) {
+    const DWORD flags = escape ? DETACHED_PROCESS | CREATE_BREAKAWAY_FROM_JOB : 0;
+    bool started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, !escape, flags, nullptr,
+                                  nullptr, &startup, &info);
+    if (!started && escape) {  // the job object lets nothing leave it
+        started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
+                                 nullptr, nullptr, &startup, &info);
+    }
+    if (started) {
         CloseHandle(info.hThread);
         CloseHandle(info.hProcess);
     }
 #else
-    const char* argv[] = {self.c_str(), "--child", ms.c_str(), file.c_str(), nullptr};
+    const char* argv[] = {self.c_str(), mode, ms.c_str(), file.c_str(), nullptr};
     pid_t pid = 0;
     posix_spawn(&pid, self.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ);
 #endif
@@ -218,6 +229,18 @@ int main(int argc, char* argv[]) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     const std::vector<std::string> args = Arguments(argc, argv);
+    if (args.size() == 4 && args[1] == "--escape") {
+#ifndef _WIN32
+        ::setsid();
+        const int nowhere = ::open("/dev/null", O_RDWR);
+        for (int fd : {0, 1, 2}) {
+            ::dup2(nowhere, fd);
+        }
+#endif
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(args[2])));
+        std::ofstream(PathOf(args[3])) << "still running";
+        return 0;
+    }
     if (args.size() == 4 && args[1] == "--child") {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(args[2])));
         std::ofstream(PathOf(args[3])) << "still running";
@@ -289,6 +312,9 @@ int main(int argc, char* argv[]) {
         } else if (command == "child") {
             const auto split = rest.find(' ');
             StartChild(SelfPath(args[0]), rest.substr(0, split), rest.substr(split + 1));
+        } else if (command == "escape") {
+            const auto split = rest.find(' ');
+            StartChild(SelfPath(args[0]), rest.substr(0, split), rest.substr(split + 1), true);
         } else if (command == "flood") {
             Pour("frame= 1234 fps=250 q=2.0 size=  1024kB time=00:01:02.50 speed=10x\r",
                  std::stoul(rest));
