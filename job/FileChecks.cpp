@@ -38,10 +38,16 @@ bool IsRegularFile(const std::string& path) {
 }
 
 std::string InputPathFromText(std::string_view text, const FileExistsFn& exists) {
+#ifdef _WIN32
+    // Windows names never end in a blank: it drops trailing blanks from a name it is given,
+    // so the text as it stands and the trimmed text name the same file there.
+    (void)exists;
+#else
     const std::string as_it_stands(text);
     if (exists(as_it_stands)) {
         return as_it_stands;
     }
+#endif
     return std::string(TrimControl(text));
 }
 

@@ -95,18 +95,22 @@ TEST(Paths, TheInputBoxTextNamesTheFileAsItStands) {
     const Row rows[] = {
         {"stray blanks typed", "  " + plain + " \t", false, plain},
         {"a pasted line break", plain + "\n", false, plain},
+#ifndef _WIN32  // Windows names never end in a blank
         {"a name that ends in a blank", plain + " ", true, plain + " "},
         {"blanks beyond that name", plain + "  ", true, plain},
+#endif
         {"nothing there at all", folder.Folder() + "gone.avi ", false,
          folder.Folder() + "gone.avi"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+#ifndef _WIN32
         if (row.blank_named_file) {
             folder.Touch("clip.avi ");
         } else {
             std::filesystem::remove(job::PathFromUtf8(plain + " "));
         }
+#endif
         EXPECT_EQ(job::InputPathFromText(row.text, job::FileExists), row.expected);
     }
 }
