@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusUnixFileDescriptor>
 #endif
 
 #include <QAbstractItemView>
@@ -13,6 +14,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+// After windows.h, which they need.
+#include <powrprof.h>
+#endif
 
 #include "AppTitle.h"
 #include "PlainText.h"
@@ -71,7 +78,19 @@ void AllowSeveralFiles(QFileDialog& dialog) {
 
 }  // namespace
 
-TQtDesktop::TQtDesktop() {
+// What keeps the computer awake: on Linux the lock logind hands out (a descriptor held open)
+// or, where logind is not reached, the desktop's screen-saver cookie; on Windows the thread's
+// execution state. Answers come later, so this outlives the desktop object that asked.
+struct TQtDesktop::TAwake {
+    bool wanted = false;
+    bool asking = false;
+#ifdef QUARVEL_HAS_DBUS
+    QDBusUnixFileDescriptor lock;
+    std::optional<uint> cookie;
+#endif
+};
+
+TQtDesktop::TQtDesktop() : FAwake(std::make_shared<TAwake>()) {
 #ifdef QUARVEL_HAS_DBUS
     // Whether the notification server reads markup in bodies, asked once and answered later;
     // until then bodies are escaped, as most servers read markup.
@@ -164,5 +183,131 @@ void TQtDesktop::Notify(const QString& title, const QString& text) {
 #else
     Q_UNUSED(title);
     Q_UNUSED(text);
+#endif
+}
+
+#ifdef QUARVEL_HAS_DBUS
+namespace {
+
+void AskScreenSaver(const std::shared_ptr<TQtDesktop::TAwake>& awake);
+
+void Release(TQtDesktop::TAwake& awake) {
+    awake.lock = QDBusUnixFileDescriptor();  // closing it ends logind's inhibitor
+    if (awake.cookie) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.ScreenSaver"),
+            QStringLiteral("/org/freedesktop/ScreenSaver"),
+            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("UnInhibit"));
+        call << *awake.cookie;
+        QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+        awake.cookie.reset();
+    }
+}
+
+// Answered: kept if still wanted, else given back at once.
+template <typename Take>
+void WhenAnswered(const QDBusPendingCall& pending, const std::shared_ptr<TQtDesktop::TAwake>& awake,
+                  Take take) {
+    auto* watcher = new QDBusPendingCallWatcher(pending);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                     [awake, take](QDBusPendingCallWatcher* answer) {
+                         take(*answer);
+                         answer->deleteLater();
+                     });
+}
+
+void AskLogind(const std::shared_ptr<TQtDesktop::TAwake>& awake) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
+    call << QStringLiteral("sleep:idle") << QStringLiteral("Quarvel")
+         << QStringLiteral("A video is being converted") << QStringLiteral("block");
+    WhenAnswered(QDBusConnection::systemBus().asyncCall(call), awake,
+                 [awake](const QDBusPendingCallWatcher& answer) {
+                     const QDBusPendingReply<QDBusUnixFileDescriptor> reply = answer;
+                     if (!reply.isValid()) {
+                         AskScreenSaver(awake);
+                         return;
+                     }
+                     awake->asking = false;
+                     if (awake->wanted) {
+                         awake->lock = reply.value();
+                     }
+                 });
+}
+
+void AskScreenSaver(const std::shared_ptr<TQtDesktop::TAwake>& awake) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.ScreenSaver"),
+        QStringLiteral("/org/freedesktop/ScreenSaver"),
+        QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("Inhibit"));
+    call << QStringLiteral("Quarvel") << QStringLiteral("A video is being converted");
+    WhenAnswered(QDBusConnection::sessionBus().asyncCall(call), awake,
+                 [awake](const QDBusPendingCallWatcher& answer) {
+                     const QDBusPendingReply<uint> reply = answer;
+                     awake->asking = false;
+                     if (!reply.isValid()) {
+                         return;  // nothing to keep the computer awake with: it runs as before
+                     }
+                     awake->cookie = reply.value();
+                     if (!awake->wanted) {
+                         Release(*awake);
+                     }
+                 });
+}
+
+}  // namespace
+#endif
+
+void TQtDesktop::KeepAwake(bool on) {
+    TAwake& awake = *FAwake;
+    if (awake.wanted == on) {
+        return;
+    }
+    awake.wanted = on;
+#ifdef Q_OS_WIN
+    SetThreadExecutionState(on ? ES_CONTINUOUS | ES_SYSTEM_REQUIRED : ES_CONTINUOUS);
+#elif defined(QUARVEL_HAS_DBUS)
+    if (!on) {
+        Release(awake);
+        return;
+    }
+    if (!awake.asking && !awake.lock.isValid() && !awake.cookie) {
+        awake.asking = true;
+        AskLogind(FAwake);
+    }
+#endif
+}
+
+void TQtDesktop::EndSession(TSessionEnd how) {
+#ifdef Q_OS_WIN
+    if (how == TSessionEnd::Sleep) {
+        SetSuspendState(FALSE, FALSE, FALSE);
+        return;
+    }
+    // Shutting down needs the privilege, which every user has but must switch on.
+    HANDLE token = nullptr;
+    if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+        TOKEN_PRIVILEGES privileges{};
+        privileges.PrivilegeCount = 1;
+        privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+        if (LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege",
+                                  &privileges.Privileges[0].Luid)) {
+            AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
+        }
+        CloseHandle(token);
+    }
+    ExitWindowsEx(EWX_SHUTDOWN | EWX_POWEROFF,
+                  SHTDN_REASON_MAJOR_APPLICATION | SHTDN_REASON_FLAG_PLANNED);
+#elif defined(QUARVEL_HAS_DBUS)
+    // Interactive: where the policy wants it, the user is asked; nothing is forced.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"),
+        how == TSessionEnd::Sleep ? QStringLiteral("Suspend") : QStringLiteral("PowerOff"));
+    call << true;
+    QDBusConnection::systemBus().call(call, QDBus::NoBlock);
+#else
+    (void)how;
 #endif
 }

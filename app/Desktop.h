@@ -43,6 +43,14 @@ class TDesktop {
     // A desktop notification (on Linux through the desktop's notification service, when there
     // is one); nothing where there is none.
     virtual void Notify(const QString& title, const QString& text) = 0;
+    // Keeps the computer from sleeping while a job runs (on: taken; off: released); where
+    // the system offers no way, nothing happens and nothing is said. Taking or releasing
+    // twice is once.
+    virtual void KeepAwake(bool on) { (void)on; }
+    // Asks the system to sleep or to shut down, as its own menu would: never forced, so that
+    // the system may still ask its user or refuse.
+    enum class TSessionEnd { Sleep, ShutDown };
+    virtual void EndSession(TSessionEnd how) { (void)how; }
 };
 
 // The real desktop.
@@ -59,8 +67,13 @@ class TQtDesktop : public TDesktop {
                                         const QString& startFolder) override;
     bool OpenUrl(const QUrl& url) override;
     void Notify(const QString& title, const QString& text) override;
+    void KeepAwake(bool on) override;
+    void EndSession(TSessionEnd how) override;
+
+    struct TAwake;  // what keeps the computer awake, and the answers still to come
 
   private:
+    std::shared_ptr<TAwake> FAwake;
     // Whether the notification server reads markup in bodies: asked once, answered later.
     std::shared_ptr<bool> FBodyMarkup = std::make_shared<bool>(true);
 };

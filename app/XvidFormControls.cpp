@@ -78,6 +78,7 @@ void TXvidForm::CreateControls() {
     CreateLogGroup();
     CreateDirectionPanel();
     CreateJobControls();
+    CreateLongJobControls();
     SetTabOrder();
 
     Timer = new QTimer(this);
@@ -256,7 +257,7 @@ void TXvidForm::CreateJobControls() {
     // In the direction panel, right of the direction buttons.
     ProgressBar = new QProgressBar(Panel1);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    ProgressBar->setGeometry(250, 6, 230, 18);
+    ProgressBar->setGeometry(250, 6, 182, 18);
     ProgressBar->setAlignment(Qt::AlignCenter);
     ProgressBar->setAccessibleName(QStringLiteral("Progress"));
 
@@ -284,7 +285,7 @@ void TXvidForm::SetTabOrder() {
         chain << item;
     }
     chain << OutputEdit << LogMemo << StopButton << OpenFolderButton << ConvertButton << ExitButton
-          << RadioButton1 << RadioButton2;
+          << RadioButton1 << RadioButton2 << PauseButton << WhenDoneButton;
     for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
         setTabOrder(chain[i], chain[i + 1]);
     }

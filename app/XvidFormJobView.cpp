@@ -14,17 +14,10 @@
 #include "Utf8.h"
 #include "XvidUnit.h"
 
-namespace {
-
-double SecondsSince(job::ConversionJob::Clock::time_point start) {
-    return std::chrono::duration<double>(job::ConversionJob::Clock::now() - start).count();
-}
-
-}  // namespace
-
 void TXvidForm::ShowJobStarted() {
-    FJobStart = job::ConversionJob::Clock::now();
+    FJobTime.Start(job::ConversionJob::Clock::now());
     StopButton->setEnabled(true);
+    ShowPauseButton();
     ShowProgress();
     LookSoonWhileListing();
 }
@@ -33,6 +26,7 @@ void TXvidForm::ShowJobStarted() {
 void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
     using job::JobOutcome;
     StopButton->setEnabled(false);
+    ShowPauseButton();
     OpenFolderButton->setEnabled(outcome == JobOutcome::Written || outcome == JobOutcome::Short);
     const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
     ProgressBar->setRange(0, 1000);
@@ -71,6 +65,7 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
 void TXvidForm::ShowQueueEnded() {
     const job::InputQueue& queue = FQueueRun.Queue();
     StopButton->setEnabled(false);
+    ShowPauseButton();
     OpenFolderButton->setEnabled(!FWrittenFile.isEmpty());
     const std::size_t written = queue.Count(job::FileOutcome::Written);
     const bool stopped = queue.Count(job::FileOutcome::Stopped) > 0;
@@ -135,14 +130,26 @@ void TXvidForm::SetProgressText(const QString& text) {
 void TXvidForm::ShowProgress() {
     const job::ProgressParser& progress = FJob.Progress();
     const std::optional<double> fraction = progress.Fraction();
+    const auto now = job::ConversionJob::Clock::now();
+    // While paused the share done is shown, and no time left: it would only grow.
+    const QString paused = FJob.Paused() ? QStringLiteral("Paused \u00B7 ") : QString();
     if (QueueRunning()) {
         // The whole queue's share and time left, with the file's number.
         const job::InputQueue& queue = FQueueRun.Queue();
         const double done = queue.Fraction(fraction.value_or(0));
+        const std::optional<double> left =
+            FJob.Paused() ? std::nullopt : job::TimeLeft(FQueueTime.Seconds(now), done);
         ProgressBar->setRange(0, 1000);
         ProgressBar->setValue(int(done * 1000));
-        SetProgressText(FromUtf8(job::QueueProgressText(
-            *queue.Current(), queue.Size(), done, job::TimeLeft(SecondsSince(FQueueStart), done))));
+        SetProgressText(
+            paused + FromUtf8(job::QueueProgressText(*queue.Current(), queue.Size(), done, left)));
+        return;
+    }
+    if (FJob.Paused()) {
+        const double done = fraction.value_or(0);
+        ProgressBar->setRange(0, 1000);
+        ProgressBar->setValue(int(done * 1000));
+        SetProgressText(paused + FromUtf8(job::ProgressText(done, std::nullopt)));
         return;
     }
     if (!fraction && !progress.Duration()) {
@@ -154,8 +161,7 @@ void TXvidForm::ShowProgress() {
     const double done = fraction.value_or(0);
     ProgressBar->setRange(0, 1000);
     ProgressBar->setValue(int(done * 1000));
-    SetProgressText(
-        FromUtf8(job::ProgressText(done, job::TimeLeft(SecondsSince(FJobStart), done))));
+    SetProgressText(FromUtf8(job::ProgressText(done, job::TimeLeft(FJobTime.Seconds(now), done))));
 }
 
 namespace {

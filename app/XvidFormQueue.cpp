@@ -42,7 +42,7 @@ void TXvidForm::StartQueue() {
     EnterJobRunning();
     StopButton->setEnabled(true);  // also while files are refused, before any converter runs
     LockChoices(true);
-    FQueueStart = job::ConversionJob::Clock::now();
+    FQueueTime.Start(job::ConversionJob::Clock::now());
     AdvanceQueue();
 }
 
@@ -67,6 +67,7 @@ void TXvidForm::FinishQueue() {
     AddLogLine(job::QueueSummaryLine(queue.Files()));
     ConvertButton->setEnabled(true);
     ShowQueueEnded();
+    RunEnded(FQueueRun.StopRequested());
     // The box shows the chosen files again, as before Convert.
     if (FInputs.size() > 1) {
         OpenEdit->setText(FInputs.constFirst());

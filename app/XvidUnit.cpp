@@ -97,6 +97,7 @@ void TXvidForm::FormCreate() {
 // it; a finished converter's output is the user's and stays.
 void TXvidForm::FormDestroy() {
     FJob.Close();
+    FServices.desktop->KeepAwake(false);
 }
 
 void TXvidForm::showEvent(QShowEvent* event) {
@@ -261,6 +262,7 @@ void TXvidForm::ConvertButtonClick() {
 // Convert disabled, the bar and the log cleared, the focus on the log, the poll running.
 void TXvidForm::EnterJobRunning() {
     ConvertButton->setEnabled(false);
+    RunStarted();
     ShowNoOutcome();
     ClearLog();
     if (LogMemo->isEnabled() && LogMemo->isVisible()) {
@@ -311,6 +313,7 @@ void TXvidForm::StartConverter() {
     }
     // The job has ended at once: no tick ends it again, and the bar shows no outcome.
     ConvertButton->setEnabled(true);
+    RunEnded(true);  // nothing ran: nothing to carry out either
     ShowMessage(kCannotStartMessage);
 }
 
@@ -344,6 +347,10 @@ void TXvidForm::LookSoonWhileListing() {
 }
 
 void TXvidForm::StopButtonClick() {
+    if (FCountdownLeft > 0) {
+        CancelCountdown("Cancelled: nothing is done now that the conversion is over.");
+        return;
+    }
     if (QueueRunning()) {
         FQueueRun.Stop(FJob);
         if (!FJob.Active()) {
@@ -388,6 +395,10 @@ void TXvidForm::TimerTimer() {
             if (!queue) {
                 ConvertButton->setEnabled(true);
                 ShowJobEnded(outcome);
+                // Refused at its start, the job said so in a box that waits for its user.
+                RunEnded(outcome == job::JobOutcome::Stopped ||
+                         outcome == job::JobOutcome::Refused ||
+                         outcome == job::JobOutcome::CannotStart);
                 SayWhyNotStarted(outcome);
                 return;
             }

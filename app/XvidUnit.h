@@ -17,6 +17,7 @@
 #include "Drops.h"
 #include "LogBoxView.h"
 #include "OutputFile.h"
+#include "Progress.h"
 #include "QueueRun.h"
 
 class QButtonGroup;
@@ -41,6 +42,8 @@ struct TXvidFormServices {
     // Each job first asks the converter what the input holds and chooses its options for it;
     // tests whose scripted converter is the conversion alone turn this off.
     bool lookAtInputFirst = true;
+    // How long the window counts down before it carries out what was chosen for the end.
+    int whenDoneCountdownSeconds = 60;
 };
 
 // The program's only window. It holds the controls, the job state and the handlers; the
@@ -79,6 +82,11 @@ class TXvidForm : public QWidget {
     QPushButton* OpenFolderButton = nullptr;
     // Inside the input box, at its right end: which of several chosen files it shows.
     QLabel* QueueLabel = nullptr;
+    // Right of the bar, for long jobs: pausing the converter, and what the computer does when
+    // the job or queue is done (after a countdown that Stop, then captioned Cancel, ends).
+    QToolButton* PauseButton = nullptr;
+    QToolButton* WhenDoneButton = nullptr;
+    QTimer* CountdownTimer = nullptr;
 
     // Job state.
     QString FAppFolder;            // the executable's folder, with one trailing separator
@@ -92,6 +100,10 @@ class TXvidForm : public QWidget {
     QStringList FInputs;      // the files chosen together, when there are several
     job::QueueRun FQueueRun;  // the files of the running or latest queue and their outcomes
     QString FWrittenFile;     // the latest output that was written, for Open Folder
+    // What happens when a job or queue is done; nothing each time the program starts.
+    enum class TWhenDone { Nothing, Quit, Sleep, ShutDown };
+    TWhenDone FWhenDone = TWhenDone::Nothing;
+    int FCountdownLeft = 0;  // seconds until FWhenDone is carried out; 0: no countdown
 
     // The log box's text in its own model (lines joined by CR LF); LogMemo shows it.
     std::string LogText() const { return FJob.Log().Text(); }
@@ -109,6 +121,9 @@ class TXvidForm : public QWidget {
     void TimerTimer();
     void StopButtonClick();
     void OpenFolderButtonClick();
+    void PauseButtonClick();
+    void CountdownTimerTimer();
+    void ChooseWhenDone(TWhenDone choice);
 
     // Files named on the command line, taken exactly as files dropped on the window. What is
     // not a file (a folder, a missing name, a name that is not valid text) is not taken and is
@@ -140,6 +155,7 @@ class TXvidForm : public QWidget {
                             void (TXvidForm::*handler)());
     void CreateButtons();
     void CreateJobControls();
+    void CreateLongJobControls();
     void SetTabOrder();
 
     job::Direction SelectedDirection() const;
@@ -183,6 +199,14 @@ class TXvidForm : public QWidget {
     void AddLogLine(const std::string& line);
     void ClearLog();
 
+    // A job or queue under way keeps the computer awake; its end lets it sleep again and,
+    // unless it was stopped, starts the countdown to what was chosen for then.
+    void RunStarted();
+    void RunEnded(bool stopped);
+    void ShowPauseButton();
+    void CancelCountdown(const std::string& why);
+    void CarryOutWhenDone();
+
     TXvidFormServices FServices;
     TLogBoxView FLogView;
     bool FActivated = false;
@@ -192,6 +216,6 @@ class TXvidForm : public QWidget {
     QString FLastOpenFile;
     int FLastFilterIndex = 0;
     std::shared_ptr<job::OutputFile> FReservedFile;  // named, not yet handed to the job
-    job::ConversionJob::Clock::time_point FJobStart;
-    job::ConversionJob::Clock::time_point FQueueStart;
+    job::RunningTime FJobTime;                       // the current file's, pauses left out
+    job::RunningTime FQueueTime;                     // the whole queue's
 };

@@ -85,6 +85,7 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     tail_.clear();
     reason_.clear();
     verify_ = std::move(request.verify);
+    paused_ = false;
     output_error_ = false;
     verify_skipped_ = false;
     const bool probing = request.probe && plan_;
@@ -398,6 +399,7 @@ std::optional<std::string> ConversionJob::ShortLine() const {
 
 void ConversionJob::End(JobOutcome outcome) {
     state_ = JobState::Ended;
+    paused_ = false;
     outcome_ = outcome;
     size_failing_since_.reset();
     // The file is the user's now: held open on Windows it could not be renamed or deleted.
@@ -422,6 +424,10 @@ void ConversionJob::Stop() {
         return;
     }
     const bool finished = ConverterFinished();
+    if (paused_) {
+        paused_ = false;  // ended, not resumed: killing needs no resume, but it is let go
+        process_->Resume();
+    }
     process_->Terminate();
     if (state_ == JobState::Verifying) {
         verify_skipped_ = true;  // the look at the finished file is given up, not the file
@@ -433,11 +439,42 @@ void ConversionJob::Stop() {
     state_ = JobState::Stopping;
 }
 
+bool ConversionJob::Pause() {
+    if (!Active() || paused_ || stop_requested_ || !process_) {
+        return false;
+    }
+    if (!process_->Suspend()) {
+        AddLogLine("The converter could not be paused; the conversion goes on.");
+        return false;
+    }
+    paused_ = true;
+    AddLogLine("Conversion paused.");
+    return true;
+}
+
+bool ConversionJob::Resume() {
+    if (!paused_) {
+        return false;
+    }
+    paused_ = false;
+    if (process_) {
+        process_->Resume();
+    }
+    if (Active()) {
+        AddLogLine("Conversion resumed.");
+    }
+    return true;
+}
+
 void ConversionJob::Close() {
     if (!Active()) {
         return;
     }
     const bool unfinished = !ConverterFinished();
+    if (paused_) {
+        paused_ = false;
+        process_->Resume();
+    }
     process_->Terminate();
     if (!unfinished) {
         return;  // the converter has finished: its output is the user's

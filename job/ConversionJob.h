@@ -104,6 +104,13 @@ class ConversionJob {
     // successfully, its output is the user's: the job goes on to its usual completion check.
     void Stop();
 
+    // Suspends the converter and everything it started, or lets them go on; the log gets a
+    // line for each. A pause the system cannot make is said in the log, and the job goes on.
+    // Stop and Close end a paused job as any other. False when nothing changed.
+    bool Pause();
+    bool Resume();
+    bool Paused() const { return paused_; }
+
     // The window closes: nothing the converter started outlives it. Output still being
     // written is removed; output the converter has finished is left alone.
     void Close();
@@ -175,6 +182,7 @@ class ConversionJob {
     std::optional<ConverterCommand> verify_;
     bool output_error_ = false;    // the converter said it could not write or finish the file
     bool verify_skipped_ = false;  // Stop while the finished file was looked at
+    bool paused_ = false;
 };
 
 }  // namespace job

@@ -50,6 +50,11 @@ class ConverterProcess {
 
     // Ends the converter and everything it started, at once, without waiting for them.
     virtual void Terminate() = 0;
+
+    // Suspends the converter and everything it started, and lets them go on; false when the
+    // system could not do it (nothing was suspended then).
+    virtual bool Suspend() { return false; }
+    virtual bool Resume() { return false; }
 };
 
 }  // namespace job

@@ -14,6 +14,8 @@
 //   - Windows: CreateProcessW with the command-line text, no console window, inheritable pipe
 //     ends for the child only, in a job object that kills all of it on Terminate or when the
 //     object is closed.
+// Suspending stops the converter's group and whatever else it started (SIGSTOP; on Windows
+// every thread of every process in its job object).
 // A process object that is destroyed while its converter still runs ends it.
 namespace job {
 
@@ -30,6 +32,8 @@ class PipeProcess : public ConverterProcess {
     std::optional<ConverterExit> Exit() override;
     void Terminate() override;
     bool Lingering() override;
+    bool Suspend() override;
+    bool Resume() override;
 
   private:
     struct Handles;

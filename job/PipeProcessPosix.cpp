@@ -381,4 +381,26 @@ void PipeProcess::Terminate() {
     KillMarked(h.mark);
 }
 
+namespace {
+
+bool SignalAll(pid_t group, const std::string& mark, int signal) {
+    bool reached = ::killpg(group, signal) == 0;
+    for (const pid_t pid : MarkedProcesses(mark, 0)) {
+        reached = ::kill(pid, signal) == 0 || reached;
+    }
+    return reached;
+}
+
+}  // namespace
+
+bool PipeProcess::Suspend() {
+    Handles& h = *handles_;
+    return h.pid > 0 && SignalAll(h.pid, h.mark, SIGSTOP);
+}
+
+bool PipeProcess::Resume() {
+    Handles& h = *handles_;
+    return h.pid > 0 && SignalAll(h.pid, h.mark, SIGCONT);
+}
+
 }  // namespace job

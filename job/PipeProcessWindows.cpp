@@ -1,4 +1,9 @@
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "PipeProcess.h"
 
@@ -176,6 +181,66 @@ void PipeProcess::Terminate() {
     if (!h.job || !TerminateJobObject(h.job, 1)) {
         TerminateProcess(h.process, 1);
     }
+}
+
+namespace {
+
+// The processes of the job object; the converter alone where there is none.
+std::vector<DWORD> JobProcesses(HANDLE job, HANDLE process) {
+    std::vector<DWORD> ids;
+    if (job) {
+        constexpr DWORD kMost = 1024;
+        std::vector<char> buffer(sizeof(JOBOBJECT_BASIC_PROCESS_ID_LIST) +
+                                 kMost * sizeof(ULONG_PTR));
+        auto* list = reinterpret_cast<JOBOBJECT_BASIC_PROCESS_ID_LIST*>(buffer.data());
+        if (QueryInformationJobObject(job, JobObjectBasicProcessIdList, list, DWORD(buffer.size()),
+                                      nullptr)) {
+            for (DWORD i = 0; i < list->NumberOfProcessIdsInList; ++i) {
+                ids.push_back(DWORD(list->ProcessIdList[i]));
+            }
+            return ids;
+        }
+    }
+    ids.push_back(GetProcessId(process));
+    return ids;
+}
+
+// Suspends or resumes every thread of those processes; true when any was reached.
+bool EachThread(const std::vector<DWORD>& processes, bool suspend) {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    bool reached = false;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        if (std::find(processes.begin(), processes.end(), entry.th32OwnerProcessID) ==
+            processes.end()) {
+            continue;
+        }
+        const HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID);
+        if (!thread) {
+            continue;
+        }
+        const DWORD result = suspend ? SuspendThread(thread) : ResumeThread(thread);
+        reached = result != DWORD(-1) || reached;
+        CloseHandle(thread);
+    }
+    CloseHandle(snapshot);
+    return reached;
+}
+
+}  // namespace
+
+bool PipeProcess::Suspend() {
+    Handles& h = *handles_;
+    return h.process && EachThread(JobProcesses(h.job, h.process), true);
+}
+
+bool PipeProcess::Resume() {
+    Handles& h = *handles_;
+    return h.process && EachThread(JobProcesses(h.job, h.process), false);
 }
 
 }  // namespace job

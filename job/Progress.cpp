@@ -153,4 +153,28 @@ std::string ProgressText(double fraction, std::optional<double> seconds_left) {
     return text;
 }
 
+void RunningTime::Start(Clock::time_point now) {
+    start_ = now;
+    paused_at_.reset();
+    paused_ = {};
+}
+
+void RunningTime::Pause(Clock::time_point now) {
+    if (!paused_at_) {
+        paused_at_ = now;
+    }
+}
+
+void RunningTime::Resume(Clock::time_point now) {
+    if (paused_at_) {
+        paused_ += now - *paused_at_;
+        paused_at_.reset();
+    }
+}
+
+double RunningTime::Seconds(Clock::time_point now) const {
+    const Clock::time_point until = paused_at_ ? *paused_at_ : now;
+    return std::chrono::duration<double>(until - start_ - paused_).count();
+}
+
 }  // namespace job

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,5 +58,22 @@ std::string ClockText(double seconds);
 
 // "42%", with " · 1:05 left" (or " · 1:02:05 left") when the time left is known.
 std::string ProgressText(double fraction, std::optional<double> seconds_left);
+
+// How long a job or queue has been converting, its pauses left out: the time left is reckoned
+// from this, so that it is frozen during a pause and a pause does not slow the rate after it.
+class RunningTime {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    void Start(Clock::time_point now);
+    void Pause(Clock::time_point now);
+    void Resume(Clock::time_point now);
+    double Seconds(Clock::time_point now) const;
+
+  private:
+    Clock::time_point start_{};
+    std::optional<Clock::time_point> paused_at_;
+    Clock::duration paused_{};
+};
 
 }  // namespace job

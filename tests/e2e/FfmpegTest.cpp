@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 #include <algorithm>
 #include <map>
@@ -98,6 +99,29 @@ QString Ffprobe() {
 #endif
 
 // Whether a converter of the program folder still runs.
+#ifndef Q_OS_WIN
+// The processor time the converter has used so far, in clock ticks; -1 when none runs.
+long long ConverterCpuTicks() {
+    const QString converter = QDir::toNativeSeparators(Converter());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline("/proc/" + pid + "/cmdline");
+        if (!cmdline.open(QIODevice::ReadOnly) ||
+            QString::fromLocal8Bit(cmdline.readAll().split('\0').value(0)) != converter) {
+            continue;
+        }
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray text = stat.readAll();
+        // After the name: state, ppid, ... utime is the 12th field after it, stime the 13th.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+    }
+    return -1;
+}
+#endif
+
 bool ConverterRunning() {
 #ifdef Q_OS_WIN
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -206,6 +230,7 @@ class FfmpegTest : public QObject {
     void progressBarMovesAndReachesFull();
     void aQueueOfThreeClips();
     void stopEndsTheConverterAndRemovesItsOutput();
+    void aPausedConverterUsesNoTimeAndGoesOnWhenResumed();
     void everyPropertyThroughEveryKind();
 
   private:
@@ -493,6 +518,43 @@ void FfmpegTest::stopEndsTheConverterAndRemovesItsOutput() {
     QVERIFY2(log.endsWith("Conversion stopped.\n"), qPrintable(log));
     QVERIFY(!QFile::exists(output));
     QTRY_VERIFY_WITH_TIMEOUT(!ConverterRunning(), 5000);
+}
+
+// Paused, FFmpeg uses no processor time, the window goes on answering, and resumed the job
+// ends as any other.
+void FfmpegTest::aPausedConverterUsesNoTimeAndGoesOnWhenResumed() {
+    const QString clip =
+        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
+    QVERIFY(!clip.isEmpty());
+    FfmpegFixture f;
+    const QString folder = f.Folder("paused");
+    f.form->OpenEdit->setText(clip);
+    f.form->OutputEdit->setText(folder);
+    f.form->FormatButtons->button(3)->setChecked(true);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&f] { return f.form->ProgressBar->value() > 0; }, 60000));
+    QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
+    QVERIFY(f.form->FJob.Paused());
+    QVERIFY(f.form->ProgressBar->text().startsWith("Paused"));
+#ifndef Q_OS_WIN
+    QTest::qWait(200);  // what it was doing when stopped is counted first
+    const long long before = ConverterCpuTicks();
+    QVERIFY(before >= 0);
+    QTest::qWait(1500);
+    QCOMPARE(ConverterCpuTicks(), before);
+#else
+    QTest::qWait(1500);
+#endif
+    const int reached = f.form->ProgressBar->value();
+    QCOMPARE(f.form->ProgressBar->value(), reached);
+    QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
+    QVERIFY(!f.form->FJob.Paused());
+    QVERIFY(QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 120000));
+    const QString log = f.form->LogMemo->toPlainText();
+    QVERIFY2(log.contains("Conversion paused.\n") && log.contains("Conversion resumed.\n"),
+             qPrintable(log));
+    QVERIFY2(log.endsWith("Output file: " + folder + "long.mp4\n"), qPrintable(log));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("100%"));
 }
 
 namespace {

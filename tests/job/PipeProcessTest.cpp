@@ -224,3 +224,28 @@ TEST(PipeProcess, WhatTheConverterStartedLingersUntilItEnds) {
         10s));
     EXPECT_TRUE(job::EntryExists(marker));
 }
+
+// Suspended, the converter and what it started, also a child that left its session, do
+// nothing until they are resumed; then they go on and end as they would have.
+TEST(PipeProcess, SuspendStopsEverythingTheConverterStartedUntilResumed) {
+    for (const std::string how : {"child", "escape"}) {
+        SCOPED_TRACE(how);
+        ConverterFolder converter;
+        const std::string marker = converter.Path("child done.txt");
+        const std::string parent = converter.Path("parent done.txt");
+        converter.Script(how + " 600 " + marker + "\nprint started\\n\nsleep 600\noutput 1\n" +
+                         "waitfor " + parent + "\n");
+        job::PipeProcess process;
+        ASSERT_TRUE(process.Start(converter.Command()));
+        ASSERT_TRUE(WaitFor([&] { return process.BytesWaiting() > 0; }, 10s));
+        ASSERT_TRUE(process.Suspend());
+        std::this_thread::sleep_for(1500ms);
+        EXPECT_FALSE(job::EntryExists(marker)) << "the child went on while suspended";
+        EXPECT_TRUE(process.IsRunning());
+        ASSERT_TRUE(process.Resume());
+        EXPECT_TRUE(WaitFor([&] { return job::EntryExists(marker); }, 10s));
+        std::ofstream(job::PathFromUtf8(parent)) << "go";
+        EXPECT_TRUE(WaitFor([&] { return !process.IsRunning(); }, 10s));
+        EXPECT_TRUE(process.Exit()->Succeeded());
+    }
+}

@@ -18,7 +18,9 @@ struct FakeConverterState {
     std::vector<std::size_t> readSizes;
     int waitingQueries = 0;
     bool terminated = false;
-    bool lingering = false;                // what it started still runs after it exited
+    bool lingering = false;   // what it started still runs after it exited
+    bool suspendable = true;  // whether Suspend succeeds
+    bool suspended = false;
     std::function<void()> onRead;          // runs inside each Read
     std::function<void()> onWaitingQuery;  // runs inside each BytesWaiting
     std::function<void()> onExitQuery;     // runs inside each Exit
@@ -67,6 +69,14 @@ class FakeConverterProcess : public job::ConverterProcess {
         state_->lingering = false;
     }
     bool Lingering() override { return !state_->running && state_->lingering; }
+    bool Suspend() override {
+        state_->suspended = state_->suspendable;
+        return state_->suspendable;
+    }
+    bool Resume() override {
+        state_->suspended = false;
+        return true;
+    }
 
   private:
     std::shared_ptr<FakeConverterState> state_;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "Desktop.h"
 
@@ -70,4 +71,15 @@ class FakeDesktop : public TDesktop {
     void Notify(const QString& title, const QString& text) override {
         notifications << title + ": " + text;
     }
+    // "taken" and "released", in order, each only when it changes; kept apart, so that it can
+    // be read after the window that owns this desktop has gone.
+    std::shared_ptr<QStringList> awake = std::make_shared<QStringList>();
+    bool KeptAwake() const { return !awake->isEmpty() && awake->last() == "taken"; }
+    void KeepAwake(bool on) override {
+        if (on != KeptAwake()) {
+            *awake << (on ? QStringLiteral("taken") : QStringLiteral("released"));
+        }
+    }
+    QList<TSessionEnd> sessionEnds;
+    void EndSession(TSessionEnd how) override { sessionEnds << how; }
 };

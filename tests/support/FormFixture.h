@@ -40,6 +40,7 @@ struct FormFixture {
         };
         services.executablePath = appDir.filePath(QStringLiteral("quarvel"));
         services.lookAtInputFirst = lookFirst;
+        services.whenDoneCountdownSeconds = 1;  // counted down by the window's own timer
         form = std::make_unique<TXvidForm>(std::move(services));
     }
 

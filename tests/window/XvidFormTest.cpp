@@ -174,7 +174,8 @@ void XvidFormTest::controlsHaveTheirNamesAndCaptions() {
     QCOMPARE(form.RadioButton2->parentWidget(), static_cast<QWidget*>(form.Panel1));
 
     // Tab order: input, kinds, output, log, then the bottom row as it stands (Stop, Open
-    // Folder, Convert, Exit), then the direction buttons.
+    // Folder, Convert, Exit), then the direction buttons and, right of the bar, Pause (only
+    // while a job runs) and When done.
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
@@ -183,15 +184,14 @@ void XvidFormTest::controlsHaveTheirNamesAndCaptions() {
     form.OpenFolderButton->setEnabled(true);
     form.OpenEdit->setFocus();
     QList<QWidget*> visited;
-    for (int press = 0; press < 10; ++press) {
+    for (int press = 0; press < 11; ++press) {
         visited << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    const QList<QWidget*> expected{form.OpenEdit,      form.FormatButtons->button(2),
-                                   form.OutputEdit,    form.LogMemo,
-                                   form.StopButton,    form.OpenFolderButton,
-                                   form.ConvertButton, form.ExitButton,
-                                   form.RadioButton1,  form.OpenEdit};
+    const QList<QWidget*> expected{
+        form.OpenEdit,     form.FormatButtons->button(2), form.OutputEdit,    form.LogMemo,
+        form.StopButton,   form.OpenFolderButton,         form.ConvertButton, form.ExitButton,
+        form.RadioButton1, form.WhenDoneButton,           form.OpenEdit};
     QCOMPARE(visited, expected);
 }
 

@@ -1,0 +1,192 @@
+// Long jobs, as people leave them: the converter paused and resumed, the computer kept awake
+// while a job or queue runs, and what it does when they are done.
+#include <QActionGroup>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include "XvidUnit.h"
+
+namespace {
+
+struct TWhenDoneItem {
+    TXvidForm::TWhenDone choice;
+    const char* caption;  // in the menu
+    const char* doing;    // in the countdown's line: "Shutting down in 60 s."
+};
+
+constexpr TWhenDoneItem kWhenDoneItems[] = {
+    {TXvidForm::TWhenDone::Nothing, "When done: do nothing", ""},
+    {TXvidForm::TWhenDone::Quit, "When done: quit Quarvel", "Quitting"},
+    {TXvidForm::TWhenDone::Sleep, "When done: sleep", "Sleeping"},
+    {TXvidForm::TWhenDone::ShutDown, "When done: shut down", "Shutting down"},
+};
+
+const TWhenDoneItem& ItemOf(TXvidForm::TWhenDone choice) {
+    for (const TWhenDoneItem& item : kWhenDoneItems) {
+        if (item.choice == choice) {
+            return item;
+        }
+    }
+    return kWhenDoneItems[0];
+}
+
+const QString kStopCaption = QStringLiteral("&Stop");
+
+}  // namespace
+
+void TXvidForm::CreateLongJobControls() {
+    // In the direction panel, right of the bar.
+    PauseButton = new QToolButton(Panel1);
+    PauseButton->setObjectName(QStringLiteral("PauseButton"));
+    PauseButton->setGeometry(436, 5, 20, 20);
+    PauseButton->setAutoRaise(true);
+    PauseButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(PauseButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { PauseButtonClick(); }); });
+
+    WhenDoneButton = new QToolButton(Panel1);
+    WhenDoneButton->setObjectName(QStringLiteral("WhenDoneButton"));
+    WhenDoneButton->setGeometry(459, 5, 20, 20);
+    WhenDoneButton->setAutoRaise(true);
+    WhenDoneButton->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    WhenDoneButton->setPopupMode(QToolButton::InstantPopup);
+    WhenDoneButton->setAccessibleName(QStringLiteral("When done"));
+    auto* menu = new QMenu(WhenDoneButton);
+    auto* group = new QActionGroup(menu);
+    for (const TWhenDoneItem& item : kWhenDoneItems) {
+        QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+        action->setCheckable(true);
+        action->setData(int(item.choice));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, choice = item.choice] {
+            Guarded([this, choice] { ChooseWhenDone(choice); });
+        });
+    }
+    WhenDoneButton->setMenu(menu);
+
+    CountdownTimer = new QTimer(this);
+    CountdownTimer->setObjectName(QStringLiteral("CountdownTimer"));
+    CountdownTimer->setInterval(1000);
+    connect(CountdownTimer, &QTimer::timeout, this,
+            [this] { Guarded([this] { CountdownTimerTimer(); }); });
+
+    ChooseWhenDone(TWhenDone::Nothing);
+    ShowPauseButton();
+}
+
+// Pause while the job runs, Resume while it is paused; nothing between jobs.
+void TXvidForm::ShowPauseButton() {
+    const bool paused = FJob.Paused();
+    PauseButton->setEnabled(FJob.Active());
+    PauseButton->setIcon(
+        style()->standardIcon(paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause));
+    const QString what = paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
+    PauseButton->setText(what);
+    PauseButton->setAccessibleName(what);
+    PauseButton->setToolTip(QStringLiteral("%1 (%2)").arg(
+        what, PauseButton->shortcut().toString(QKeySequence::NativeText)));
+}
+
+void TXvidForm::PauseButtonClick() {
+    const auto now = job::ConversionJob::Clock::now();
+    if (FJob.Paused()) {
+        if (FJob.Resume()) {
+            FJobTime.Resume(now);
+            FQueueTime.Resume(now);
+            FServices.desktop->KeepAwake(true);
+        }
+    } else if (FJob.Pause()) {
+        FJobTime.Pause(now);
+        FQueueTime.Pause(now);
+        // A paused job loses nothing when the computer sleeps: it goes on after waking.
+        FServices.desktop->KeepAwake(false);
+    }
+    ShowPauseButton();
+    if (FJob.Active()) {
+        ShowProgress();
+    }
+}
+
+void TXvidForm::ChooseWhenDone(TWhenDone choice) {
+    FWhenDone = choice;
+    const TWhenDoneItem& item = ItemOf(choice);
+    for (QAction* action : WhenDoneButton->menu()->actions()) {
+        action->setChecked(action->data().toInt() == int(choice));
+    }
+    WhenDoneButton->setToolTip(QString::fromLatin1(item.caption));
+    WhenDoneButton->setAccessibleDescription(QString::fromLatin1(item.caption));
+    // Pressed in while something other than nothing is chosen.
+    WhenDoneButton->setCheckable(true);
+    WhenDoneButton->setChecked(choice != TWhenDone::Nothing);
+}
+
+void TXvidForm::RunStarted() {
+    if (FCountdownLeft > 0) {
+        CancelCountdown("Cancelled: a new conversion has started.");
+    }
+    FServices.desktop->KeepAwake(true);
+}
+
+void TXvidForm::RunEnded(bool stopped) {
+    FServices.desktop->KeepAwake(false);
+    if (stopped || FWhenDone == TWhenDone::Nothing) {
+        return;
+    }
+    // Announced in the window, counted down by its own timer: nothing modal waits for anybody.
+    FCountdownLeft = std::max(1, FServices.whenDoneCountdownSeconds);
+    AddLogLine(std::string(ItemOf(FWhenDone).doing) + " in " + std::to_string(FCountdownLeft) +
+               " s. Press Cancel to stay.");
+    StopButton->setText(QStringLiteral("Cancel (%1)").arg(FCountdownLeft));
+    StopButton->setEnabled(true);
+    CountdownTimer->start();
+}
+
+void TXvidForm::CountdownTimerTimer() {
+    if (FCountdownLeft <= 0) {
+        CountdownTimer->stop();
+        return;
+    }
+    --FCountdownLeft;
+    if (FCountdownLeft > 0) {
+        StopButton->setText(QStringLiteral("Cancel (%1)").arg(FCountdownLeft));
+        return;
+    }
+    CountdownTimer->stop();
+    StopButton->setText(kStopCaption);
+    StopButton->setEnabled(false);
+    CarryOutWhenDone();
+}
+
+void TXvidForm::CancelCountdown(const std::string& why) {
+    CountdownTimer->stop();
+    FCountdownLeft = 0;
+    StopButton->setText(kStopCaption);
+    StopButton->setEnabled(false);
+    ChooseWhenDone(TWhenDone::Nothing);
+    AddLogLine(why);
+}
+
+// Carried out once: the next job's end does nothing unless it is chosen again.
+void TXvidForm::CarryOutWhenDone() {
+    const TWhenDone choice = FWhenDone;
+    ChooseWhenDone(TWhenDone::Nothing);
+    switch (choice) {
+        case TWhenDone::Nothing:
+            break;
+        case TWhenDone::Quit:
+            close();
+            break;
+        case TWhenDone::Sleep:
+            AddLogLine("The computer was asked to sleep.");
+            FServices.desktop->EndSession(TDesktop::TSessionEnd::Sleep);
+            break;
+        case TWhenDone::ShutDown:
+            AddLogLine("The computer was asked to shut down.");
+            FServices.desktop->EndSession(TDesktop::TSessionEnd::ShutDown);
+            break;
+    }
+}

@@ -1,0 +1,263 @@
+// Long jobs: pause and resume, the computer kept awake, and what happens when they are done.
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "FormFixture.h"
+
+namespace {
+
+QAction* WhenDoneAction(TXvidForm& form, const QString& caption) {
+    for (QAction* action : form.WhenDoneButton->menu()->actions()) {
+        if (action->text() == caption) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// Ends the running job the given way.
+void EndJob(FormFixture& f, const QString& how) {
+    if (how == "written") {
+        FormFixture::Touch(f.form->FOutputFile, "converted");
+        f.converter->running = false;
+    } else if (how == "failed") {
+        f.converter->exit = {1, 0};
+        f.converter->running = false;
+    } else if (how == "stopped") {
+        QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+    }
+}
+
+}  // namespace
+
+class LongJobTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pauseSuspendsAndResumeGoesOn();
+    void aPauseTheSystemCannotMakeIsSaid();
+    void stopAndCloseEndAPausedJob();
+    void theComputerIsKeptAwakeUntilEveryEnd_data();
+    void theComputerIsKeptAwakeUntilEveryEnd();
+    void whenDoneIsCarriedOutAfterTheCountdown_data();
+    void whenDoneIsCarriedOutAfterTheCountdown();
+    void theCountdownIsCancelledWithOneClick();
+    void aQueueOrJobEndedByStopDoesNothing();
+    void quitClosesTheWindow();
+    void timeLeftLeavesPausesOut();
+};
+
+void LongJobTest::pauseSuspendsAndResumeGoesOn() {
+    FormFixture f;
+    f.form->show();
+    f.PrepareJob();
+    QVERIFY(!f.form->PauseButton->isEnabled());
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    f.converter->waiting = "  Duration: 00:01:40.00, start: 0.0\r\ntime=00:00:25.00\r";
+    QTRY_VERIFY(f.form->ProgressBar->text().startsWith("25%"));
+    QVERIFY(f.form->PauseButton->isEnabled());
+    QCOMPARE(f.form->PauseButton->text(), QStringLiteral("Pause"));
+
+    QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
+    QVERIFY(f.converter->suspended);
+    QCOMPARE(f.form->PauseButton->text(), QStringLiteral("Resume"));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Paused \u00B7 25%"));
+    QVERIFY(f.LogShown().endsWith("Conversion paused.\n"));
+    QCOMPARE(*f.desktop->awake, (QStringList{"taken", "released"}));
+    QTest::qWait(300);  // ticks go on, the window answers, nothing ends
+    QVERIFY(!f.form->ConvertButton->isEnabled());
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Paused \u00B7 25%"));
+
+    QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
+    QVERIFY(!f.converter->suspended);
+    QCOMPARE(f.form->PauseButton->text(), QStringLiteral("Pause"));
+    QVERIFY(f.LogShown().endsWith("Conversion resumed.\n"));
+    QCOMPARE(*f.desktop->awake, (QStringList{"taken", "released", "taken"}));
+    EndJob(f, "written");
+    QTRY_VERIFY(f.form->ConvertButton->isEnabled());
+    QVERIFY(f.LogShown().contains("Output file: " + f.form->FOutputFile + "\n"));
+    QVERIFY(!f.form->PauseButton->isEnabled());
+    QCOMPARE(f.desktop->awake->last(), QStringLiteral("released"));
+}
+
+void LongJobTest::aPauseTheSystemCannotMakeIsSaid() {
+    FormFixture f;
+    f.form->show();
+    f.PrepareJob();
+    f.converter->suspendable = false;
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
+    QVERIFY(!f.form->FJob.Paused());
+    QCOMPARE(f.form->PauseButton->text(), QStringLiteral("Pause"));
+    QVERIFY(f.LogShown().endsWith("The converter could not be paused; the conversion goes on.\n"));
+    QVERIFY(f.desktop->KeptAwake());
+    QVERIFY(f.desktop->messages.isEmpty());
+}
+
+void LongJobTest::stopAndCloseEndAPausedJob() {
+    for (const bool closing : {false, true}) {
+        FormFixture f;
+        f.form->show();
+        f.PrepareJob();
+        QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+        const QString output = f.form->FOutputFile;
+        const std::shared_ptr<QStringList> awake = f.desktop->awake;
+        QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
+        QVERIFY(f.form->FJob.Paused());
+        if (closing) {
+            f.form.reset();
+        } else {
+            QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+            QTRY_VERIFY(f.form->ConvertButton->isEnabled());
+            QVERIFY(f.LogShown().endsWith("Conversion paused.\nConversion stopped.\n"));
+            QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Stopped"));
+        }
+        QVERIFY(f.converter->terminated);
+        QVERIFY(!f.converter->suspended);  // let go before it was ended
+        QVERIFY(!QFile::exists(output));
+        QCOMPARE(awake->last(), QStringLiteral("released"));
+    }
+}
+
+void LongJobTest::theComputerIsKeptAwakeUntilEveryEnd_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("queue");
+    for (const bool queue : {false, true}) {
+        const char* kind = queue ? "queue, " : "";
+        for (const char* how : {"written", "failed", "stopped", "closed"}) {
+            QTest::newRow(qPrintable(QString(kind) + how)) << QString(how) << queue;
+        }
+    }
+}
+
+void LongJobTest::theComputerIsKeptAwakeUntilEveryEnd() {
+    QFETCH(QString, how);
+    QFETCH(bool, queue);
+    FormFixture f;
+    f.form->show();
+    f.PrepareJob();
+    if (queue) {
+        TOpenFileChoice choice;
+        choice.file = f.Input("a.avi");
+        choice.files = {choice.file, f.Input("b.avi")};
+        f.desktop->openAnswers << choice;
+        QTest::mouseClick(f.form->OpenSpeedButton, Qt::LeftButton);
+    }
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    const std::shared_ptr<QStringList> awake = f.desktop->awake;
+    QCOMPARE(*awake, QStringList{"taken"});
+    if (how == "closed") {
+        f.form.reset();
+    } else {
+        EndJob(f, how);
+        if (queue && how != "stopped") {
+            // The second file's turn: still awake, and the same way to its end.
+            QTRY_COMPARE(f.converter->started.size(), std::size_t(2));
+            QVERIFY(f.desktop->KeptAwake());
+            f.converter->running = true;
+            EndJob(f, how);
+        }
+        QTRY_VERIFY(f.form->ConvertButton->isEnabled());
+    }
+    QCOMPARE(*awake, (QStringList{"taken", "released"}));
+}
+
+void LongJobTest::whenDoneIsCarriedOutAfterTheCountdown_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("how");  // TDesktop::TSessionEnd
+    QTest::addColumn<QString>("line");
+    QTest::newRow("sleep") << "When done: sleep" << int(TDesktop::TSessionEnd::Sleep)
+                           << "Sleeping in 1 s. Press Cancel to stay.";
+    QTest::newRow("shut down") << "When done: shut down" << int(TDesktop::TSessionEnd::ShutDown)
+                               << "Shutting down in 1 s. Press Cancel to stay.";
+}
+
+void LongJobTest::whenDoneIsCarriedOutAfterTheCountdown() {
+    QFETCH(QString, caption);
+    QFETCH(int, how);
+    QFETCH(QString, line);
+    FormFixture f;
+    f.form->show();
+    f.PrepareJob();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    // Chosen while the job runs; a failed job's end counts as an end too.
+    QAction* action = WhenDoneAction(*f.form, caption);
+    QVERIFY(action);
+    action->trigger();
+    QVERIFY(f.form->WhenDoneButton->isChecked());
+    EndJob(f, "failed");
+    QTRY_VERIFY(f.form->ConvertButton->isEnabled());
+    QVERIFY2(f.LogShown().endsWith(line + "\n"), qPrintable(f.LogShown()));
+    QCOMPARE(f.form->StopButton->text(), QStringLiteral("Cancel (1)"));
+    QVERIFY(f.form->StopButton->isEnabled());
+    QVERIFY(f.desktop->sessionEnds.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(f.desktop->sessionEnds.size(), 1, 3000);
+    QCOMPARE(int(f.desktop->sessionEnds[0]), how);
+    QCOMPARE(f.form->StopButton->text(), QStringLiteral("&Stop"));
+    QVERIFY(!f.form->StopButton->isEnabled());
+    QVERIFY(!f.form->WhenDoneButton->isChecked());  // carried out once
+    QVERIFY(f.desktop->messages.isEmpty());
+}
+
+void LongJobTest::theCountdownIsCancelledWithOneClick() {
+    FormFixture f;
+    f.form->show();
+    f.PrepareJob();
+    WhenDoneAction(*f.form, "When done: shut down")->trigger();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    EndJob(f, "written");
+    QTRY_VERIFY(f.form->StopButton->text().startsWith("Cancel"));
+    QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+    QVERIFY(f.LogShown().endsWith("Cancelled: nothing is done now that the conversion is over.\n"));
+    QTest::qWait(1500);
+    QVERIFY(f.desktop->sessionEnds.isEmpty());
+    QCOMPARE(f.form->StopButton->text(), QStringLiteral("&Stop"));
+    QVERIFY(!f.form->WhenDoneButton->isChecked());
+}
+
+void LongJobTest::aQueueOrJobEndedByStopDoesNothing() {
+    FormFixture f;
+    f.form->show();
+    f.PrepareJob();
+    WhenDoneAction(*f.form, "When done: sleep")->trigger();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    EndJob(f, "stopped");
+    QTRY_VERIFY(f.form->ConvertButton->isEnabled());
+    QTest::qWait(1500);
+    QVERIFY(f.desktop->sessionEnds.isEmpty());
+    QVERIFY(f.form->WhenDoneButton->isChecked());  // still chosen for the next run
+}
+
+void LongJobTest::quitClosesTheWindow() {
+    FormFixture f;
+    f.form->show();
+    f.PrepareJob();
+    WhenDoneAction(*f.form, "When done: quit Quarvel")->trigger();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    EndJob(f, "written");
+    QTRY_VERIFY_WITH_TIMEOUT(!f.form->isVisible(), 3000);
+    QVERIFY(f.desktop->sessionEnds.isEmpty());
+}
+
+void LongJobTest::timeLeftLeavesPausesOut() {
+    using Clock = job::RunningTime::Clock;
+    job::RunningTime time;
+    const Clock::time_point start{};
+    time.Start(start);
+    QCOMPARE(time.Seconds(start + std::chrono::seconds(10)), 10.0);
+    time.Pause(start + std::chrono::seconds(10));
+    QCOMPARE(time.Seconds(start + std::chrono::seconds(70)), 10.0);  // frozen while paused
+    time.Resume(start + std::chrono::seconds(70));
+    QCOMPARE(time.Seconds(start + std::chrono::seconds(75)), 15.0);  // the pause left out
+}
+
+QTEST_MAIN(LongJobTest)
+#include "LongJobTest.moc"
