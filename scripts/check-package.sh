@@ -32,7 +32,9 @@ trap 'DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq quarv
 test "$(quarvel --version)" = "quarvel 1.5"
 desktop-file-validate /usr/share/applications/example.quarvel.Quarvel.desktop
 # The desktop's database offers it for AVI files.
-gio mime video/x-msvideo | grep -q 'example.quarvel.Quarvel.desktop'
+# Read whole first: grep -q stops at its match, and the writer's broken pipe would fail the run.
+mime=$(gio mime video/x-msvideo)
+grep -q 'example.quarvel.Quarvel.desktop' <<<"$mime"
 # The installed program starts on a file, offscreen, and stays up.
 clip=$(mktemp --suffix=.avi)
 ffmpeg -v error -f lavfi -i testsrc=size=176x144:rate=25:duration=1 -vcodec libxvid -y "$clip"

@@ -22,10 +22,10 @@ debian_source() {
         apt-get "${apt_options[@]}" update -qq >&2
     fi
     local source_dir
-    source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "$package-[0-9]*" | head -n 1)
+    source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "$package-[0-9]*" -print -quit)
     if [ -z "$source_dir" ]; then
         (cd "$work" && apt-get "${apt_options[@]}" source -qq "$request" >&2)
-        source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "$package-[0-9]*" | head -n 1)
+        source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "$package-[0-9]*" -print -quit)
     fi
     [ -n "$source_dir" ] || { echo "no source of $request" >&2; return 1; }
     echo "$source_dir"
