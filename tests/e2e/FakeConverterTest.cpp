@@ -190,6 +190,7 @@ class FakeConverterTest : public QObject {
     void commandLine();
     void aNameThatIsNotTextIsRefused();
     void anOutputThatDoesNotOpenIsAFailure();
+    void stopAndClosingEndAPausedConverter();
     void aFileThatCannotBeOpenedIsSaidAndTheWindowStays();
 };
 
@@ -1004,6 +1005,36 @@ void FakeConverterTest::anOutputThatDoesNotOpenIsAFailure() {
     QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Failed"));
     QVERIFY(!QFile::exists(f.WorkFolder() + "clip.mp4"));
     QVERIFY(!f.form->OpenFolderButton->isEnabled());
+}
+
+// Paused, the converter and the child it started are suspended; Stop or closing the window
+// ends both, and leaves no process and no partial file.
+void FakeConverterTest::stopAndClosingEndAPausedConverter() {
+    for (const bool closing : {false, true}) {
+        FakeConverterFixture f;
+        const QString pidFile = f.workDir.filePath("pid");
+        const QString survivor = f.workDir.filePath("survivor.txt");
+        f.Script({"pid " + pidFile, "escape 1000 " + survivor, "output 7", "print working\\n",
+                  "sleep 30000"});
+        f.PrepareJob();
+        QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(f.LogShown().endsWith("working\n"), 10000);
+        const QString output = f.form->FOutputFile;
+        QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
+        QVERIFY(f.form->FJob.Paused());
+        QTest::qWait(300);
+        if (closing) {
+            f.form.reset();
+        } else {
+            QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 5000);
+            QVERIFY(f.LogShown().endsWith("Conversion paused.\nConversion stopped.\n"));
+        }
+        QVERIFY(ProcessEnded(pidFile));
+        QVERIFY(!QFile::exists(output));
+        QTest::qWait(1500);
+        QVERIFY2(!QFile::exists(survivor), closing ? "closing" : "Stop");
+    }
 }
 
 #include "FakeConverterTest.moc"
