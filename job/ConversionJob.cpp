@@ -18,6 +18,9 @@ namespace {
 // removed (Windows cannot remove a file that is still open).
 constexpr auto kEndAfterTerminate = std::chrono::seconds(2);
 
+// How long a failed start waits before it is tried again.
+constexpr auto kStartRetryDelay = std::chrono::milliseconds(100);
+
 std::size_t LineBreaks(std::string_view text) {
     return std::size_t(std::count(text.begin(), text.end(), '\n')) +
            std::size_t(std::count(text.begin(), text.end(), '\r'));
@@ -105,8 +108,14 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
 
 bool ConversionJob::StartConverter(const ConverterCommand& command) {
     std::unique_ptr<ConverterProcess> process = make_process_();
+    // A start can fail for a moment (a virus scanner holding the program, a system starting
+    // many processes at once): it is tried once more before the job gives up.
     if (!process->Start(command)) {
-        return false;
+        std::this_thread::sleep_for(kStartRetryDelay);
+        process = make_process_();
+        if (!process->Start(command)) {
+            return false;
+        }
     }
     process_ = std::move(process);
     decoder_ = ConverterTextDecoder();

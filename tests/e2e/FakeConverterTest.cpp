@@ -489,7 +489,7 @@ void FakeConverterTest::outputCheck() {
 // on working: the job ends only once the child has ended, and then reports the file.
 // So does one whose child left its session and pipe, as a daemon does.
 void FakeConverterTest::theJobWaitsForWhatTheConverterStarted() {
-    for (const QString how : {QStringLiteral("child"), QStringLiteral("escape")}) {
+    for (const QString& how : {QStringLiteral("child"), QStringLiteral("escape")}) {
         FakeConverterFixture f;
         const QString marker = f.workDir.filePath("child done");
         f.Script({how + " 1500 " + marker, "output 7", "print parent done\\n"});

@@ -530,10 +530,13 @@ struct LookingJobFixture {
     std::shared_ptr<FakeConverterState> converter = std::make_shared<FakeConverterState>();
     std::shared_ptr<FakeConverterState> verifier = std::make_shared<FakeConverterState>();
     int made = 0;
+    // The probe first, then the conversion (tried again when it does not start), then the
+    // look at the finished file.
     ConversionJob job{[this] {
         const int which = made++;
+        const bool converting = converter->started.empty() || !converter->startSucceeds;
         return std::make_unique<FakeConverterProcess>(which == 0   ? probe
-                                                      : which == 1 ? converter
+                                                      : converting ? converter
                                                                    : verifier);
     }};
     std::string output;
@@ -685,6 +688,7 @@ TEST(ConversionJob, AConverterThatCannotBeStartedAfterTheListing) {
     f.Listed(kSilentVideoListing);
     EXPECT_TRUE(f.job.Tick({}).ended);
     EXPECT_EQ(f.job.Outcome(), JobOutcome::CannotStart);
+    EXPECT_EQ(f.converter->started.size(), 2u);  // tried once more
     EXPECT_FALSE(job::EntryExists(f.output));
     EXPECT_EQ(f.job.Process(), nullptr);
 }

@@ -123,7 +123,7 @@ TEST(Progress, TimeLeftAndText) {
 
 TEST(Progress, AnAbsurdLengthGivesNoTimeLeft) {
     // More hours than FFmpeg can hold is no length at all: the bar shows it is busy.
-    for (const std::string hours : {std::string("99999999999999999"), std::string(400, '9')}) {
+    for (const std::string& hours : {std::string("99999999999999999"), std::string(400, '9')}) {
         job::ProgressParser parser;
         parser.Feed("  Duration: " + hours + ":00:00.00, start: 0\ntime=00:00:01.00\r");
         EXPECT_FALSE(parser.Duration());
