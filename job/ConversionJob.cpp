@@ -130,7 +130,7 @@ bool ConversionJob::StartConverter(const ConverterCommand& command) {
 // read, with whatever the converter started ended and the listing in listing_ as text.
 bool ConversionJob::ReadListing(const std::optional<ConverterExit>& exit) {
     std::size_t read = 0;
-    while (read < kTickReadBudget && process_->BytesWaiting() > 0) {
+    while (read < read_budget_ && process_->BytesWaiting() > 0) {
         const std::string chunk = process_->Read(read_chunk_);
         read += chunk.size();
         if (listing_.size() < kMaxListingBytes) {
@@ -507,8 +507,7 @@ std::string ConversionJob::ReadPipeText() {
     }
     std::string bytes;
     std::size_t lines = 0;
-    while (bytes.size() < kTickReadBudget && lines < kTickLineBudget &&
-           process_->BytesWaiting() > 0) {
+    while (bytes.size() < read_budget_ && lines < line_budget_ && process_->BytesWaiting() > 0) {
         const std::string chunk = process_->Read(read_chunk_);
         bytes += chunk;
         lines += LineBreaks(chunk);
@@ -520,6 +519,10 @@ std::string ConversionJob::ReadPipeText() {
 }
 
 void ConversionJob::CleanLog(std::string_view piece) {
+    if (forward_) {
+        forward_(false, piece);
+        return;
+    }
     const IncrementalLog::Change change = log_.Clean(piece);
     if (sink_.apply) {
         sink_.apply(change);
@@ -527,6 +530,10 @@ void ConversionJob::CleanLog(std::string_view piece) {
 }
 
 void ConversionJob::AddLogLine(std::string_view line) {
+    if (forward_) {
+        forward_(true, line);
+        return;
+    }
     const IncrementalLog::Change change = log_.AddLine(line);
     if (sink_.apply) {
         sink_.apply(change);

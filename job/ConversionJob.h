@@ -131,6 +131,17 @@ class ConversionJob {
     // job has ended (its pipe is closed with it).
     ConverterProcess* Process() const { return process_.get(); }
 
+    // Instead of the job's own log: each piece of converter text and each line of the job's
+    // own, as they come, for a queue that runs several files at once and orders their logs.
+    using LogForward = std::function<void(bool own_line, std::string_view text)>;
+    void ForwardLog(LogForward forward) { forward_ = std::move(forward); }
+
+    // What a tick reads at most; a queue running several jobs shares its budget among them.
+    void SetTickBudget(std::size_t bytes, std::size_t lines) {
+        read_budget_ = bytes;
+        line_budget_ = lines;
+    }
+
     // The log, which outlives jobs: a queue writes all of its files into one.
     const IncrementalLog& Log() const { return log_; }
     void AddLogLine(std::string_view line);
@@ -183,6 +194,9 @@ class ConversionJob {
     bool output_error_ = false;    // the converter said it could not write or finish the file
     bool verify_skipped_ = false;  // Stop while the finished file was looked at
     bool paused_ = false;
+    LogForward forward_;
+    std::size_t read_budget_ = kTickReadBudget;
+    std::size_t line_budget_ = kTickLineBudget;
 };
 
 }  // namespace job

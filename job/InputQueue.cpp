@@ -34,6 +34,23 @@ void InputQueue::CancelRest() {
     }
 }
 
+void InputQueue::RecordAt(std::size_t index, FileOutcome outcome, std::string reason) {
+    if (index >= files_.size() || files_[index].outcome != FileOutcome::Waiting) {
+        return;
+    }
+    files_[index].reason = std::move(reason);
+    files_[index].outcome = outcome;
+    while (current_ < files_.size() && files_[current_].outcome != FileOutcome::Waiting) {
+        ++current_;
+    }
+}
+
+void InputQueue::CancelFrom(std::size_t first) {
+    for (std::size_t i = first; i < files_.size(); ++i) {
+        RecordAt(i, FileOutcome::NotStarted);
+    }
+}
+
 std::size_t InputQueue::Count(FileOutcome outcome) const {
     return std::size_t(
         std::count_if(files_.begin(), files_.end(),

@@ -34,6 +34,11 @@ class InputQueue {
     // Every file still waiting is given up (after Stop).
     void CancelRest();
 
+    // For a queue whose files run at the same time: the outcome of any file still waiting,
+    // and every file from first on given up. Current stays the earliest file without one.
+    void RecordAt(std::size_t index, FileOutcome outcome, std::string reason = {});
+    void CancelFrom(std::size_t first);
+
     std::size_t Count(FileOutcome outcome) const;
 
     // The whole queue's fraction done while the current file is fraction done.
