@@ -63,7 +63,7 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
 }
 
 void TXvidForm::ShowQueueEnded() {
-    const job::InputQueue& queue = FQueueRun.Queue();
+    const job::InputQueue& queue = QueueShown();
     StopButton->setEnabled(false);
     ShowPauseButton();
     OpenFolderButton->setEnabled(!FWrittenFile.isEmpty());
@@ -132,13 +132,15 @@ void TXvidForm::ShowProgress() {
     const std::optional<double> fraction = progress.Fraction();
     const auto now = job::ConversionJob::Clock::now();
     // While paused the share done is shown, and no time left: it would only grow.
-    const QString paused = FJob.Paused() ? QStringLiteral("Paused \u00B7 ") : QString();
+    const bool is_paused = FWide && QueueRunning() ? FWideQueue.Paused() : FJob.Paused();
+    const QString paused = is_paused ? QStringLiteral("Paused \u00B7 ") : QString();
     if (QueueRunning()) {
-        // The whole queue's share and time left, with the file's number.
-        const job::InputQueue& queue = FQueueRun.Queue();
-        const double done = queue.Fraction(fraction.value_or(0));
+        // The whole queue's share and time left, with the file's number; for files converted
+        // at once, each file weighs its length, and the rate is the whole queue's.
+        const job::InputQueue& queue = QueueShown();
+        const double done = FWide ? FWideQueue.Fraction() : queue.Fraction(fraction.value_or(0));
         const std::optional<double> left =
-            FJob.Paused() ? std::nullopt : job::TimeLeft(FQueueTime.Seconds(now), done);
+            is_paused ? std::nullopt : job::TimeLeft(FQueueTime.Seconds(now), done);
         ProgressBar->setRange(0, 1000);
         ProgressBar->setValue(int(done * 1000));
         SetProgressText(
@@ -193,12 +195,16 @@ QString FileList(const QStringList& files, qsizetype current) {
 void TXvidForm::ShowQueueLabel() {
     QStringList files = FInputs;
     qsizetype current = 0;
+    qsizetype last = 0;  // the last file converting now, for a queue that runs several
     if (QueueRunning()) {
         files.clear();
-        for (const job::QueuedFile& file : FQueueRun.Queue().Files()) {
+        for (const job::QueuedFile& file : QueueShown().Files()) {
             files << FromUtf8(file.input);
         }
-        current = qsizetype(*FQueueRun.Queue().Current());
+        current = qsizetype(*QueueShown().Current());
+        if (FWide && !FWideQueue.RunningFiles().empty()) {
+            last = qsizetype(FWideQueue.RunningFiles().back());
+        }
     }
     if (files.size() < 2) {
         QueueLabel->hide();
@@ -207,7 +213,10 @@ void TXvidForm::ShowQueueLabel() {
         OpenEdit->setToolTip(QString());
         return;
     }
-    QueueLabel->setText(QStringLiteral("%1 of %2").arg(current + 1).arg(files.size()));
+    QueueLabel->setText(
+        last > current
+            ? QStringLiteral("%1\u2013%2 of %3").arg(current + 1).arg(last + 1).arg(files.size())
+            : QStringLiteral("%1 of %2").arg(current + 1).arg(files.size()));
     const QString list = FileList(files, current);
     QueueLabel->setToolTip(PlainToolTip(list));
     QueueLabel->setAccessibleDescription(list);

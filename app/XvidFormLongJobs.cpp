@@ -80,8 +80,9 @@ void TXvidForm::CreateLongJobControls() {
 
 // Pause while the job runs, Resume while it is paused; nothing between jobs.
 void TXvidForm::ShowPauseButton() {
-    const bool paused = FJob.Paused();
-    PauseButton->setEnabled(FJob.Active());
+    const bool wide = FWide && QueueRunning();
+    const bool paused = wide ? FWideQueue.Paused() : FJob.Paused();
+    PauseButton->setEnabled(wide || FJob.Active());
     PauseButton->setIcon(
         style()->standardIcon(paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause));
     const QString what = paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
@@ -93,20 +94,21 @@ void TXvidForm::ShowPauseButton() {
 
 void TXvidForm::PauseButtonClick() {
     const auto now = job::ConversionJob::Clock::now();
-    if (FJob.Paused()) {
-        if (FJob.Resume()) {
+    const bool wide = FWide && QueueRunning();
+    if (wide ? FWideQueue.Paused() : FJob.Paused()) {
+        if (wide ? FWideQueue.Resume() : FJob.Resume()) {
             FJobTime.Resume(now);
             FQueueTime.Resume(now);
             FServices.desktop->KeepAwake(true);
         }
-    } else if (FJob.Pause()) {
+    } else if (wide ? FWideQueue.Pause() : FJob.Pause()) {
         FJobTime.Pause(now);
         FQueueTime.Pause(now);
         // A paused job loses nothing when the computer sleeps: it goes on after waking.
         FServices.desktop->KeepAwake(false);
     }
     ShowPauseButton();
-    if (FJob.Active()) {
+    if (FJob.Active() || wide) {
         ShowProgress();
     }
 }

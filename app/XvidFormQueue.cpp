@@ -6,8 +6,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "ConversionRules.h"
 #include "FormTexts.h"
 #include "OutputNaming.h"
+#include "QueueWidth.h"
 #include "Utf8.h"
 #include "XvidUnit.h"
 
@@ -16,6 +18,9 @@ namespace {
 // The most files of a queue refused in one tick: a queue of files that are gone costs the
 // window a bounded amount per tick.
 constexpr std::size_t kRefusalsPerTick = 100;
+
+// A name whose suffix tells the kind, for the width of a queue of that kind.
+constexpr std::string_view kWidthProbeName = "queue";
 
 }  // namespace
 
@@ -36,14 +41,69 @@ void TXvidForm::StartQueue() {
     for (const QString& input : FInputs) {
         inputs.push_back(Utf8(input));
     }
-    FQueueRun = job::QueueRun(inputs, request);
+    const std::size_t width =
+        FServices.queueWidth > 0
+            ? std::min(FServices.queueWidth, inputs.size())
+            : job::QueueWidth(
+                  job::ThisMachine(),
+                  job::KindOfOutput(
+                      std::string(kWidthProbeName) +
+                          std::string(
+                              job::kOutputSuffixes[std::size_t(std::max(0, request.format_index))]),
+                      request.direction),
+                  inputs.size());
+    FWide = width > 1;
     FWrittenFile.clear();
     OpenFolderButton->setEnabled(false);
+    if (FWide) {
+        // Each file's job reads through its own process; what they write reaches the box
+        // through the window's job, in queue order.
+        FWideQueue = job::WideQueueRun(
+            inputs, request, width,
+            [this] {
+                return std::make_unique<job::ConversionJob>(
+                    FServices.makeProcess, job::ConversionJob::LogSink{}, FReadChunkSize);
+            },
+            [this](const job::QueueLog::Entry& entry) {
+                if (entry.own_line) {
+                    FJob.AddLogLine(entry.text);
+                } else {
+                    FJob.CleanLog(entry.text);
+                }
+            });
+    } else {
+        FQueueRun = job::QueueRun(inputs, request);
+    }
     EnterJobRunning();
     StopButton->setEnabled(true);  // also while files are refused, before any converter runs
     LockChoices(true);
     FQueueTime.Start(job::ConversionJob::Clock::now());
+    if (FWide) {
+        ShowPauseButton();
+        TickWideQueue();
+        return;
+    }
     AdvanceQueue();
+}
+
+// Every running file's job in one tick, then the next files' turns, in queue order.
+void TXvidForm::TickWideQueue() {
+    const job::WideQueueRun::Step step =
+        FWideQueue.Tick(job::ConversionJob::Clock::now(), kRefusalsPerTick);
+    if (!FWideQueue.LastWritten().empty()) {
+        FWrittenFile = FromUtf8(FWideQueue.LastWritten());
+        OpenFolderButton->setEnabled(true);
+    }
+    (void)step;
+    if (!FWideQueue.Running()) {
+        FinishQueue();
+        return;
+    }
+    const job::InputQueue& queue = FWideQueue.Queue();
+    OpenEdit->setText(FromUtf8(queue.Files()[*queue.Current()].input));
+    ShowQueueLabel();
+    ShowProgress();
+    ShowPauseButton();
 }
 
 // The next files' turns, until one converts; the queue ends when none is left.
@@ -63,11 +123,11 @@ void TXvidForm::AdvanceQueue() {
 }
 
 void TXvidForm::FinishQueue() {
-    const job::InputQueue& queue = FQueueRun.Queue();
+    const job::InputQueue& queue = QueueShown();
     AddLogLine(job::QueueSummaryLine(queue.Files()));
     ConvertButton->setEnabled(true);
     ShowQueueEnded();
-    RunEnded(FQueueRun.StopRequested());
+    RunEnded(FWide ? FWideQueue.StopRequested() : FQueueRun.StopRequested());
     // The box shows the chosen files again, as before Convert.
     if (FInputs.size() > 1) {
         OpenEdit->setText(FInputs.constFirst());

@@ -97,6 +97,7 @@ void TXvidForm::FormCreate() {
 // it; a finished converter's output is the user's and stays.
 void TXvidForm::FormDestroy() {
     FJob.Close();
+    FWideQueue.Close();
     FServices.desktop->KeepAwake(false);
 }
 
@@ -351,7 +352,9 @@ void TXvidForm::StopButtonClick() {
         CancelCountdown("Cancelled: nothing is done now that the conversion is over.");
         return;
     }
-    if (QueueRunning()) {
+    if (QueueRunning() && FWide) {
+        FWideQueue.Stop();  // its files end on the following ticks
+    } else if (QueueRunning()) {
         FQueueRun.Stop(FJob);
         if (!FJob.Active()) {
             FinishQueue();  // between two files (a run of refusals): nothing to wait for
@@ -381,6 +384,10 @@ void TXvidForm::TimerTimer() {
             ~ClearBusy() { busy = false; }
         } clear_busy{FBusy};
 
+        if (FWide && QueueRunning()) {
+            TickWideQueue();
+            return;
+        }
         const job::ConversionJob::TickResult tick = FJob.Tick(job::ConversionJob::Clock::now());
         LookSoonWhileListing();
         if (tick.progress) {

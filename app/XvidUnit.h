@@ -19,6 +19,7 @@
 #include "OutputFile.h"
 #include "Progress.h"
 #include "QueueRun.h"
+#include "WideQueueRun.h"
 
 class QButtonGroup;
 class QFrame;
@@ -44,6 +45,9 @@ struct TXvidFormServices {
     bool lookAtInputFirst = true;
     // How long the window counts down before it carries out what was chosen for the end.
     int whenDoneCountdownSeconds = 60;
+    // The most files of a queue converted at once; 0: as many as the machine and the kind
+    // take (job::QueueWidth).
+    std::size_t queueWidth = 0;
 };
 
 // The program's only window. It holds the controls, the job state and the handlers; the
@@ -99,7 +103,10 @@ class TXvidForm : public QWidget {
     job::ConversionJob FJob;
     QStringList FInputs;      // the files chosen together, when there are several
     job::QueueRun FQueueRun;  // the files of the running or latest queue and their outcomes
-    QString FWrittenFile;     // the latest output that was written, for Open Folder
+    // A queue converted several files at a time, when the machine takes more than one.
+    job::WideQueueRun FWideQueue;
+    bool FWide = false;    // the running or latest queue is FWideQueue
+    QString FWrittenFile;  // the latest output that was written, for Open Folder
     // What happens when a job or queue is done; nothing each time the program starts.
     enum class TWhenDone { Nothing, Quit, Sleep, ShutDown };
     TWhenDone FWhenDone = TWhenDone::Nothing;
@@ -177,7 +184,11 @@ class TXvidForm : public QWidget {
     void AdvanceQueue();
     void FinishQueue();
     // A queue runs while one of its files still waits for its turn or is converting.
-    bool QueueRunning() const { return FQueueRun.Running(); }
+    bool QueueRunning() const { return FWide ? FWideQueue.Running() : FQueueRun.Running(); }
+    const job::InputQueue& QueueShown() const {
+        return FWide ? FWideQueue.Queue() : FQueueRun.Queue();
+    }
+    void TickWideQueue();
     void LockChoices(bool locked);
 
     // What the window shows of the job (XvidFormJobView.cpp): the bar, the queue's label,

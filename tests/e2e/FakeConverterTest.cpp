@@ -47,7 +47,8 @@ const QString kFromStart = QStringLiteral("setpts='if(gt(STARTT,600),PTS-STARTPT
 
 // A window whose application folder holds the fake converter as "Quarvel.dll".
 struct FakeConverterFixture : FormFixture {
-    FakeConverterFixture() : FormFixture(RealProcess, true) {
+    explicit FakeConverterFixture(std::size_t queueWidth = 1)
+        : FormFixture(RealProcess, true, queueWidth) {
         const QString converter = appDir.filePath(QStringLiteral("Quarvel.dll"));
         QFile::remove(converter);
         QFile::copy(QStringLiteral(FAKE_CONVERTER_PATH), converter);
@@ -191,6 +192,8 @@ class FakeConverterTest : public QObject {
     void aNameThatIsNotTextIsRefused();
     void anOutputThatDoesNotOpenIsAFailure();
     void stopAndClosingEndAPausedConverter();
+    void aWideQueueLogsInQueueOrder();
+    void stopAndClosingEndEveryFileOfAWideQueue();
     void aFileThatCannotBeOpenedIsSaidAndTheWindowStays();
 };
 
@@ -1034,6 +1037,87 @@ void FakeConverterTest::stopAndClosingEndAPausedConverter() {
         QVERIFY(!QFile::exists(output));
         QTest::qWait(1500);
         QVERIFY2(!QFile::exists(survivor), closing ? "closing" : "Stop");
+    }
+}
+
+// Two files at a time: the second finishes first, the fourth fails; the log reads file after
+// file, and the input box names the files converting.
+void FakeConverterTest::aWideQueueLogsInQueueOrder() {
+    FakeConverterFixture f(2);
+    const QStringList inputs{
+        f.ScriptedInput("a.avi", {"print a working\\n", "sleep 1500", "output 5"}),
+        f.ScriptedInput("b.avi", {"print b working\\n", "output 5"}),
+        f.ScriptedInput("c.avi", {"output 5"}),
+        f.ScriptedInput("d.avi", {"print d: Permission denied\\n", "exit 1"})};
+    TOpenFileChoice choice;
+    choice.file = inputs[0];
+    choice.files = inputs;
+    f.desktop->openAnswers << choice;
+    QTest::mouseClick(f.form->OpenSpeedButton, Qt::LeftButton);
+    f.form->OutputEdit->setText(f.WorkFolder());
+    f.form->FormatButtons->button(3)->setChecked(true);
+    QStringList labels;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] { labels << f.form->QueueLabel->text(); });
+    watch.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(f.Convert());
+    // b, c and d ran beside a: the whole queue took about as long as a alone.
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(labels.contains(QStringLiteral("1\u20132 of 4")), qPrintable(labels.join(',')));
+    const QString work = f.WorkFolder();
+    QCOMPARE(f.LogShown(),
+             "[1 of 4] " + inputs[0] + "\na working\nOutput file: " + work + "a.mp4\n" +
+                 "[2 of 4] " + inputs[1] + "\nb working\nOutput file: " + work + "b.mp4\n" +
+                 "[3 of 4] " + inputs[2] + "\nOutput file: " + work + "c.mp4\n" + "[4 of 4] " +
+                 inputs[3] + "\nd: Permission denied\n" +
+                 "Conversion failed (exit code 1): no permission to read the input or write the "
+                 "output.\n"
+                 "3 of 4 files converted; not converted: " +
+                 inputs[3] + " (no permission to read the input or write the output).\n");
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("3 of 4 converted"));
+    QVERIFY(f.form->OpenFolderButton->isEnabled());
+}
+
+// Stop or closing the window with several files converting ends every converter and removes
+// every partial file; the rest never starts.
+void FakeConverterTest::stopAndClosingEndEveryFileOfAWideQueue() {
+    for (const bool closing : {false, true}) {
+        FakeConverterFixture f(3);
+        QStringList inputs;
+        for (const char* name : {"a.avi", "b.avi", "c.avi", "d.avi"}) {
+            const QString pid = f.workDir.filePath(QString(name) + ".pid");
+            inputs << f.ScriptedInput(
+                name, {"pid " + pid, "output 7", "print working\\n", "sleep 30000"});
+        }
+        TOpenFileChoice choice;
+        choice.file = inputs[0];
+        choice.files = inputs;
+        f.desktop->openAnswers << choice;
+        QTest::mouseClick(f.form->OpenSpeedButton, Qt::LeftButton);
+        f.form->OutputEdit->setText(f.WorkFolder());
+        f.form->FormatButtons->button(3)->setChecked(true);
+        QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.workDir.filePath("c.avi.pid")) &&
+                                     QFileInfo(f.WorkFolder() + "c.mp4").size() == 7,
+                                 10000);
+        if (closing) {
+            f.form.reset();
+        } else {
+            QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 10000);
+            QVERIFY2(f.LogShown().endsWith("0 of 4 files converted; not converted: " + inputs[0] +
+                                           " (stopped), " + inputs[1] + " (stopped), " + inputs[2] +
+                                           " (stopped), " + inputs[3] + " (not started).\n"),
+                     qPrintable(f.LogShown()));
+            QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Stopped"));
+        }
+        for (const char* name : {"a", "b", "c"}) {
+            QVERIFY(ProcessEnded(f.workDir.filePath(QString(name) + ".avi.pid")));
+            QVERIFY2(!QFile::exists(f.WorkFolder() + name + ".mp4"), name);
+        }
+        QVERIFY(!QFile::exists(f.workDir.filePath("d.avi.pid")));
     }
 }
 

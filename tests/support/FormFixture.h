@@ -27,7 +27,7 @@ struct FormFixture {
     // The scripted converter is the conversion alone: the window does not ask it first what the
     // input holds, unless lookFirst says so.
     explicit FormFixture(std::function<std::unique_ptr<job::ConverterProcess>()> makeProcess = {},
-                         bool lookFirst = false) {
+                         bool lookFirst = false, std::size_t queueWidth = 1) {
         for (auto name : job::kCompanionFiles) {
             Touch(appDir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size()))));
         }
@@ -41,6 +41,7 @@ struct FormFixture {
         services.executablePath = appDir.filePath(QStringLiteral("quarvel"));
         services.lookAtInputFirst = lookFirst;
         services.whenDoneCountdownSeconds = 1;  // counted down by the window's own timer
+        services.queueWidth = queueWidth;       // one scripted converter: one file at a time
         form = std::make_unique<TXvidForm>(std::move(services));
     }
 
