@@ -1,0 +1,198 @@
+// A queue as wide as the machine: 16 SD clips (720x576, 10 s, FFmpeg's mandelbrot source with
+// sound) through the window, against the same 16 conversions run one after another, in one
+// run and alternating; the speed-up, the width chosen, the window's own CPU against the
+// converters' and its peak memory. Run by hand, not by the tests:
+//   cmake --build build --target queue_bench && QT_QPA_PLATFORM=offscreen build/bench/queue_bench [ROUNDS]
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "ConversionRules.h"
+#include "ConversionStart.h"
+#include "MediaInfo.h"
+#include "OutputNaming.h"
+#include "PipeProcess.h"
+#include "QueueWidth.h"
+#include "SilentDesktop.h"
+#include "XvidUnit.h"
+
+namespace {
+
+const QString kFfmpeg = QStringLiteral(QUARVEL_FFMPEG);
+constexpr int kClips = 16;
+
+double Seconds(const timeval& time) {
+    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+}
+
+struct Usage {
+    double self = 0;      // CPU seconds of this process
+    double children = 0;  // of the converters it has reaped
+};
+
+Usage Now() {
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return {Seconds(self.ru_utime) + Seconds(self.ru_stime),
+            Seconds(children.ru_utime) + Seconds(children.ru_stime)};
+}
+
+struct Run {
+    double wall = 0;
+    Usage used;
+};
+
+// The queue through the window, with the width the machine and kind give.
+Run ThroughTheWindow(const QStringList& clips, const QString& folder, int format) {
+    TXvidFormServices services;
+    services.desktop = std::make_unique<SilentDesktop>();
+    services.makeProcess = [] { return std::make_unique<job::PipeProcess>(); };
+    services.executablePath = QStringLiteral(QUARVEL_PROGRAM_DIR "/quarvel");
+    TXvidForm form(std::move(services));
+    form.RadioButton1->setChecked(format >= 0);
+    form.RadioButton2->setChecked(format < 0);
+    form.OpenFromCommandLine(clips);
+    form.OutputEdit->setText(folder);
+    if (format >= 0) {
+        form.FormatButtons->button(format)->setChecked(true);
+    }
+    const Usage before = Now();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    if (!QTest::qWaitFor([&form] { return form.ConvertButton->isEnabled(); }, 3600000)) {
+        std::fprintf(stderr, "timed out (kind %d)\n", format);
+    }
+    Run run;
+    run.wall = clock.elapsed() / 1000.0;
+    const Usage after = Now();
+    run.used = {after.self - before.self, after.children - before.children};
+    if (!form.LogMemo->toPlainText().contains(QString("%1 of %1 files converted").arg(kClips))) {
+        std::fprintf(stderr, "not all converted (kind %d):\n%s\n", format,
+                     qPrintable(form.LogMemo->toPlainText().right(600)));
+    }
+    return run;
+}
+
+// The conversion commands the window runs for the clips, one after another, by this program
+// with no window: what a shell loop would do.
+Run OneAfterAnother(const QStringList& clips, const QString& folder, int format) {
+    job::ConversionRequest request;
+    request.app_folder = QUARVEL_PROGRAM_DIR "/";
+    request.direction = format >= 0 ? job::Direction::XvidToVideo : job::Direction::VideoToXvid;
+    request.format_index = format;
+    request.output_folder = folder.toStdString();
+    const Usage before = Now();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < clips.size(); ++i) {
+        request.input = clips[i].toStdString();
+        const std::string output = folder.toStdString() + "/" + std::to_string(i) +
+                                   (format >= 0 ? std::string(job::kOutputSuffixes[std::size_t(format)])
+                                                : std::string(job::kXvidSuffix));
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::MergedChannels);
+        probe.start(kFfmpeg, {"-hide_banner", "-i", clips[i]});
+        probe.waitForFinished(-1);
+        const job::JobRequest job = job::MakeJobRequest(request, output, nullptr);
+        const job::ConverterCommand command =
+            job.plan(job::ParseMediaListing(probe.readAll().toStdString())).command;
+        QStringList arguments;
+        for (const std::string& argument : command.arguments) {
+            arguments << QString::fromStdString(argument);
+        }
+        QProcess convert;
+        convert.setProcessChannelMode(QProcess::MergedChannels);
+        convert.start(kFfmpeg, arguments);
+        convert.waitForFinished(-1);
+        if (convert.exitCode() != 0) {
+            std::fprintf(stderr, "failed: %s\n", qPrintable(convert.readAll().right(300)));
+        }
+    }
+    Run run;
+    run.wall = clock.elapsed() / 1000.0;
+    const Usage after = Now();
+    run.used = {after.self - before.self, after.children - before.children};
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    QTemporaryDir work;
+    const QString first = work.filePath("clip-0.avi");
+    QProcess make;
+    make.start(kFfmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
+                         "mandelbrot=size=720x576:rate=25", "-f", "lavfi", "-i",
+                         "sine=frequency=440", "-t", "10", "-vcodec", "libxvid", "-q:v", "4",
+                         "-acodec", "libmp3lame", first});
+    make.waitForFinished(-1);
+    QStringList clips{first};
+    for (int i = 1; i < kClips; ++i) {
+        clips << work.filePath(QString("clip-%1.avi").arg(i));
+        QFile::copy(first, clips.back());
+    }
+    const job::MachineSize machine = job::ThisMachine();
+    std::printf("%d clips of 720x576, 10 s; %u cores, %.1f GB free; %d round(s), alternating\n",
+                kClips, machine.cores, double(machine.free_memory) / 1e9, rounds);
+    std::printf("%-13s %3s %11s %11s %9s %12s\n", "kind", "K", "window", "one by one", "speed-up",
+                "window CPU");
+    const std::pair<const char*, int> kinds[] = {
+        {"Video to Xvid", -1}, {"AVI", 0}, {"WMV", 12}, {"OGG", 7}, {"MP4", 3}};
+    for (const auto& [name, format] : kinds) {
+        const std::string suffix = format >= 0 ? std::string(job::kOutputSuffixes[std::size_t(format)])
+                                               : std::string(job::kXvidSuffix);
+        const std::size_t width = job::QueueWidth(
+            machine,
+            job::KindOfOutput("x" + suffix,
+                              format >= 0 ? job::Direction::XvidToVideo : job::Direction::VideoToXvid),
+            kClips);
+        std::vector<Run> wide, serial;
+        for (int round = 0; round < rounds; ++round) {
+            for (const bool through_window : {round % 2 == 0, round % 2 != 0}) {
+                const QString out = work.filePath("out");
+                QDir(out).removeRecursively();
+                QDir().mkpath(out);
+                (through_window ? wide : serial)
+                    .push_back(through_window ? ThroughTheWindow(clips, out, format)
+                                              : OneAfterAnother(clips, out, format));
+            }
+        }
+        const auto mean = [](const std::vector<Run>& runs, auto field) {
+            double sum = 0;
+            for (const Run& run : runs) {
+                sum += field(run);
+            }
+            return sum / double(runs.size());
+        };
+        const double wall = mean(wide, [](const Run& r) { return r.wall; });
+        const double one_by_one = mean(serial, [](const Run& r) { return r.wall; });
+        const double self = mean(wide, [](const Run& r) { return r.used.self; });
+        const double converters = mean(wide, [](const Run& r) { return r.used.children; });
+        std::printf("%-13s %3zu %10.1fs %10.1fs %8.2fx %11.2f%%\n", name, width, wall, one_by_one,
+                    one_by_one / wall, 100.0 * self / std::max(converters, 1e-9));
+    }
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    std::printf("peak resident memory of the window: %.1f MB\n", double(self.ru_maxrss) / 1024.0);
+    return 0;
+}
