@@ -104,6 +104,7 @@ void TXvidForm::TickWideQueue() {
     ShowQueueLabel();
     ShowProgress();
     ShowPauseButton();
+    LookSoonWhileListing();
 }
 
 // The next files' turns, until one converts; the queue ends when none is left.

@@ -337,7 +337,10 @@ void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
 // The input's listing takes a fraction of a tick: while it is made, the job is looked at more
 // often, so that the conversion starts when the listing is there rather than at the next tick.
 void TXvidForm::LookSoonWhileListing() {
-    if (FJob.State() != job::JobState::Probing || FListingTickPending) {
+    const bool listing = FWide && QueueRunning() ? FWideQueue.Listing()
+                                                 : FJob.State() == job::JobState::Probing ||
+                                                       FJob.State() == job::JobState::Verifying;
+    if (!listing || FListingTickPending) {
         return;
     }
     FListingTickPending = true;
@@ -353,7 +356,11 @@ void TXvidForm::StopButtonClick() {
         return;
     }
     if (QueueRunning() && FWide) {
-        FWideQueue.Stop();  // its files end on the following ticks
+        FWideQueue.Stop();  // its running files end on the following ticks
+        if (!FWideQueue.Running()) {
+            FinishQueue();  // none was running (a run of refusals)
+            return;
+        }
     } else if (QueueRunning()) {
         FQueueRun.Stop(FJob);
         if (!FJob.Active()) {

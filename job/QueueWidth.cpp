@@ -1,6 +1,8 @@
 #include "QueueWidth.h"
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #ifdef _WIN32
@@ -43,6 +45,18 @@ MachineSize ThisMachine() {
         machine.free_memory = status.ullAvailPhys;
     }
 #else
+    // What the system can give without swapping, page cache included (Linux); else what is
+    // not used at all.
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    std::uint64_t kib = 0;
+    while (meminfo >> key >> kib) {
+        if (key == "MemAvailable:") {
+            machine.free_memory = kib * 1024;
+            return machine;
+        }
+        meminfo.ignore(64, '\n');
+    }
     const long pages = ::sysconf(_SC_AVPHYS_PAGES);
     const long page = ::sysconf(_SC_PAGESIZE);
     if (pages > 0 && page > 0) {
@@ -56,7 +70,7 @@ double CoresPerConversion(OutputKind kind) {
     if (IsH264(kind)) {
         return 3.0;
     }
-    return IsSoundOnly(kind) ? 0.8 : 1.1;
+    return IsSoundOnly(kind) ? 0.8 : 1.0;
 }
 
 std::uint64_t MemoryPerConversion(OutputKind kind) {

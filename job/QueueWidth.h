@@ -21,7 +21,8 @@ MachineSize ThisMachine();
 
 // How many cores one conversion to the kind keeps busy. Measured on an 8-core machine with an
 // SD Xvid clip: AVI, RM, 3GP, WMV, OGG and Video to Xvid 1.0-1.2, the H.264 kinds 2.4-3.5;
-// the sound-only kinds below one.
+// the sound-only kinds below one. The single-threaded kinds count as one: a queue of them is
+// as wide as the cores.
 double CoresPerConversion(OutputKind kind);
 
 // The most memory one conversion to the kind takes, with room to spare (x264's look-ahead at

@@ -163,6 +163,13 @@ bool WideQueueRun::Resume() {
     return true;
 }
 
+bool WideQueueRun::Listing() const {
+    return std::any_of(running_.begin(), running_.end(), [](const Turn& running) {
+        const JobState state = running.job->State();
+        return state == JobState::Probing || state == JobState::Verifying;
+    });
+}
+
 std::vector<std::size_t> WideQueueRun::RunningFiles() const {
     std::vector<std::size_t> files;
     for (const Turn& running : running_) {

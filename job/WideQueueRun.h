@@ -48,6 +48,9 @@ class WideQueueRun {
     bool Paused() const { return paused_; }
     bool StopRequested() const { return stopped_; }
 
+    // True while a file's converter lists an input or a finished file: a short step that the
+    // window looks at more often than its tick.
+    bool Listing() const;
     // The files whose converters run now, in queue order.
     std::vector<std::size_t> RunningFiles() const;
     // The whole queue's share done, each file weighted by its length where it is known.

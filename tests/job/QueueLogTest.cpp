@@ -105,15 +105,15 @@ TEST(QueueWidth, AsWideAsTheCoresAndTheMemoryTakeNeverMoreThanTheFilesLeft) {
         std::size_t width;
     };
     const Row rows[] = {
-        {"single-threaded kind on 8 cores", {8, 16 * kGiB}, job::OutputKind::Xvid, 20, 7},
+        {"single-threaded kind on 8 cores", {8, 16 * kGiB}, job::OutputKind::Xvid, 20, 8},
         {"H.264 on 8 cores", {8, 16 * kGiB}, job::OutputKind::Mp4, 20, 2},
         {"sound alone on 8 cores", {8, 16 * kGiB}, job::OutputKind::Mp3, 20, 10},
-        {"on 2 cores", {2, 4 * kGiB}, job::OutputKind::Avi, 20, 1},
+        {"on 2 cores", {2, 4 * kGiB}, job::OutputKind::Avi, 20, 2},
         {"H.264 on 2 cores", {2, 4 * kGiB}, job::OutputKind::Iphone, 20, 1},
         {"never more than the files left", {8, 16 * kGiB}, job::OutputKind::Wmv, 3, 3},
         {"one file is one converter", {64, 64 * kGiB}, job::OutputKind::Ogg, 1, 1},
         {"little free memory", {8, 1 * kGiB}, job::OutputKind::Avi, 20, 5},
-        {"memory not known", {8, 0}, job::OutputKind::Rm, 20, 7},
+        {"memory not known", {8, 0}, job::OutputKind::Rm, 20, 8},
         {"at most the widest", {128, 512 * kGiB}, job::OutputKind::Wav, 500, job::kWidestQueue},
     };
     for (const Row& row : rows) {
