@@ -2,7 +2,8 @@
 // sound) through the window, against the same 16 conversions run one after another, in one
 // run and alternating; the speed-up, the width chosen, the window's own CPU against the
 // converters' and its peak memory. Run by hand, not by the tests:
-//   cmake --build build --target queue_bench && QT_QPA_PLATFORM=offscreen build/bench/queue_bench [ROUNDS]
+//   cmake --build build --target queue_bench && QT_QPA_PLATFORM=offscreen build/bench/queue_bench
+//   [ROUNDS]
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -104,9 +105,10 @@ Run OneAfterAnother(const QStringList& clips, const QString& folder, int format)
     clock.start();
     for (int i = 0; i < clips.size(); ++i) {
         request.input = clips[i].toStdString();
-        const std::string output = folder.toStdString() + "/" + std::to_string(i) +
-                                   (format >= 0 ? std::string(job::kOutputSuffixes[std::size_t(format)])
-                                                : std::string(job::kXvidSuffix));
+        const std::string output =
+            folder.toStdString() + "/" + std::to_string(i) +
+            (format >= 0 ? std::string(job::kOutputSuffixes[std::size_t(format)])
+                         : std::string(job::kXvidSuffix));
         QProcess probe;
         probe.setProcessChannelMode(QProcess::MergedChannels);
         probe.start(kFfmpeg, {"-hide_banner", "-i", clips[i]});
@@ -141,10 +143,26 @@ int main(int argc, char* argv[]) {
     QTemporaryDir work;
     const QString first = work.filePath("clip-0.avi");
     QProcess make;
-    make.start(kFfmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
-                         "mandelbrot=size=720x576:rate=25", "-f", "lavfi", "-i",
-                         "sine=frequency=440", "-t", "10", "-vcodec", "libxvid", "-q:v", "4",
-                         "-acodec", "libmp3lame", first});
+    make.start(kFfmpeg, {"-v",
+                         "error",
+                         "-y",
+                         "-f",
+                         "lavfi",
+                         "-i",
+                         "mandelbrot=size=720x576:rate=25",
+                         "-f",
+                         "lavfi",
+                         "-i",
+                         "sine=frequency=440",
+                         "-t",
+                         "10",
+                         "-vcodec",
+                         "libxvid",
+                         "-q:v",
+                         "4",
+                         "-acodec",
+                         "libmp3lame",
+                         first});
     make.waitForFinished(-1);
     QStringList clips{first};
     for (int i = 1; i < kClips; ++i) {
@@ -159,12 +177,13 @@ int main(int argc, char* argv[]) {
     const std::pair<const char*, int> kinds[] = {
         {"Video to Xvid", -1}, {"AVI", 0}, {"WMV", 12}, {"OGG", 7}, {"MP4", 3}};
     for (const auto& [name, format] : kinds) {
-        const std::string suffix = format >= 0 ? std::string(job::kOutputSuffixes[std::size_t(format)])
-                                               : std::string(job::kXvidSuffix);
+        const std::string suffix = format >= 0
+                                       ? std::string(job::kOutputSuffixes[std::size_t(format)])
+                                       : std::string(job::kXvidSuffix);
         const std::size_t width = job::QueueWidth(
             machine,
-            job::KindOfOutput("x" + suffix,
-                              format >= 0 ? job::Direction::XvidToVideo : job::Direction::VideoToXvid),
+            job::KindOfOutput("x" + suffix, format >= 0 ? job::Direction::XvidToVideo
+                                                        : job::Direction::VideoToXvid),
             kClips);
         std::vector<Run> wide, serial;
         for (int round = 0; round < rounds; ++round) {
