@@ -131,7 +131,7 @@ void TXvidForm::ShowProgress() {
     const job::ProgressParser& progress = FJob.Progress();
     const std::optional<double> fraction = progress.Fraction();
     const auto now = job::ConversionJob::Clock::now();
-    // While paused the share done is shown, and no time left: it would only grow.
+    // While paused the time left stands still: the running time leaves the pause out.
     const bool is_paused = FWide && QueueRunning() ? FWideQueue.Paused() : FJob.Paused();
     const QString paused = is_paused ? QStringLiteral("Paused \u00B7 ") : QString();
     if (QueueRunning()) {
@@ -139,8 +139,7 @@ void TXvidForm::ShowProgress() {
         // at once, each file weighs its length, and the rate is the whole queue's.
         const job::InputQueue& queue = QueueShown();
         const double done = FWide ? FWideQueue.Fraction() : queue.Fraction(fraction.value_or(0));
-        const std::optional<double> left =
-            is_paused ? std::nullopt : job::TimeLeft(FQueueTime.Seconds(now), done);
+        const std::optional<double> left = job::TimeLeft(FQueueTime.Seconds(now), done);
         ProgressBar->setRange(0, 1000);
         ProgressBar->setValue(int(done * 1000));
         SetProgressText(
@@ -151,7 +150,8 @@ void TXvidForm::ShowProgress() {
         const double done = fraction.value_or(0);
         ProgressBar->setRange(0, 1000);
         ProgressBar->setValue(int(done * 1000));
-        SetProgressText(paused + FromUtf8(job::ProgressText(done, std::nullopt)));
+        SetProgressText(
+            paused + FromUtf8(job::ProgressText(done, job::TimeLeft(FJobTime.Seconds(now), done))));
         return;
     }
     if (!fraction && !progress.Duration()) {

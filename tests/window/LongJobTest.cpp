@@ -69,12 +69,17 @@ void LongJobTest::pauseSuspendsAndResumeGoesOn() {
     QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
     QVERIFY(f.converter->suspended);
     QCOMPARE(f.form->PauseButton->text(), QStringLiteral("Resume"));
-    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Paused \u00B7 25%"));
+    const QString paused = f.form->ProgressBar->text();
+    QVERIFY2(
+        paused.startsWith(QStringLiteral("Paused \u00B7 25% \u00B7 ")) && paused.endsWith(" left"),
+        qPrintable(paused));
     QVERIFY(f.LogShown().endsWith("Conversion paused.\n"));
     QCOMPARE(*f.desktop->awake, (QStringList{"taken", "released"}));
-    QTest::qWait(300);  // ticks go on, the window answers, nothing ends
+    QTest::qWait(1200);                    // ticks go on, the window answers, nothing ends
+    f.converter->waiting = "frame=  1\r";  // and what comes meanwhile shows the same
+    QTest::qWait(300);
     QVERIFY(!f.form->ConvertButton->isEnabled());
-    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Paused \u00B7 25%"));
+    QCOMPARE(f.form->ProgressBar->text(), paused);  // the time left stands still
 
     QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
     QVERIFY(!f.converter->suspended);
