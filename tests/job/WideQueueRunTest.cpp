@@ -28,7 +28,7 @@ struct WideFixture {
                 const std::string& output_folder = {}) {
         std::vector<std::string> inputs;
         for (const std::string& name : names) {
-            inputs.push_back(name.starts_with('/') ? name : folder.Touch(name, 5));
+            inputs.push_back(job::PathFromUtf8(name).is_absolute() ? name : folder.Touch(name, 5));
         }
         job::ConversionRequest request;
         request.look_first = false;  // the scripted converter is the conversion itself
@@ -60,7 +60,12 @@ struct WideFixture {
         if (code == 0) {
             const job::ConverterCommand& command = converters[n]->started[0];
 #ifdef _WIN32
-            std::ofstream(job::PathFromUtf8(command.arguments.back())) << "converted";
+            // By its path, which the job's handle lets others write.
+            std::string path = command.arguments.back();
+            if (path.starts_with("file:")) {
+                path.erase(0, 5);
+            }
+            std::ofstream(job::PathFromUtf8(path)) << "converted";
 #else
             // Into the job's own file, which it hands the converter.
             EXPECT_EQ(::write(command.output_descriptor, "converted", 9), 9);
