@@ -882,7 +882,8 @@ void FakeConverterTest::commandLine() {
         program.waitForFinished();
         return;
     }
-    QVERIFY(program.waitForFinished(10000));
+    // Under Wine a program's start can take seconds when the machine is busy.
+    QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     if (printed.startsWith("quarvel")) {
