@@ -8,6 +8,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sched.h>
 #include <unistd.h>
 #endif
 
@@ -38,6 +39,15 @@ bool IsSoundOnly(OutputKind kind) {
 MachineSize ThisMachine() {
     MachineSize machine;
     machine.cores = std::max(1u, std::thread::hardware_concurrency());
+#ifdef __linux__
+    // The cores this program may run on: fewer than the machine has under taskset or a
+    // container's cpuset.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+        machine.cores = unsigned(CPU_COUNT(&allowed));
+    }
+#endif
 #ifdef _WIN32
     MEMORYSTATUSEX status{};
     status.dwLength = sizeof status;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 #include <vector>
 
 #include "IncrementalLog.h"
@@ -122,6 +123,7 @@ TEST(QueueWidth, AsWideAsTheCoresAndTheMemoryTakeNeverMoreThanTheFilesLeft) {
     }
     const job::MachineSize here = job::ThisMachine();
     EXPECT_GE(here.cores, 1u);
+    EXPECT_LE(here.cores, std::max(1u, std::thread::hardware_concurrency()));
 }
 
 }  // namespace
