@@ -89,6 +89,17 @@ struct FakeConverterFixture : FormFixture {
                    : QString();
     }
 
+    // Several files chosen in the open dialog, to MP4 into the work folder.
+    void ChooseQueue(const QStringList& inputs) {
+        TOpenFileChoice choice;
+        choice.file = inputs[0];
+        choice.files = inputs;
+        desktop->openAnswers << choice;
+        QTest::mouseClick(form->OpenSpeedButton, Qt::LeftButton);
+        form->OutputEdit->setText(WorkFolder());
+        form->FormatButtons->button(3)->setChecked(true);
+    }
+
     // An input in folder (the work folder by default) whose converter follows script.
     QString ScriptedInput(const QString& name, const QStringList& script,
                           const QString& folder = {}) {
@@ -1050,13 +1061,7 @@ void FakeConverterTest::aWideQueueLogsInQueueOrder() {
         f.ScriptedInput("b.avi", {"print b working\\n", "output 5"}),
         f.ScriptedInput("c.avi", {"output 5"}),
         f.ScriptedInput("d.avi", {"print d: Permission denied\\n", "exit 1"})};
-    TOpenFileChoice choice;
-    choice.file = inputs[0];
-    choice.files = inputs;
-    f.desktop->openAnswers << choice;
-    QTest::mouseClick(f.form->OpenSpeedButton, Qt::LeftButton);
-    f.form->OutputEdit->setText(f.WorkFolder());
-    f.form->FormatButtons->button(3)->setChecked(true);
+    f.ChooseQueue(inputs);
     QStringList labels;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] { labels << f.form->QueueLabel->text(); });
@@ -1092,13 +1097,7 @@ void FakeConverterTest::stopAndClosingEndEveryFileOfAWideQueue() {
             inputs << f.ScriptedInput(
                 name, {"pid " + pid, "output 7", "print working\\n", "sleep 30000"});
         }
-        TOpenFileChoice choice;
-        choice.file = inputs[0];
-        choice.files = inputs;
-        f.desktop->openAnswers << choice;
-        QTest::mouseClick(f.form->OpenSpeedButton, Qt::LeftButton);
-        f.form->OutputEdit->setText(f.WorkFolder());
-        f.form->FormatButtons->button(3)->setChecked(true);
+        f.ChooseQueue(inputs);
         QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.workDir.filePath("c.avi.pid")) &&
                                      QFileInfo(f.WorkFolder() + "c.mp4").size() == 7,
