@@ -32,18 +32,11 @@ void UseButtonFace(QWidget* widget) {
     widget->setPalette(palette);
 }
 
-QIcon FolderIcon(const QString& name) {
-    QIcon icon;
-    icon.addPixmap(AssetPixmap(name), QIcon::Normal);
-    icon.addPixmap(AssetPixmap(name + QStringLiteral("-disabled")), QIcon::Disabled);
-    return icon;
-}
-
 QToolButton* MakeFolderButton(QWidget* parent, const QString& name, const QString& glyph) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setGeometry(428, 27, 23, 22);
-    button->setIcon(FolderIcon(glyph));
+    button->setIcon(AssetIcon(glyph));
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
     return button;

@@ -35,6 +35,22 @@ namespace {
 
 constexpr quint32 kReadChunkSize = 1024;
 
+// The window's face, 11 pixels (scaled with the screen like every other size). "MS Sans
+// Serif" is a bitmap face that Windows 10 and 11 keep only for old programs and that Wine and
+// Linux do not have. Where it is missing the nearest sans-serif face that is there is taken,
+// in this order: Windows' own, then the free faces Linux and Wine have. The style hint alone
+// is not enough: a font database without fontconfig (Windows' offscreen platform, Wine
+// without Windows fonts) ignores it and takes its first family, a serif one.
+QFont FormFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
 }  // namespace
 
 // Used for the folder browser; on cancel the folder is left alone.
@@ -68,11 +84,9 @@ TXvidForm::TXvidForm(TXvidFormServices services, QWidget* parent)
     }
     setObjectName(QStringLiteral("XvidForm"));
     setWindowTitle(QStringLiteral("Quarvel 1.5"));
-    setWindowIcon(QIcon(AssetPixmap(QStringLiteral("quarvel"))));
+    setWindowIcon(ProgramIcon());
     setFixedSize(494, 576);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(FormFont());
 
     CreateControls();
     FLogView = TLogBoxView(LogMemo);

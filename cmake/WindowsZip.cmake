@@ -26,3 +26,35 @@ function(quarvel_add_windows_zip)
         VERBATIM)
     add_custom_target(windows_zip ALL DEPENDS ${QUARVEL_ZIP})
 endfunction()
+
+# The installer: build-windows/quarvel-<version>-windows-x64-setup.exe, made by Debian's NSIS
+# from exactly the zip's files (target windows_installer, part of the normal build where
+# makensis is installed).
+set(QUARVEL_INSTALLER ${CMAKE_BINARY_DIR}/${QUARVEL_ZIP_NAME}-setup.exe)
+
+function(quarvel_add_windows_installer)
+    if(NOT TARGET windows_zip)
+        return()
+    endif()
+    find_program(QUARVEL_MAKENSIS makensis)
+    if(NOT QUARVEL_MAKENSIS)
+        message(STATUS "makensis not found (package nsis): no Windows installer")
+        return()
+    endif()
+    set(version4 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
+    if(NOT PROJECT_VERSION_PATCH STREQUAL "")
+        set(version4 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+    endif()
+    set(script ${PROJECT_SOURCE_DIR}/packaging/windows/quarvel.nsi)
+    add_custom_command(OUTPUT ${QUARVEL_INSTALLER}
+        COMMAND ${CMAKE_COMMAND} -DZIP=${QUARVEL_ZIP} -DNAME=${QUARVEL_ZIP_NAME}
+                -DOUTFILE=${QUARVEL_INSTALLER} -DSCRIPT=${script}
+                -DICON=${PROJECT_SOURCE_DIR}/assets/quarvel.ico -DVERSION=${PROJECT_VERSION}
+                -DVERSION4=${version4} -DMAKENSIS=${QUARVEL_MAKENSIS}
+                -P ${PROJECT_SOURCE_DIR}/cmake/MakeWindowsInstaller.cmake
+        DEPENDS ${QUARVEL_ZIP} ${script} ${PROJECT_SOURCE_DIR}/cmake/MakeWindowsInstaller.cmake
+                ${PROJECT_SOURCE_DIR}/assets/quarvel.ico
+        COMMENT "Making ${QUARVEL_ZIP_NAME}-setup.exe"
+        VERBATIM)
+    add_custom_target(windows_installer ALL DEPENDS ${QUARVEL_INSTALLER})
+endfunction()

@@ -1,6 +1,10 @@
-// Draws the window's artwork into assets/. Run it again after changing a drawing:
+// Draws the window's artwork into assets/, each picture once at its size and once at twice it
+// (name@2x.png, for screens scaled by more than 100 %), and the program's Windows icon.
+// Run it again after changing a drawing:
 //   build/tools/quarvel_make_assets assets
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -9,23 +13,25 @@
 
 namespace {
 
-QImage Canvas(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage Canvas(int width, int height, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-QImage Banner() {
-    QImage image(532, 66, QImage::Format_RGB32);
+// Every drawing is made on its 1x grid; scale only multiplies the canvas.
+QImage Banner(int scale) {
+    QImage image(532 * scale, 66 * scale, QImage::Format_RGB32);
     QPainter p(&image);
+    p.scale(scale, scale);
     QLinearGradient gradient(0, 0, 532, 0);
     gradient.setColorAt(0, QColor(0x0b, 0x2f, 0x7a));
     gradient.setColorAt(1, QColor(0x5c, 0x9c, 0xe6));
-    p.fillRect(image.rect(), gradient);
+    p.fillRect(QRectF(0, 0, 532, 66), gradient);
     QLinearGradient shine(0, 0, 0, 66);
     shine.setColorAt(0, QColor(255, 255, 255, 60));
     shine.setColorAt(0.5, QColor(255, 255, 255, 0));
-    p.fillRect(image.rect(), shine);
+    p.fillRect(QRectF(0, 0, 532, 66), shine);
     return image;
 }
 
@@ -60,9 +66,10 @@ void DrawFilmAndCamera(QPainter& p, const QRectF& box) {
     p.drawPath(lens);
 }
 
-QImage Logo() {
-    QImage image = Canvas(266, 46);
+QImage Logo(int scale) {
+    QImage image = Canvas(266, 46, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     DrawFilmAndCamera(p, QRectF(2, 3, 48, 40));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(30);
@@ -76,9 +83,10 @@ QImage Logo() {
 }
 
 // A 16 x 16 folder; open shows its front flap tilted back.
-QImage Folder(bool open, bool disabled) {
-    QImage image = Canvas(16, 16);
+QImage Folder(bool open, bool disabled, int scale) {
+    QImage image = Canvas(16, 16, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor outline = disabled ? QColor(0x80, 0x80, 0x80) : QColor(0x8a, 0x6a, 0x00);
     const QBrush back = disabled ? QBrush(Qt::NoBrush) : QBrush(QColor(0xe8, 0xc2, 0x3a));
@@ -114,7 +122,7 @@ QImage Folder(bool open, bool disabled) {
 
 // The program icon, drawn on a 64-pixel grid and scaled to size.
 QImage Icon(int size = 64) {
-    QImage image = Canvas(size, size);
+    QImage image = Canvas(size, size, 1);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 64.0, size / 64.0);
@@ -128,22 +136,69 @@ QImage Icon(int size = 64) {
     return image;
 }
 
+// A Windows icon file whose images are PNG, as Windows Vista and later read them: the
+// header, one 16-byte entry a size (0 stands for 256), then the pictures.
+bool SaveIco(const QString& file, const QList<int>& sizes) {
+    QList<QByteArray> pictures;
+    for (int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!Icon(size).save(&buffer, "PNG")) {
+            return false;
+        }
+        pictures << png;
+    }
+    QByteArray ico;
+    auto put16 = [&ico](quint32 value) {
+        ico.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+    };
+    auto put32 = [&put16](quint32 value) {
+        put16(value & 0xffff);
+        put16(value >> 16);
+    };
+    put16(0);  // reserved
+    put16(1);  // an icon
+    put16(quint32(sizes.size()));
+    quint32 offset = 6 + 16 * quint32(sizes.size());
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        ico.append(char(sizes[i] % 256)).append(char(sizes[i] % 256));
+        ico.append(char(0)).append(char(0));  // no palette, reserved
+        put16(1);                             // planes
+        put16(32);                            // bits a pixel
+        put32(quint32(pictures[i].size()));
+        put32(offset);
+        offset += quint32(pictures[i].size());
+    }
+    for (const QByteArray& picture : pictures) {
+        ico.append(picture);
+    }
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(ico) == ico.size();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
-    bool ok = Banner().save(out.filePath("banner.png")) && Logo().save(out.filePath("logo.png")) &&
-              Icon().save(out.filePath("quarvel.png"));
-    // The icon theme's sizes, for installing on Linux desktops.
+    bool ok = true;
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        ok = ok && Banner(scale).save(out.filePath("banner" + suffix)) &&
+             Logo(scale).save(out.filePath("logo" + suffix));
+        for (bool open : {true, false}) {
+            const QString name = open ? "folder-open" : "folder-closed";
+            ok = ok && Folder(open, false, scale).save(out.filePath(name + suffix)) &&
+                 Folder(open, true, scale).save(out.filePath(name + "-disabled" + suffix));
+        }
+    }
+    // The icon theme's sizes: installed on Linux desktops, and the window's own icon.
     out.mkpath(QStringLiteral("icons"));
     for (int size : {16, 32, 48, 64, 128, 256}) {
         ok = ok && Icon(size).save(out.filePath(QStringLiteral("icons/quarvel-%1.png").arg(size)));
     }
-    for (bool open : {true, false}) {
-        const QString name = open ? "folder-open" : "folder-closed";
-        ok = ok && Folder(open, false).save(out.filePath(name + ".png")) &&
-             Folder(open, true).save(out.filePath(name + "-disabled.png"));
-    }
+    // Explorer's sizes at 100 % to 200 % (16 to 32 in lists, 48 to 96 as icons, 256 as tiles).
+    ok = ok && SaveIco(out.filePath("quarvel.ico"), {16, 20, 24, 32, 40, 48, 64, 96, 128, 256});
     return ok ? 0 : 1;
 }

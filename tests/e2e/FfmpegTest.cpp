@@ -87,6 +87,9 @@ QString Converter() {
 #ifdef Q_OS_WIN
 // Outputs are copied here for Linux's ffprobe, which checks them after this test.
 void KeepForProbe(const QString& output) {
+    if (qEnvironmentVariableIsSet("QUARVEL_TEST_PROGRAM_DIR")) {
+        return;  // another program folder's outputs are not the build's
+    }
     const QString kept =
         QDir(QStringLiteral(QUARVEL_TEST_KEEP_DIR)).filePath(QFileInfo(output).fileName());
     QFile::remove(kept);

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "Assets.h"
 #include "ClickLabel.h"
 #include "FileFilters.h"
 #include "FormFixture.h"
@@ -64,6 +65,7 @@ class XvidFormTest : public QObject {
     void startsInItsSpecifiedState();
     void namesThatLookLikeMarkupStayText();
     void controlsHaveTheirNamesAndCaptions();
+    void sansSerifFaceAndSharpPicturesAtEveryScale();
     void formatItemsInIndexOrderTwoPerColumn();
     void appFolderEndsWithOneSeparator_data();
     void appFolderEndsWithOneSeparator();
@@ -193,6 +195,38 @@ void XvidFormTest::controlsHaveTheirNamesAndCaptions() {
         form.StopButton,   form.OpenFolderButton,         form.ConvertButton, form.ExitButton,
         form.RadioButton1, form.WhenDoneButton,           form.OpenEdit};
     QCOMPARE(visited, expected);
+}
+
+// The specified face where there is one, else the nearest sans-serif face, never the platform's
+// default family (a serif one under Wine); pictures made for the screen's own pixels.
+void XvidFormTest::sansSerifFaceAndSharpPicturesAtEveryScale() {
+    FormFixture f;
+    const QFont font = f.form->font();
+    QCOMPARE(font.families().mid(0, 4),
+             (QStringList{"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Segoe UI"}));
+    QVERIFY(font.families().contains(QStringLiteral("DejaVu Sans")));
+    QCOMPARE(font.styleHint(), QFont::SansSerif);
+    QCOMPARE(font.pixelSize(), 11);
+    QFont serif;
+    serif.setFamilies({QStringLiteral("No Such Face Anywhere")});
+    serif.setStyleHint(QFont::Serif);
+    QVERIFY2(QFontInfo(font).family() != QFontInfo(serif).family(),
+             qPrintable(QFontInfo(font).family()));
+
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (const char* name : {"banner", "logo", "folder-open-disabled"}) {
+            const QPixmap picture = AssetPixmap(QString::fromLatin1(name), ratio);
+            QCOMPARE(picture.devicePixelRatio(), ratio);
+            QCOMPARE(picture.deviceIndependentSize().toSize(),
+                     AssetPixmap(QString::fromLatin1(name), 1.0).size());
+        }
+    }
+    for (qreal ratio : {1.0, 2.0}) {
+        QCOMPARE(AssetIcon(QStringLiteral("folder-open")).pixmap(QSize(16, 16), ratio).size(),
+                 QSize(16, 16) * ratio);
+        QCOMPARE(ProgramIcon().pixmap(QSize(32, 32), ratio).size(), QSize(32, 32) * ratio);
+    }
+    QCOMPARE(AssetPixmap(QStringLiteral("banner"), 1.0).size(), QSize(532, 66));
 }
 
 void XvidFormTest::formatItemsInIndexOrderTwoPerColumn() {
