@@ -16,9 +16,10 @@ if [ "${QUARVEL_PACKAGE_TESTS:-}" = 1 ]; then
 fi
 if [ "${QUARVEL_WINDOWS_TESTS:-}" = 1 ]; then
     # dpkg-dev unpacks Qt's source; the offscreen platform under Wine draws with DejaVu; the
-    # converter for Windows builds with make, nasm and (for Xvid's release source) autotools.
+    # converter for Windows builds with make, nasm and (for Xvid's release source) autotools;
+    # the installer is made by NSIS.
     packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev fonts-dejavu-core
-        make nasm autoconf automake libtool)
+        make nasm autoconf automake libtool nsis)
 fi
 
 missing=()
