@@ -172,8 +172,11 @@ int main(int argc, char* argv[]) {
     const job::MachineSize machine = job::ThisMachine();
     std::printf("%d clips of 720x576, 10 s; %u cores, %.1f GB free; %d round(s), alternating\n",
                 kClips, machine.cores, double(machine.free_memory) / 1e9, rounds);
-    std::printf("%-13s %3s %11s %11s %9s %12s\n", "kind", "K", "window", "one by one", "speed-up",
-                "window CPU");
+    // "busy": the cores the window's converters kept busy on average; "CPU a file": the
+    // converters' CPU seconds a file through the window and one by one (the window's extra
+    // starts of the converter show there).
+    std::printf("%-13s %3s %11s %11s %9s %12s %6s %16s\n", "kind", "K", "window", "one by one",
+                "speed-up", "window CPU", "busy", "CPU a file w/1");
     const std::pair<const char*, int> kinds[] = {
         {"Video to Xvid", -1}, {"AVI", 0}, {"WMV", 12}, {"OGG", 7}, {"MP4", 3}};
     for (const auto& [name, format] : kinds) {
@@ -207,8 +210,10 @@ int main(int argc, char* argv[]) {
         const double one_by_one = mean(serial, [](const Run& r) { return r.wall; });
         const double self = mean(wide, [](const Run& r) { return r.used.self; });
         const double converters = mean(wide, [](const Run& r) { return r.used.children; });
-        std::printf("%-13s %3zu %10.1fs %10.1fs %8.2fx %11.2f%%\n", name, width, wall, one_by_one,
-                    one_by_one / wall, 100.0 * self / std::max(converters, 1e-9));
+        const double serial_cpu = mean(serial, [](const Run& r) { return r.used.children; });
+        std::printf("%-13s %3zu %10.1fs %10.1fs %8.2fx %11.2f%% %6.1f %7.2fs/%6.2fs\n", name, width,
+                    wall, one_by_one, one_by_one / wall, 100.0 * self / std::max(converters, 1e-9),
+                    converters / wall, converters / kClips, serial_cpu / kClips);
     }
     rusage self{};
     getrusage(RUSAGE_SELF, &self);

@@ -110,10 +110,17 @@ WideQueueRun::Step WideQueueRun::Tick(ConversionJob::Clock::time_point now,
         }
     }
     std::erase_if(running_, [](const Turn& running) { return !running.job->Active(); });
-    while (!stopped_ && !paused_ && running_.size() < width_ && next_ < queue_.Size() &&
+    // A file whose converter has ended and that is only being opened once more keeps no core
+    // busy for long: the next file starts beside it.
+    std::size_t converting =
+        std::size_t(std::count_if(running_.begin(), running_.end(), [](const Turn& running) {
+            return running.job->State() != JobState::Verifying;
+        }));
+    while (!stopped_ && !paused_ && converting < width_ && next_ < queue_.Size() &&
            step.refused < max_refusals) {
         if (StartNext(now)) {
             ++step.started;
+            ++converting;
         } else {
             ++step.refused;
         }

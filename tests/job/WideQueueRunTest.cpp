@@ -24,24 +24,42 @@ struct WideFixture {
     job::WideQueueRun queue;
     job::ConversionJob::Clock::time_point now{};
 
+    // With look_first each file's converter lists the input first and the finished file
+    // after: three scripted converters a file (probes, converters, verifiers).
+    std::vector<std::shared_ptr<FakeConverterState>> probes;
+    std::vector<std::shared_ptr<FakeConverterState>> verifiers;
+
     WideFixture(const std::vector<std::string>& names, std::size_t width,
-                const std::string& output_folder = {}) {
+                const std::string& output_folder = {}, bool look_first = false) {
         std::vector<std::string> inputs;
         for (const std::string& name : names) {
             inputs.push_back(job::PathFromUtf8(name).is_absolute() ? name : folder.Touch(name, 5));
         }
         job::ConversionRequest request;
-        request.look_first = false;  // the scripted converter is the conversion itself
+        request.look_first = look_first;  // else the scripted converter is the conversion
         request.app_folder = folder.Folder();
         request.output_folder = output_folder;
         request.format_index = 3;
         queue = job::WideQueueRun(
             inputs, request, width,
-            [this] {
+            [this, look_first] {
                 auto state = std::make_shared<FakeConverterState>();
                 converters.push_back(state);
+                if (!look_first) {
+                    return std::make_unique<job::ConversionJob>(
+                        [state] { return std::make_unique<FakeConverterProcess>(state); });
+                }
+                auto probe = std::make_shared<FakeConverterState>();
+                auto verifier = std::make_shared<FakeConverterState>();
+                probes.push_back(probe);
+                verifiers.push_back(verifier);
                 return std::make_unique<job::ConversionJob>(
-                    [state] { return std::make_unique<FakeConverterProcess>(state); });
+                    [probe, state, verifier, made = 0]() mutable {
+                        const int which = made++;
+                        return std::make_unique<FakeConverterProcess>(which == 0   ? probe
+                                                                      : which == 1 ? state
+                                                                                   : verifier);
+                    });
             },
             [this](const job::QueueLog::Entry& entry) {
                 if (entry.own_line) {
@@ -54,6 +72,17 @@ struct WideFixture {
     job::WideQueueRun::Step Tick() {
         now += std::chrono::milliseconds(100);
         return queue.Tick(now, 100);
+    }
+    // The converter of the file started n-th lists what it was asked to open (its input,
+    // or its finished file) and exits as it does when given no output.
+    static void Lists(FakeConverterState& converter) {
+        converter.waiting =
+            "Input #0, avi, from 'x':\n  Duration: 00:00:10.00, start: 0.000000\n"
+            "  Stream #0:0: Video: mpeg4 (xvid), yuv420p, 320x240, 25 fps\n"
+            "  Stream #0:1: Audio: mp3, 44100 Hz, stereo, fltp, 128 kb/s\n"
+            "At least one output file must be specified\n";
+        converter.exit = {1, 0};
+        converter.running = false;
     }
     // The file started n-th writes its output and exits with code.
     void Finish(std::size_t n, int code = 0) {
@@ -161,6 +190,36 @@ TEST(WideQueueRun, SameNamedInputsGetNumberedNamesInQueueOrder) {
         << f.log.Text();
     EXPECT_NE(f.log.Text().find("Output file: " + out.Folder() + "clip-(1).mp4"),
               std::string::npos);
+}
+
+// A file whose converter has ended and whose output is only opened once more keeps no
+// converter's place: the next file starts beside it, and never more than width convert.
+TEST(WideQueueRun, AFileOpenedOnceMoreLetsTheNextStart) {
+    WideFixture f({"a.avi", "b.avi", "c.avi"}, 2, "", true);
+    EXPECT_EQ(f.Tick().started, 2u);
+    f.Lists(*f.probes[0]);
+    f.Lists(*f.probes[1]);
+    f.Tick();
+    ASSERT_EQ(f.converters[0]->started.size(), 1u);
+    ASSERT_EQ(f.converters[1]->started.size(), 1u);
+    f.Finish(0);
+    EXPECT_EQ(f.Tick().started, 1u);  // a is opened once more, c starts
+    ASSERT_EQ(f.verifiers[0]->started.size(), 1u);
+    EXPECT_EQ(f.queue.RunningFiles(), (std::vector<std::size_t>{0, 1, 2}));
+    f.Lists(*f.probes[2]);
+    f.Tick();
+    EXPECT_EQ(f.converters[2]->started.size(), 1u);
+    f.Lists(*f.verifiers[0]);
+    f.Tick();
+    EXPECT_EQ(f.queue.Queue().Files()[0].outcome, FileOutcome::Written);
+    for (std::size_t n : {1, 2}) {
+        f.Finish(n);
+        f.Tick();
+        f.Lists(*f.verifiers[n]);
+        f.Tick();
+    }
+    EXPECT_FALSE(f.queue.Running());
+    EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Written), 3u);
 }
 
 // A queue of one file is one converter, as a single job.
