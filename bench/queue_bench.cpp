@@ -3,7 +3,7 @@
 // run and alternating; the speed-up, the width chosen, the window's own CPU against the
 // converters' and its peak memory. Run by hand, not by the tests:
 //   cmake --build build --target queue_bench && QT_QPA_PLATFORM=offscreen build/bench/queue_bench
-//   [ROUNDS]
+//   [ROUNDS [KIND]]      (KIND: one of the kinds below, alone)
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -92,42 +92,101 @@ Run ThroughTheWindow(const QStringList& clips, const QString& folder, int format
     return run;
 }
 
-// The conversion commands the window runs for the clips, one after another, by this program
-// with no window: what a shell loop would do.
-Run OneAfterAnother(const QStringList& clips, const QString& folder, int format) {
+// What the window runs for each clip: the look at the input, the conversion and the look at
+// the finished file, as arguments of the converter.
+struct FileCommands {
+    QStringList probe, convert, verify;
+};
+
+QStringList Arguments(const job::ConverterCommand& command) {
+    QStringList arguments;
+    for (const std::string& argument : command.arguments) {
+        arguments << QString::fromStdString(argument);
+    }
+    return arguments;
+}
+
+FileCommands CommandsFor(const QString& clip, const QString& output, int format) {
     job::ConversionRequest request;
     request.app_folder = QUARVEL_PROGRAM_DIR "/";
     request.direction = format >= 0 ? job::Direction::XvidToVideo : job::Direction::VideoToXvid;
     request.format_index = format;
-    request.output_folder = folder.toStdString();
+    request.input = clip.toStdString();
+    FileCommands commands;
+    commands.probe = QStringList{"-hide_banner", "-i", clip};
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(kFfmpeg, commands.probe);
+    probe.waitForFinished(-1);
+    const job::JobRequest job = job::MakeJobRequest(request, output.toStdString(), nullptr);
+    commands.convert =
+        Arguments(job.plan(job::ParseMediaListing(probe.readAll().toStdString())).command);
+    commands.verify = QStringList{"-hide_banner", "-i", output};
+    return commands;
+}
+
+QString OutputName(const QString& folder, int i, int format) {
+    return folder + "/" + QString::number(i) +
+           QString::fromStdString(format >= 0
+                                      ? std::string(job::kOutputSuffixes[std::size_t(format)])
+                                      : std::string(job::kXvidSuffix));
+}
+
+// The conversion commands the window runs for the clips, one after another, by this program
+// with no window: what a shell loop would do (the look at the input, then the conversion).
+Run OneAfterAnother(const QStringList& clips, const QString& folder, int format) {
     const Usage before = Now();
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < clips.size(); ++i) {
-        request.input = clips[i].toStdString();
-        const std::string output =
-            folder.toStdString() + "/" + std::to_string(i) +
-            (format >= 0 ? std::string(job::kOutputSuffixes[std::size_t(format)])
-                         : std::string(job::kXvidSuffix));
-        QProcess probe;
-        probe.setProcessChannelMode(QProcess::MergedChannels);
-        probe.start(kFfmpeg, {"-hide_banner", "-i", clips[i]});
-        probe.waitForFinished(-1);
-        const job::JobRequest job = job::MakeJobRequest(request, output, nullptr);
-        const job::ConverterCommand command =
-            job.plan(job::ParseMediaListing(probe.readAll().toStdString())).command;
-        QStringList arguments;
-        for (const std::string& argument : command.arguments) {
-            arguments << QString::fromStdString(argument);
-        }
+        const FileCommands commands = CommandsFor(clips[i], OutputName(folder, i, format), format);
         QProcess convert;
         convert.setProcessChannelMode(QProcess::MergedChannels);
-        convert.start(kFfmpeg, arguments);
+        convert.start(kFfmpeg, commands.convert);
         convert.waitForFinished(-1);
         if (convert.exitCode() != 0) {
             std::fprintf(stderr, "failed: %s\n", qPrintable(convert.readAll().right(300)));
         }
     }
+    Run run;
+    run.wall = clock.elapsed() / 1000.0;
+    const Usage after = Now();
+    run.used = {after.self - before.self, after.children - before.children};
+    return run;
+}
+
+// The ceiling: exactly the window's three commands a file, width files at a time, by a shell
+// with nothing else to do (xargs -P), their command lines made beforehand.
+Run WidthAtOnce(const QStringList& clips, const QString& folder, int format, std::size_t width,
+                const QString& scripts) {
+    QDir().mkpath(scripts);
+    const auto quoted = [](const QStringList& words) {
+        QStringList out;
+        for (QString word : words) {
+            out << "'" + word.replace("'", "'\\''") + "'";
+        }
+        return out.join(' ');
+    };
+    QStringList names;
+    for (int i = 0; i < clips.size(); ++i) {
+        const FileCommands commands = CommandsFor(clips[i], OutputName(folder, i, format), format);
+        const QString ffmpeg = quoted({kFfmpeg});
+        QFile script(scripts + QString("/%1.sh").arg(i));
+        script.open(QIODevice::WriteOnly);
+        script.write((ffmpeg + " " + quoted(commands.probe) + " >/dev/null 2>&1\n" + ffmpeg + " " +
+                      quoted(commands.convert) + " >/dev/null 2>&1\n" + ffmpeg + " " +
+                      quoted(commands.verify) + " >/dev/null 2>&1\n")
+                         .toUtf8());
+        names << script.fileName();
+    }
+    const Usage before = Now();
+    QElapsedTimer clock;
+    clock.start();
+    QProcess xargs;
+    xargs.start("xargs", {"-P", QString::number(width), "-n", "1", "sh"});
+    xargs.write(names.join('\n').toUtf8() + "\n");
+    xargs.closeWriteChannel();
+    xargs.waitForFinished(-1);
     Run run;
     run.wall = clock.elapsed() / 1000.0;
     const Usage after = Now();
@@ -174,12 +233,18 @@ int main(int argc, char* argv[]) {
                 kClips, machine.cores, double(machine.free_memory) / 1e9, rounds);
     // "busy": the cores the window's converters kept busy on average; "CPU a file": the
     // converters' CPU seconds a file through the window and one by one (the window's extra
-    // starts of the converter show there).
-    std::printf("%-13s %3s %11s %11s %9s %12s %6s %16s\n", "kind", "K", "window", "one by one",
-                "speed-up", "window CPU", "busy", "CPU a file w/1");
+    // start of the converter and the cores' contention show there); "K by xargs": the
+    // window's three commands a file, K at a time from a shell, and what the window reaches
+    // of that ceiling.
+    std::printf("%-13s %3s %8s %10s %8s %10s %5s %14s %10s %7s\n", "kind", "K", "window",
+                "one by one", "speed-up", "window CPU", "busy", "CPU a file w/1", "K by xargs",
+                "of it");
     const std::pair<const char*, int> kinds[] = {
         {"Video to Xvid", -1}, {"AVI", 0}, {"WMV", 12}, {"OGG", 7}, {"MP4", 3}};
     for (const auto& [name, format] : kinds) {
+        if (argc > 2 && QString::fromLatin1(name) != QString::fromLocal8Bit(argv[2])) {
+            continue;
+        }
         const std::string suffix = format >= 0
                                        ? std::string(job::kOutputSuffixes[std::size_t(format)])
                                        : std::string(job::kXvidSuffix);
@@ -188,16 +253,21 @@ int main(int argc, char* argv[]) {
             job::KindOfOutput("x" + suffix, format >= 0 ? job::Direction::XvidToVideo
                                                         : job::Direction::VideoToXvid),
             kClips);
-        std::vector<Run> wide, serial;
+        std::vector<Run> wide, serial, ceiling;
+        const QString out = work.filePath("out");
+        const auto fresh = [&out] {
+            QDir(out).removeRecursively();
+            QDir().mkpath(out);
+        };
         for (int round = 0; round < rounds; ++round) {
             for (const bool through_window : {round % 2 == 0, round % 2 != 0}) {
-                const QString out = work.filePath("out");
-                QDir(out).removeRecursively();
-                QDir().mkpath(out);
+                fresh();
                 (through_window ? wide : serial)
                     .push_back(through_window ? ThroughTheWindow(clips, out, format)
                                               : OneAfterAnother(clips, out, format));
             }
+            fresh();
+            ceiling.push_back(WidthAtOnce(clips, out, format, width, work.filePath("scripts")));
         }
         const auto mean = [](const std::vector<Run>& runs, auto field) {
             double sum = 0;
@@ -211,9 +281,11 @@ int main(int argc, char* argv[]) {
         const double self = mean(wide, [](const Run& r) { return r.used.self; });
         const double converters = mean(wide, [](const Run& r) { return r.used.children; });
         const double serial_cpu = mean(serial, [](const Run& r) { return r.used.children; });
-        std::printf("%-13s %3zu %10.1fs %10.1fs %8.2fx %11.2f%% %6.1f %7.2fs/%6.2fs\n", name, width,
-                    wall, one_by_one, one_by_one / wall, 100.0 * self / std::max(converters, 1e-9),
-                    converters / wall, converters / kClips, serial_cpu / kClips);
+        const double at_once = mean(ceiling, [](const Run& r) { return r.wall; });
+        std::printf("%-13s %3zu %7.1fs %9.1fs %7.2fx %9.2f%% %5.1f %6.2fs/%5.2fs %9.1fs %6.0f%%\n",
+                    name, width, wall, one_by_one, one_by_one / wall,
+                    100.0 * self / std::max(converters, 1e-9), converters / wall,
+                    converters / kClips, serial_cpu / kClips, at_once, 100.0 * at_once / wall);
     }
     rusage self{};
     getrusage(RUSAGE_SELF, &self);

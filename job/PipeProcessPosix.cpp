@@ -79,9 +79,12 @@ void Forget(pid_t pid) {
     }
 }
 
-// In the forked child: its own group, ended when this program dies, exactly stdin, stdout and
-// stderr (and the output file where it writes through one), signals as a freshly started
-// program expects them, then the converter. Async-signal-safe calls only.
+// In the child, which shares this program's memory until it execs (vfork): its own group,
+// ended when this program dies, exactly stdin, stdout and stderr (and the output file where
+// it writes through one), signals as a freshly started program expects them, then the
+// converter. System calls only: nothing that writes this program's memory, and it never
+// returns. It starts with every signal blocked, so that none of this program's handlers
+// runs in it before they are reset.
 [[noreturn]] void RunChild(const ConverterCommand& command, char* const argv[], char* const envp[],
                            pid_t parent, int input, int output, int exec_error) {
     ::setpgid(0, 0);
@@ -265,8 +268,7 @@ bool PipeProcess::Start(const ConverterCommand& command) {
     }
     ::fcntl(out_pipe[0], F_SETFL, ::fcntl(out_pipe[0], F_GETFL) | O_NONBLOCK);
 
-    // Everything the child needs is made before the fork: after it only async-signal-safe
-    // calls are allowed.
+    // Everything the child needs is made before it is started: it may only make system calls.
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(command.program.c_str()));
     for (const std::string& argument : command.arguments) {
@@ -277,10 +279,18 @@ bool PipeProcess::Start(const ConverterCommand& command) {
     std::string mark = NewMark(parent);
     std::vector<char*> envp = MarkedEnvironment(mark);
 
-    const pid_t pid = ::fork();
+    // vfork, not fork: a fork copies the page tables of this whole program (Qt's with it) and
+    // then takes a fault for every page either side writes first, for each converter start,
+    // which was a fifth of the window's own CPU in a wide queue.
+    sigset_t all_signals;
+    sigset_t signals_before;
+    sigfillset(&all_signals);
+    ::pthread_sigmask(SIG_SETMASK, &all_signals, &signals_before);
+    const pid_t pid = ::vfork();
     if (pid == 0) {
         RunChild(command, argv.data(), envp.data(), parent, in_pipe[0], out_pipe[1], exec_pipe[1]);
     }
+    ::pthread_sigmask(SIG_SETMASK, &signals_before, nullptr);
     CloseFds({out_pipe[1], in_pipe[0], exec_pipe[1]});
     if (pid < 0) {
         CloseFds({out_pipe[0], in_pipe[1], exec_pipe[0]});
