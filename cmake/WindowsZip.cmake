@@ -3,6 +3,19 @@
 # list of the sources used. Made with the program (target windows_zip) when the converter for
 # Windows is laid out.
 set(QUARVEL_ZIP_NAME quarvel-${PROJECT_VERSION}-windows-x64)
+
+# The version in the four numbers Windows' file properties and manifests take (1.5.0.0), and
+# in the version resource's form (1,5,0,0).
+set(version_parts ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR})
+foreach(part IN ITEMS PATCH TWEAK)
+    if(PROJECT_VERSION_${part} STREQUAL "")
+        list(APPEND version_parts 0)
+    else()
+        list(APPEND version_parts ${PROJECT_VERSION_${part}})
+    endif()
+endforeach()
+list(JOIN version_parts "." QUARVEL_VERSION_DOTS)
+list(JOIN version_parts "," QUARVEL_VERSION_COMMAS)
 set(QUARVEL_ZIP ${CMAKE_BINARY_DIR}/${QUARVEL_ZIP_NAME}.zip)
 
 function(quarvel_add_windows_zip)
@@ -41,16 +54,12 @@ function(quarvel_add_windows_installer)
         message(STATUS "makensis not found (package nsis): no Windows installer")
         return()
     endif()
-    set(version4 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
-    if(NOT PROJECT_VERSION_PATCH STREQUAL "")
-        set(version4 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
-    endif()
     set(script ${PROJECT_SOURCE_DIR}/packaging/windows/quarvel.nsi)
     add_custom_command(OUTPUT ${QUARVEL_INSTALLER}
         COMMAND ${CMAKE_COMMAND} -DZIP=${QUARVEL_ZIP} -DNAME=${QUARVEL_ZIP_NAME}
                 -DOUTFILE=${QUARVEL_INSTALLER} -DSCRIPT=${script}
                 -DICON=${PROJECT_SOURCE_DIR}/assets/quarvel.ico -DVERSION=${PROJECT_VERSION}
-                -DVERSION4=${version4} -DMAKENSIS=${QUARVEL_MAKENSIS}
+                -DVERSION4=${QUARVEL_VERSION_DOTS} -DMAKENSIS=${QUARVEL_MAKENSIS}
                 -P ${PROJECT_SOURCE_DIR}/cmake/MakeWindowsInstaller.cmake
         DEPENDS ${QUARVEL_ZIP} ${script} ${PROJECT_SOURCE_DIR}/cmake/MakeWindowsInstaller.cmake
                 ${PROJECT_SOURCE_DIR}/assets/quarvel.ico

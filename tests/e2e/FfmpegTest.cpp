@@ -214,6 +214,21 @@ QString MakeClip(const QString& name, const QStringList& codecs, int seconds = 2
 #endif
 }
 
+// A 60 s Xvid clip being converted to MP4 into the fixture's folder, false if it could not
+// be made.
+bool StartLongMp4(FfmpegFixture& f, const char* folder) {
+    const QString clip =
+        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
+    if (clip.isEmpty()) {
+        return false;
+    }
+    f.form->OpenEdit->setText(clip);
+    f.form->OutputEdit->setText(f.Folder(folder));
+    f.form->FormatButtons->button(3)->setChecked(true);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    return true;
+}
+
 }  // namespace
 
 class FfmpegTest : public QObject {
@@ -501,15 +516,8 @@ void FfmpegTest::aQueueOfThreeClips() {
 }
 
 void FfmpegTest::stopEndsTheConverterAndRemovesItsOutput() {
-    const QString clip =
-        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
-    QVERIFY(!clip.isEmpty());
     FfmpegFixture f;
-    const QString folder = f.Folder("stopped");
-    f.form->OpenEdit->setText(clip);
-    f.form->OutputEdit->setText(folder);
-    f.form->FormatButtons->button(3)->setChecked(true);
-    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(StartLongMp4(f, "stopped"));
     // Stopped once the converter has written part of the output.
     QVERIFY(QTest::qWaitFor([&f] { return f.form->ProgressBar->value() > 0; }, 60000));
     const QString output = f.form->FOutputFile;
@@ -526,15 +534,9 @@ void FfmpegTest::stopEndsTheConverterAndRemovesItsOutput() {
 // Paused, FFmpeg uses no processor time, the window goes on answering, and resumed the job
 // ends as any other.
 void FfmpegTest::aPausedConverterUsesNoTimeAndGoesOnWhenResumed() {
-    const QString clip =
-        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
-    QVERIFY(!clip.isEmpty());
     FfmpegFixture f;
+    QVERIFY(StartLongMp4(f, "paused"));
     const QString folder = f.Folder("paused");
-    f.form->OpenEdit->setText(clip);
-    f.form->OutputEdit->setText(folder);
-    f.form->FormatButtons->button(3)->setChecked(true);
-    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&f] { return f.form->ProgressBar->value() > 0; }, 60000));
     QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
     QVERIFY(f.form->FJob.Paused());

@@ -24,6 +24,14 @@ QAction* WhenDoneAction(TXvidForm& form, const QString& caption) {
 }
 
 // Ends the running job the given way.
+// A job started with caption chosen under When done beforehand.
+void ConvertThenDo(FormFixture& f, const QString& caption) {
+    f.form->show();
+    f.PrepareJob();
+    WhenDoneAction(*f.form, caption)->trigger();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+}
+
 void EndJob(FormFixture& f, const QString& how) {
     if (how == "written") {
         FormFixture::Touch(f.form->FOutputFile, "converted");
@@ -214,10 +222,7 @@ void LongJobTest::whenDoneIsCarriedOutAfterTheCountdown() {
 
 void LongJobTest::theCountdownIsCancelledWithOneClick() {
     FormFixture f;
-    f.form->show();
-    f.PrepareJob();
-    WhenDoneAction(*f.form, "When done: shut down")->trigger();
-    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    ConvertThenDo(f, "When done: shut down");
     EndJob(f, "written");
     QTRY_VERIFY(f.form->StopButton->text().startsWith("Cancel"));
     QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
@@ -230,10 +235,7 @@ void LongJobTest::theCountdownIsCancelledWithOneClick() {
 
 void LongJobTest::aQueueOrJobEndedByStopDoesNothing() {
     FormFixture f;
-    f.form->show();
-    f.PrepareJob();
-    WhenDoneAction(*f.form, "When done: sleep")->trigger();
-    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    ConvertThenDo(f, "When done: sleep");
     EndJob(f, "stopped");
     QTRY_VERIFY(f.form->ConvertButton->isEnabled());
     QTest::qWait(1500);
@@ -243,10 +245,7 @@ void LongJobTest::aQueueOrJobEndedByStopDoesNothing() {
 
 void LongJobTest::quitClosesTheWindow() {
     FormFixture f;
-    f.form->show();
-    f.PrepareJob();
-    WhenDoneAction(*f.form, "When done: quit Quarvel")->trigger();
-    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    ConvertThenDo(f, "When done: quit Quarvel");
     EndJob(f, "written");
     QTRY_VERIFY_WITH_TIMEOUT(!f.form->isVisible(), 3000);
     QVERIFY(f.desktop->sessionEnds.isEmpty());
