@@ -60,6 +60,20 @@ struct Run {
     Usage used;
 };
 
+// The wall time of work and the CPU it cost this process and the children it reaped.
+template <typename Work>
+Run Measured(Work work) {
+    const Usage before = Now();
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    Run run;
+    run.wall = clock.elapsed() / 1000.0;
+    const Usage after = Now();
+    run.used = {after.self - before.self, after.children - before.children};
+    return run;
+}
+
 // The queue through the window, with the width the machine and kind give.
 Run ThroughTheWindow(const QStringList& clips, const QString& folder, int format) {
     TXvidFormServices services;
@@ -74,17 +88,12 @@ Run ThroughTheWindow(const QStringList& clips, const QString& folder, int format
     if (format >= 0) {
         form.FormatButtons->button(format)->setChecked(true);
     }
-    const Usage before = Now();
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
-    if (!QTest::qWaitFor([&form] { return form.ConvertButton->isEnabled(); }, 3600000)) {
-        std::fprintf(stderr, "timed out (kind %d)\n", format);
-    }
-    Run run;
-    run.wall = clock.elapsed() / 1000.0;
-    const Usage after = Now();
-    run.used = {after.self - before.self, after.children - before.children};
+    const Run run = Measured([&form, format] {
+        QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+        if (!QTest::qWaitFor([&form] { return form.ConvertButton->isEnabled(); }, 3600000)) {
+            std::fprintf(stderr, "timed out (kind %d)\n", format);
+        }
+    });
     if (!form.LogMemo->toPlainText().contains(QString("%1 of %1 files converted").arg(kClips))) {
         std::fprintf(stderr, "not all converted (kind %d):\n%s\n", format,
                      qPrintable(form.LogMemo->toPlainText().right(600)));
@@ -135,24 +144,19 @@ QString OutputName(const QString& folder, int i, int format) {
 // The conversion commands the window runs for the clips, one after another, by this program
 // with no window: what a shell loop would do (the look at the input, then the conversion).
 Run OneAfterAnother(const QStringList& clips, const QString& folder, int format) {
-    const Usage before = Now();
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < clips.size(); ++i) {
-        const FileCommands commands = CommandsFor(clips[i], OutputName(folder, i, format), format);
-        QProcess convert;
-        convert.setProcessChannelMode(QProcess::MergedChannels);
-        convert.start(kFfmpeg, commands.convert);
-        convert.waitForFinished(-1);
-        if (convert.exitCode() != 0) {
-            std::fprintf(stderr, "failed: %s\n", qPrintable(convert.readAll().right(300)));
+    return Measured([&] {
+        for (int i = 0; i < clips.size(); ++i) {
+            const FileCommands commands =
+                CommandsFor(clips[i], OutputName(folder, i, format), format);
+            QProcess convert;
+            convert.setProcessChannelMode(QProcess::MergedChannels);
+            convert.start(kFfmpeg, commands.convert);
+            convert.waitForFinished(-1);
+            if (convert.exitCode() != 0) {
+                std::fprintf(stderr, "failed: %s\n", qPrintable(convert.readAll().right(300)));
+            }
         }
-    }
-    Run run;
-    run.wall = clock.elapsed() / 1000.0;
-    const Usage after = Now();
-    run.used = {after.self - before.self, after.children - before.children};
-    return run;
+    });
 }
 
 // The ceiling: exactly the window's three commands a file, width files at a time, by a shell
@@ -170,28 +174,21 @@ Run WidthAtOnce(const QStringList& clips, const QString& folder, int format, std
     QStringList names;
     for (int i = 0; i < clips.size(); ++i) {
         const FileCommands commands = CommandsFor(clips[i], OutputName(folder, i, format), format);
-        const QString ffmpeg = quoted({kFfmpeg});
         QFile script(scripts + QString("/%1.sh").arg(i));
         script.open(QIODevice::WriteOnly);
-        script.write((ffmpeg + " " + quoted(commands.probe) + " >/dev/null 2>&1\n" + ffmpeg + " " +
-                      quoted(commands.convert) + " >/dev/null 2>&1\n" + ffmpeg + " " +
-                      quoted(commands.verify) + " >/dev/null 2>&1\n")
-                         .toUtf8());
+        for (const QStringList& arguments : {commands.probe, commands.convert, commands.verify}) {
+            script.write(
+                (quoted({kFfmpeg}) + " " + quoted(arguments) + " >/dev/null 2>&1\n").toUtf8());
+        }
         names << script.fileName();
     }
-    const Usage before = Now();
-    QElapsedTimer clock;
-    clock.start();
-    QProcess xargs;
-    xargs.start("xargs", {"-P", QString::number(width), "-n", "1", "sh"});
-    xargs.write(names.join('\n').toUtf8() + "\n");
-    xargs.closeWriteChannel();
-    xargs.waitForFinished(-1);
-    Run run;
-    run.wall = clock.elapsed() / 1000.0;
-    const Usage after = Now();
-    run.used = {after.self - before.self, after.children - before.children};
-    return run;
+    return Measured([&] {
+        QProcess xargs;
+        xargs.start("xargs", {"-P", QString::number(width), "-n", "1", "sh"});
+        xargs.write(names.join('\n').toUtf8() + "\n");
+        xargs.closeWriteChannel();
+        xargs.waitForFinished(-1);
+    });
 }
 
 }  // namespace
