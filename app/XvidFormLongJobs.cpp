@@ -36,6 +36,8 @@ const TWhenDoneItem& ItemOf(TXvidForm::TWhenDone choice) {
 
 const QString kStopCaption = QStringLiteral("&Stop");
 
+const QKeySequence kPauseKey(Qt::CTRL | Qt::Key_P);
+
 }  // namespace
 
 void TXvidForm::CreateLongJobControls() {
@@ -44,7 +46,6 @@ void TXvidForm::CreateLongJobControls() {
     PauseButton->setObjectName(QStringLiteral("PauseButton"));
     PauseButton->setGeometry(436, 5, 20, 20);
     PauseButton->setAutoRaise(true);
-    PauseButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(PauseButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { PauseButtonClick(); }); });
 
@@ -86,10 +87,13 @@ void TXvidForm::ShowPauseButton() {
     PauseButton->setIcon(
         style()->standardIcon(paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause));
     const QString what = paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
+    // A button's setText() replaces its shortcut with the text's mnemonic, which "Pause" has
+    // none of: the key is set after the text, every time.
     PauseButton->setText(what);
+    PauseButton->setShortcut(kPauseKey);
     PauseButton->setAccessibleName(what);
-    PauseButton->setToolTip(QStringLiteral("%1 (%2)").arg(
-        what, PauseButton->shortcut().toString(QKeySequence::NativeText)));
+    PauseButton->setToolTip(
+        QStringLiteral("%1 (%2)").arg(what, kPauseKey.toString(QKeySequence::NativeText)));
 }
 
 void TXvidForm::PauseButtonClick() {

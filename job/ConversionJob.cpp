@@ -91,6 +91,9 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     paused_ = false;
     output_error_ = false;
     verify_skipped_ = false;
+    // Only the conversion's own text moves the progress: what the conversion reached is still
+    // what the output check and the report read once the finished file has been listed.
+    progress_ = ProgressParser();
     const bool probing = request.probe && plan_;
     if (!StartConverter(probing ? *request.probe : request.command)) {
         // The name was reserved for this job alone; nothing will write there now. The earlier
@@ -119,7 +122,6 @@ bool ConversionJob::StartConverter(const ConverterCommand& command) {
     }
     process_ = std::move(process);
     decoder_ = ConverterTextDecoder();
-    progress_ = ProgressParser();
     return true;
 }
 
@@ -169,6 +171,7 @@ void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResu
         return;
     }
     result.ended = false;
+    progress_ = ProgressParser();
     progress_.SetDuration(input_->duration);
     state_ = JobState::Running;
 }
@@ -193,8 +196,12 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
         state_ == JobState::Probing) {
         exit = process_->Exit();
     }
+    // A paused job starts no converter: the listing that ended as it was paused is read,
+    // and the conversion planned from it, once it is resumed.
     if (state_ == JobState::Probing) {
-        ReadProbe(exit, result);
+        if (!paused_) {
+            ReadProbe(exit, result);
+        }
         return result;
     }
     if (state_ == JobState::Verifying) {
@@ -348,6 +355,9 @@ void ConversionJob::CheckOutput(Clock::time_point now) {
         RemoveOutput();
         End(JobOutcome::NoOutput);
         return;
+    }
+    if (verify_ && paused_) {
+        return;  // looked at once the job is resumed
     }
     if (verify_) {
         // The converter opens the finished file as an input: a few milliseconds of reading

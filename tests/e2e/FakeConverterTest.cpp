@@ -137,7 +137,8 @@ qint64 PidIn(const QString& pidFile) {
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
 }
 
-// Whether the process whose id the converter wrote to pidFile has ended, within 5 s.
+// Whether the process whose id the converter wrote to pidFile has ended, within 20 s (a bound
+// for a failure only: an ended process is seen at once).
 bool ProcessEnded(const QString& pidFile) {
     const qint64 pid = PidIn(pidFile);
     if (pid <= 0) {
@@ -148,7 +149,7 @@ bool ProcessEnded(const QString& pidFile) {
     if (!process) {
         return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process any more
     }
-    const bool ended = WaitForSingleObject(process, 5000) == WAIT_OBJECT_0;
+    const bool ended = WaitForSingleObject(process, 20000) == WAIT_OBJECT_0;
     CloseHandle(process);
     return ended;
 #else
@@ -161,8 +162,13 @@ bool ProcessEnded(const QString& pidFile) {
         const QByteArray fields = stat.readAll();
         return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
     };
-    return QTest::qWaitFor(ended, 5000);
+    return QTest::qWaitFor(ended, 20000);
 #endif
+}
+
+// Whether the process whose id the converter wrote to pidFile has written it yet.
+bool ProcessStarted(const QString& pidFile) {
+    return QTest::qWaitFor([&pidFile] { return PidIn(pidFile) > 0; }, 20000);
 }
 
 }  // namespace
@@ -202,6 +208,7 @@ class FakeConverterTest : public QObject {
     void commandLine();
     void aNameThatIsNotTextIsRefused();
     void anOutputThatDoesNotOpenIsAFailure();
+    void aShortOutputIsSaidOnceItIsChecked();
     void stopAndClosingEndAPausedConverter();
     void aWideQueueLogsInQueueOrder();
     void stopAndClosingEndEveryFileOfAWideQueue();
@@ -527,7 +534,8 @@ void FakeConverterTest::closingTheWindowEndsTheConverterAtOnce() {
     QElapsedTimer closing;
     closing.start();
     f.form.reset();
-    QVERIFY2(closing.elapsed() < 5000, "closing waited for the converter");
+    // The converter would run for 30 s; a killed one ends at once, however busy the machine.
+    QVERIFY2(closing.elapsed() < 20000, "closing waited for the converter");
     QVERIFY(!QFile::exists(output));  // the partial output goes, as after Stop
     QVERIFY(ProcessEnded(pidFile));
 }
@@ -552,10 +560,12 @@ void FakeConverterTest::stopAndClosingEndWhatTheConverterStarted() {
         const QString how = round < 2 ? QStringLiteral("child") : QStringLiteral("escape");
         FakeConverterFixture f;
         const QString survivor = f.workDir.filePath("survivor.txt");
-        f.Script({how + " 1500 " + survivor, "output 7", "print working\\n", "sleep 30000"});
+        // The child outlives Stop only by a fault: its delay need not be short.
+        f.Script({how + " 5000 " + survivor, "output 7", "print working\\n", "sleep 30000"});
         f.PrepareJob();
         QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
         QTRY_COMPARE(f.LogShown(), QStringLiteral("working\n"));
+        QVERIFY(ProcessStarted(survivor + ".pid"));
         const QString output = f.form->FOutputFile;
         if (closing) {
             f.form.reset();
@@ -565,7 +575,8 @@ void FakeConverterTest::stopAndClosingEndWhatTheConverterStarted() {
             QCOMPARE(f.LogShown(), QStringLiteral("working\nConversion stopped.\n"));
         }
         QVERIFY(!QFile::exists(output));
-        QTest::qWait(2500);
+        // A child left running would write the file before it ends.
+        QVERIFY(ProcessEnded(survivor + ".pid"));
         QVERIFY2(!QFile::exists(survivor), qPrintable(how + (closing ? " closing" : " Stop")));
         QVERIFY(!QFile::exists(output));
     }
@@ -716,8 +727,9 @@ void FakeConverterTest::aFloodLeavesTheWindowResponsive() {
     probe.start(0);
     QTest::qWait(1000);
     QVERIFY2(turns > 3, qPrintable(QString::number(turns)));  // a frozen window gets none
+    // At once: what the flood left in the pipe would take minutes of ticks to read.
     QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 20000);
     QVERIFY(f.LogShown().endsWith("\nConversion stopped.") ||
             f.LogShown().endsWith("\nConversion stopped.\n"));
 }
@@ -839,7 +851,6 @@ void FakeConverterTest::stopOrClosingEndsTheQueue() {
         }
         QVERIFY(!QFile::exists(output));
         QVERIFY(ProcessEnded(pidFile));
-        QTest::qWait(300);
         QVERIFY2(!QFile::exists(f.WorkFolder() + "c.mp4"), closing ? "closing" : "Stop");
         QVERIFY(QFile::exists(f.WorkFolder() + "a.mp4"));
     }
@@ -1022,6 +1033,22 @@ void FakeConverterTest::anOutputThatDoesNotOpenIsAFailure() {
     QVERIFY(!f.form->OpenFolderButton->isEnabled());
 }
 
+// The input lists 2:00, the converter stops at 0:47 and exits with 0: the finished file is
+// opened once more, and then said to be short.
+void FakeConverterTest::aShortOutputIsSaidOnceItIsChecked() {
+    FakeConverterFixture f;
+    FakeConverterFixture::Listing(f.Input(), QStringLiteral("00:02:00.00"));
+    f.PrepareJob(3);
+    f.Script({"print frame=  10 time=00:00:47.22 bitrate=1.0\\r", "output 64", "exit 0"});
+    QVERIFY(f.Convert());
+    const QString output = f.WorkFolder() + "clip.mp4";
+    QVERIFY2(f.LogShown().endsWith("Output file: " + output +
+                                   "\nThe output is shorter than the input: 0:47 of 2:00 (39%).\n"),
+             qPrintable(f.LogShown()));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Short: 39% of the input"));
+    QVERIFY(QFile::exists(output));
+}
+
 // Paused, the converter and the child it started are suspended; Stop or closing the window
 // ends both, and leaves no process and no partial file.
 void FakeConverterTest::stopAndClosingEndAPausedConverter() {
@@ -1029,11 +1056,12 @@ void FakeConverterTest::stopAndClosingEndAPausedConverter() {
         FakeConverterFixture f;
         const QString pidFile = f.workDir.filePath("pid");
         const QString survivor = f.workDir.filePath("survivor.txt");
-        f.Script({"pid " + pidFile, "escape 1000 " + survivor, "output 7", "print working\\n",
+        f.Script({"pid " + pidFile, "escape 5000 " + survivor, "output 7", "print working\\n",
                   "sleep 30000"});
         f.PrepareJob();
         QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(f.LogShown().endsWith("working\n"), 10000);
+        QVERIFY(ProcessStarted(survivor + ".pid"));
         const QString output = f.form->FOutputFile;
         QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
         QVERIFY(f.form->FJob.Paused());
@@ -1047,7 +1075,7 @@ void FakeConverterTest::stopAndClosingEndAPausedConverter() {
         }
         QVERIFY(ProcessEnded(pidFile));
         QVERIFY(!QFile::exists(output));
-        QTest::qWait(1500);
+        QVERIFY(ProcessEnded(survivor + ".pid"));
         QVERIFY2(!QFile::exists(survivor), closing ? "closing" : "Stop");
     }
 }
@@ -1056,21 +1084,20 @@ void FakeConverterTest::stopAndClosingEndAPausedConverter() {
 // file, and the input box names the files converting.
 void FakeConverterTest::aWideQueueLogsInQueueOrder() {
     FakeConverterFixture f(2);
+    // a ends only once c has started, which only a queue running files beside a allows (one
+    // after another, a would wait 30 s and the queue not end in time).
+    const QString cStarted = f.workDir.filePath("c started");
     const QStringList inputs{
-        f.ScriptedInput("a.avi", {"print a working\\n", "sleep 1500", "output 5"}),
+        f.ScriptedInput("a.avi", {"print a working\\n", "waitfor " + cStarted, "output 5"}),
         f.ScriptedInput("b.avi", {"print b working\\n", "output 5"}),
-        f.ScriptedInput("c.avi", {"output 5"}),
+        f.ScriptedInput("c.avi", {"pid " + cStarted, "output 5"}),
         f.ScriptedInput("d.avi", {"print d: Permission denied\\n", "exit 1"})};
     f.ChooseQueue(inputs);
     QStringList labels;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] { labels << f.form->QueueLabel->text(); });
     watch.start(20);
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(f.Convert());
-    // b, c and d ran beside a: the whole queue took about as long as a alone.
-    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(labels.contains(QStringLiteral("1\u20132 of 4")), qPrintable(labels.join(',')));
     const QString work = f.WorkFolder();
     QCOMPARE(f.LogShown(),
@@ -1099,9 +1126,17 @@ void FakeConverterTest::stopAndClosingEndEveryFileOfAWideQueue() {
         }
         f.ChooseQueue(inputs);
         QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.workDir.filePath("c.avi.pid")) &&
-                                     QFileInfo(f.WorkFolder() + "c.mp4").size() == 7,
-                                 10000);
+        // Every file's converter has started and written its part.
+        const auto allStarted = [&f] {
+            for (const char* name : {"a", "b", "c"}) {
+                if (PidIn(f.workDir.filePath(QString(name) + ".avi.pid")) <= 0 ||
+                    QFileInfo(f.WorkFolder() + name + ".mp4").size() != 7) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(QTest::qWaitFor(allStarted, 20000));
         if (closing) {
             f.form.reset();
         } else {

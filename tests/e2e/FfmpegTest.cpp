@@ -246,6 +246,7 @@ class FfmpegTest : public QObject {
     void aPictureNamedLikeASequenceIsThatPicture();
     void aFullDiskIsAFailure();
     void progressBarMovesAndReachesFull();
+    void anInputCutShortGivesAShortOutputThatIsSaid();
     void aQueueOfThreeClips();
     void stopEndsTheConverterAndRemovesItsOutput();
     void aPausedConverterUsesNoTimeAndGoesOnWhenResumed();
@@ -468,6 +469,27 @@ void FfmpegTest::progressBarMovesAndReachesFull() {
     const bool movedOnTheWay = std::any_of(values.begin(), values.end(),
                                            [](int value) { return value > 0 && value < 1000; });
     QVERIFY2(movedOnTheWay, qPrintable(QString::number(values.size())));
+}
+
+// A Matroska file whose end is missing (a download cut off) still lists the whole length in
+// its header; the converter reads what there is and exits with 0. The output is checked and
+// said to be short, not reported as whole.
+void FfmpegTest::anInputCutShortGivesAShortOutputThatIsSaid() {
+    const QString whole = MakeClip("twenty.mkv", {"-vcodec", "libx264", "-acodec", "aac"}, 20);
+    QVERIFY(!whole.isEmpty());
+    FfmpegFixture f;
+    const QString input = f.Folder("cut") + "cut.mkv";
+    QVERIFY(QFile::copy(whole, input));
+    QFile cut(input);
+    QVERIFY(cut.resize(cut.size() * 4 / 10));
+    const QString log = f.Convert(input, f.Folder("cut out"), 0);
+    const QRegularExpression said(QStringLiteral(
+        "\\nOutput file: [^\\n]*cut\\.avi\\n"
+        "The output is shorter than the input: 0:0[5-9] of 0:20 \\(\\d+%\\)\\.\\n$"));
+    QVERIFY2(said.match(log).hasMatch(), qPrintable(log.right(600)));
+    QVERIFY2(f.form->ProgressBar->text().startsWith(QStringLiteral("Short: ")),
+             qPrintable(f.form->ProgressBar->text()));
+    QVERIFY(QFileInfo(f.form->FOutputFile).size() > 0);
 }
 
 // Three clips dropped together, one of them twice the length, converted with one Convert.

@@ -12,8 +12,9 @@
 //   oem TEXT       writes TEXT in the system's OEM code page (Windows; elsewhere as it is)
 //   pid FILE       writes the process id to FILE
 //   waitfor FILE   waits until FILE exists (at most 30 s)
-//   child MS FILE  starts a copy of itself that holds the output pipe open, waits MS and then
-//                  writes FILE; a child that is ended with its parent never writes it
+//   child MS FILE  starts a copy of itself that holds the output pipe open, writes its process
+//                  id to FILE.pid, waits MS and then writes FILE; a child that is ended with its
+//                  parent never writes FILE
 //   escape MS FILE the same, but the copy leaves the converter's session (setsid) and pipe
 //                  first, as a daemon does (Windows: tries to leave its job object)
 //   flood N        writes N bytes of progress lines as fast as the pipe takes them
@@ -237,11 +238,13 @@ int main(int argc, char* argv[]) {
             ::dup2(nowhere, fd);
         }
 #endif
+        std::ofstream(PathOf(args[3] + ".pid")) << getpid();
         std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(args[2])));
         std::ofstream(PathOf(args[3])) << "still running";
         return 0;
     }
     if (args.size() == 4 && args[1] == "--child") {
+        std::ofstream(PathOf(args[3] + ".pid")) << getpid();
         std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(args[2])));
         std::ofstream(PathOf(args[3])) << "still running";
         return 0;

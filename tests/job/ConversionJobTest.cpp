@@ -646,6 +646,62 @@ TEST(ConversionJob, TheFinishedFileIsOpenedOnceMoreBeforeItIsReported) {
     }
 }
 
+// What the conversion reached is what the report reads, after the finished file was listed
+// too: a short output is said, and the bar keeps its share while the file is looked at.
+TEST(ConversionJob, AShortOutputIsSaidAfterTheOutputCheck) {
+    LookingJobFixture f;
+    ASSERT_TRUE(f.Start(3));
+    f.Listed(kSilentVideoListing);  // 1:40
+    f.job.Tick({});
+    f.converter->waiting = "frame=  10 time=00:00:47.22 bitrate=1.0\r";
+    f.job.Tick({});
+    std::ofstream(job::PathFromUtf8(f.output)) << "converted";
+    f.converter->running = false;
+    f.job.Tick({});
+    ASSERT_EQ(f.job.State(), JobState::Verifying);
+    ASSERT_TRUE(f.job.Progress().Fraction());
+    EXPECT_NEAR(*f.job.Progress().Fraction(), 0.4722, 1e-9);
+    f.verifier->waiting = kSilentVideoListing;
+    f.verifier->running = false;
+    f.verifier->exit = {1, 0};
+    f.job.Tick({});
+    EXPECT_EQ(f.job.Outcome(), JobOutcome::Short);
+    EXPECT_EQ(LastLine(f.job.Log().Text()),
+              "The output is shorter than the input: 0:47 of 1:40 (47%).");
+    EXPECT_TRUE(job::EntryExists(f.output));
+}
+
+// A paused job starts no converter of its own: neither the conversion of an input whose
+// listing ended as it was paused, nor the look at a file that was finished then. Both start
+// once it is resumed.
+TEST(ConversionJob, APausedJobStartsNoConverterUntilResumed) {
+    for (const bool at_the_check : {false, true}) {
+        SCOPED_TRACE(at_the_check ? "the output check" : "the conversion");
+        LookingJobFixture f;
+        ASSERT_TRUE(f.Start(3));
+        if (at_the_check) {
+            f.Listed(kSilentVideoListing);
+            f.job.Tick({});
+            std::ofstream(job::PathFromUtf8(f.output)) << "converted";
+            f.converter->running = false;  // it exits as the user pauses
+        } else {
+            f.Listed(kSilentVideoListing);
+        }
+        ASSERT_TRUE(f.job.Pause());
+        for (int tick = 0; tick < 3; ++tick) {
+            f.job.Tick({});
+        }
+        EXPECT_EQ(f.converter->started.size(), at_the_check ? 1u : 0u);
+        EXPECT_TRUE(f.verifier->started.empty());
+        EXPECT_TRUE(f.job.Active());
+        ASSERT_TRUE(f.job.Resume());
+        f.job.Tick({});
+        EXPECT_EQ(f.converter->started.size(), 1u);
+        EXPECT_EQ(f.verifier->started.size(), at_the_check ? 1u : 0u);
+        EXPECT_EQ(f.job.State(), at_the_check ? JobState::Verifying : JobState::Running);
+    }
+}
+
 TEST(ConversionJob, AnInputThatLacksWhatTheKindNeedsIsRefusedBeforeAnythingIsWritten) {
     LookingJobFixture f;
     ASSERT_TRUE(f.Start(4));                  // MP3, of a silent video

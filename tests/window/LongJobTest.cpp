@@ -51,6 +51,7 @@ class LongJobTest : public QObject {
 
   private slots:
     void pauseSuspendsAndResumeGoesOn();
+    void thePauseKeyPausesAndResumesWhereverTheFocusIs();
     void aPauseTheSystemCannotMakeIsSaid();
     void stopAndCloseEndAPausedJob();
     void theComputerIsKeptAwakeUntilEveryEnd_data();
@@ -99,6 +100,33 @@ void LongJobTest::pauseSuspendsAndResumeGoesOn() {
     QVERIFY(f.LogShown().contains("Output file: " + f.form->FOutputFile + "\n"));
     QVERIFY(!f.form->PauseButton->isEnabled());
     QCOMPARE(f.desktop->awake->last(), QStringLiteral("released"));
+}
+
+// Ctrl+P, whatever has the focus, and the button says so in its tooltip.
+void LongJobTest::thePauseKeyPausesAndResumesWhereverTheFocusIs() {
+    FormFixture f;
+    f.form->show();
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.PrepareJob();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(f.form->PauseButton->isEnabled());
+    const QString key = QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText);
+    QCOMPARE(f.form->PauseButton->toolTip(), "Pause (" + key + ")");
+
+    f.form->LogMemo->setFocus();
+    // A button's shortcut clicks it the way a mouse does, pressed and then released.
+    QTest::keyClick(f.form->LogMemo, Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(f.converter->suspended);
+    QCOMPARE(f.form->PauseButton->toolTip(), "Resume (" + key + ")");
+    QVERIFY(f.LogShown().endsWith("Conversion paused.\n"));
+
+    f.form->OpenEdit->setFocus();
+    QTest::keyClick(f.form->OpenEdit, Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!f.converter->suspended);
+    QVERIFY(f.LogShown().endsWith("Conversion resumed.\n"));
+    QTest::keyClick(f.form.get(), Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(f.converter->suspended);
 }
 
 void LongJobTest::aPauseTheSystemCannotMakeIsSaid() {
