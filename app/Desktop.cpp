@@ -90,10 +90,18 @@ struct TQtDesktop::TAwake {
 #endif
 };
 
-TQtDesktop::TQtDesktop() : FAwake(std::make_shared<TAwake>()) {
+TQtDesktop::TQtDesktop() : FAwake(std::make_shared<TAwake>()) {}
+
+// Whether the notification server reads markup in bodies, asked once and answered later;
+// until then bodies are escaped, as most servers read markup. Asked when a run starts, long
+// before its end is told, and not while the window is first shown: connecting to the session
+// bus is a round trip that start-up need not wait for.
+void TQtDesktop::AskNotificationCapabilities() {
 #ifdef QUARVEL_HAS_DBUS
-    // Whether the notification server reads markup in bodies, asked once and answered later;
-    // until then bodies are escaped, as most servers read markup.
+    if (FCapabilitiesAsked) {
+        return;
+    }
+    FCapabilitiesAsked = true;
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
@@ -265,6 +273,9 @@ void TQtDesktop::KeepAwake(bool on) {
         return;
     }
     awake.wanted = on;
+    if (on) {
+        AskNotificationCapabilities();
+    }
 #ifdef Q_OS_WIN
     SetThreadExecutionState(on ? ES_CONTINUOUS | ES_SYSTEM_REQUIRED : ES_CONTINUOUS);
 #elif defined(QUARVEL_HAS_DBUS)

@@ -73,7 +73,10 @@ class TQtDesktop : public TDesktop {
     struct TAwake;  // what keeps the computer awake, and the answers still to come
 
   private:
+    void AskNotificationCapabilities();
+
     std::shared_ptr<TAwake> FAwake;
     // Whether the notification server reads markup in bodies: asked once, answered later.
     std::shared_ptr<bool> FBodyMarkup = std::make_shared<bool>(true);
+    bool FCapabilitiesAsked = false;
 };

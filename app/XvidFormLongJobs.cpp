@@ -84,8 +84,13 @@ void TXvidForm::ShowPauseButton() {
     const bool wide = FWide && QueueRunning();
     const bool paused = wide ? FWideQueue.Paused() : FJob.Paused();
     PauseButton->setEnabled(wide || FJob.Active());
-    PauseButton->setIcon(
-        style()->standardIcon(paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause));
+    // The style looks each icon up in the icon theme: once each, and Resume's only once a job
+    // is first paused.
+    QIcon& icon = paused ? FResumeIcon : FPauseIcon;
+    if (icon.isNull()) {
+        icon = style()->standardIcon(paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause);
+    }
+    PauseButton->setIcon(icon);
     const QString what = paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
     // A button's setText() replaces its shortcut with the text's mnemonic, which "Pause" has
     // none of: the key is set after the text, every time.

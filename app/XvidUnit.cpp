@@ -84,7 +84,6 @@ TXvidForm::TXvidForm(TXvidFormServices services, QWidget* parent)
     }
     setObjectName(QStringLiteral("XvidForm"));
     setWindowTitle(QStringLiteral("Quarvel 1.5"));
-    setWindowIcon(ProgramIcon());
     setFixedSize(494, 576);
     setFont(FormFont());
 
@@ -121,6 +120,16 @@ void TXvidForm::showEvent(QShowEvent* event) {
     if (!FActivated) {
         FActivated = true;
         Guarded([this] { FormActivate(); });
+    }
+}
+
+void TXvidForm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The icon's six sizes are decoded, and sent to the window system, once the window has
+    // been drawn, not on the way to showing it.
+    if (!FIconSet) {
+        FIconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
     }
 }
 

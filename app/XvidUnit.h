@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -145,6 +146,7 @@ class TXvidForm : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -215,12 +217,15 @@ class TXvidForm : public QWidget {
     void RunStarted();
     void RunEnded(bool stopped);
     void ShowPauseButton();
+    QIcon FPauseIcon;
+    QIcon FResumeIcon;
     void CancelCountdown(const std::string& why);
     void CarryOutWhenDone();
 
     TXvidFormServices FServices;
     TLogBoxView FLogView;
     bool FActivated = false;
+    bool FIconSet = false;
     bool FShowingError = false;
     QString FShownError;   // the error in the open box
     QString FLoggedError;  // the latest error written to the log while the box was open

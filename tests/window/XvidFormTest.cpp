@@ -102,6 +102,10 @@ void XvidFormTest::startsInItsSpecifiedState() {
     QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+    // The icon comes once the window has been drawn, at every size it is drawn at.
+    QTRY_VERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.windowIcon().availableSizes(),
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
 
     QVERIFY(form.RadioButton1->isChecked());
     QVERIFY(!form.RadioButton2->isChecked());
