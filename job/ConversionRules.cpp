@@ -178,9 +178,25 @@ std::vector<std::string> RateControl(double frame_rate) {
 // starts hours in) is converted from that frame: kept where it was, the MPEG-4 family would
 // write hours of repeated frames and then refuse, the others an output hours long. A stream
 // that starts with the others keeps its offset, so that picture and sound stay together.
-constexpr std::string_view kFromItsFirstFrame = "setpts='if(gt(STARTT,600),PTS-STARTPTS,PTS)'";
+// Its start is taken either way from zero: past 2^31 ms (596 h) a decoder that keeps
+// milliseconds in 32 bits (WMV's) hands its frames on with times wrapped below zero, still
+// one after another.
+constexpr std::string_view kFromItsFirstFrame = "setpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)'";
 constexpr std::string_view kSoundFromItsFirstFrame =
-    "asetpts='if(gt(STARTT,600),PTS-STARTPTS,PTS)'";
+    "asetpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)'";
+
+// FFmpeg takes a packet whose time is more than 30 hours from the one before it for an error
+// and drops its time, and then the frame. An input listed as longer than that holds a stream
+// that starts that late (GStreamer's ASF muxer writes video 1000 hours after its sound): its
+// times are real, and are kept.
+constexpr double kFfmpegTimeJumpSeconds = 30 * 3600;
+
+// Matroska keeps times in milliseconds. FFmpeg moves every stream a few of them later when the
+// sound's encoder starts before zero, and above 120 frames a second that puts frames' times
+// onto the halves of their own frame rate's ticks: a player that stamps frames at that rate
+// gives two of them the same time. The picture then starts at zero and the sound's first
+// packet a little before it, as Matroska allows.
+constexpr double kMatroskaMaxShiftedRate = 120;
 
 // The picture: fields woven into frames first (a scaler mixes them otherwise), then the size
 // and range the kind's players take, then 8-bit 4:2:0, the only format all of them decode.
@@ -365,6 +381,10 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
     }
 
     std::vector<std::string>& options = plan.options;
+    if (input.duration && *input.duration > kFfmpegTimeJumpSeconds) {
+        options.insert(options.end(),
+                       {"-dts_error_threshold", Text(std::ceil(*input.duration) + 3600)});
+    }
     if (video) {
         // Named by its index: an attached picture (cover art) is never taken for the video.
         options.insert(options.end(), {"-map", "0:" + std::to_string(video->index)});
@@ -374,6 +394,9 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
             // The MPEG-4 family takes no time base finer than 1/65535, which variable-rate
             // phone video (90 kHz) has; the devices no rate above their level's.
             options.insert(options.end(), {"-r", ConstantRate(video->frame_rate, max_rate)});
+        }
+        if (kind == OutputKind::Mkv && video->frame_rate > kMatroskaMaxShiftedRate) {
+            options.insert(options.end(), {"-avoid_negative_ts", "disabled"});
         }
         if (kind == OutputKind::Rm) {
             const std::vector<std::string> control =

@@ -43,7 +43,7 @@ std::unique_ptr<job::ConverterProcess> RealProcess() {
 
 // What every stream's filters begin with: a stream that starts hours in starts at its first
 // frame.
-const QString kFromStart = QStringLiteral("setpts='if(gt(STARTT,600),PTS-STARTPTS,PTS)'");
+const QString kFromStart = QStringLiteral("setpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)'");
 
 // A window whose application folder holds the fake converter as "Quarvel.dll".
 struct FakeConverterFixture : FormFixture {

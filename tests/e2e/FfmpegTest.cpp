@@ -42,12 +42,14 @@ QString ProgramDir() {
     return other.isEmpty() ? QStringLiteral(QUARVEL_PROGRAM_DIR) : other;
 }
 
-// Runs an FFmpeg tool to its end; its exit code and merged output.
-std::pair<int, QString> Run(const QString& program, const QStringList& arguments) {
+// Runs an FFmpeg tool to its end; its exit code and merged output. The bound is for a tool
+// that hangs: a busy machine takes longer, never that long.
+std::pair<int, QString> Run(const QString& program, const QStringList& arguments,
+                            int boundMs = 600000) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+    if (!process.waitForFinished(boundMs) || process.exitStatus() != QProcess::NormalExit) {
         return {-1, "<did not run to its end: " + process.errorString() + ">"};
     }
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
@@ -666,14 +668,17 @@ QString Corpus() {
 void FfmpegTest::everyPropertyThroughEveryKind() {
     const QString corpus = Corpus();
     QVERIFY(!corpus.isEmpty());
-    QStringList clips{"rgb.mkv",  "interlaced.ts", "late.mkv",      "h444.mp4",     "h10.mkv",
-                      "hevc.mkv", "mjpeg.avi",     "silent5.mp4",   "r12.avi",      "s71.mkv",
-                      "vfr.mp4",  "rot.mp4",       "cover.mp3",     "surround.mkv", "two.mp4",
-                      "subs.mkv", "gst.mkv",       "truncated.avi", "text.avi",     "sound.wav"};
+    QStringList clips{"rgb.mkv",      "interlaced.ts", "late.mkv",      "h444.mp4",     "h10.mkv",
+                      "hevc.mkv",     "mjpeg.avi",     "silent5.mp4",   "r12.avi",      "s71.mkv",
+                      "vfr.mp4",      "rot.mp4",       "cover.mp3",     "surround.mkv", "two.mp4",
+                      "subs.mkv",     "gst.mkv",       "truncated.avi", "text.avi",     "sound.wav",
+                      "gst-late.wmv", "vp9fast.avi"};
 #ifdef Q_OS_WIN
-    clips = QStringList{"interlaced.ts", "h444.mp4", "silent5.mp4", "s71.mkv",
-                        "vfr.mp4",       "subs.mkv", "cover.mp3",   "late.mkv"};
+    clips = QStringList{"interlaced.ts", "h444.mp4",  "silent5.mp4", "s71.mkv",      "vfr.mp4",
+                        "subs.mkv",      "cover.mp3", "late.mkv",    "gst-late.wmv", "vp9fast.avi"};
 #endif
+    // Their video starts hours after their sound.
+    const QStringList late{"late.mkv", "gst-late.wmv"};
     struct Job {
         QString clip;
         int format;  // -1: Video to Xvid
@@ -774,7 +779,7 @@ void FfmpegTest::everyPropertyThroughEveryKind() {
             // to be shorter than that.
             const QString written = "Output file: " + output + "\n";
             if (!messages.isEmpty() ||
-                !(log.endsWith(written) || (job.clip == "late.mkv" && log.contains(written)))) {
+                !(log.endsWith(written) || (late.contains(job.clip) && log.contains(written)))) {
                 fail(job, "not written: " + messages.join('|') + "\n" + log.right(600));
                 continue;
             }
@@ -805,8 +810,10 @@ void FfmpegTest::everyPropertyThroughEveryKind() {
             // The video that starts two hours in is as long as its sound; the phone video's
             // pause is in its picture, so its sound alone lasts 2 s.
             const bool ownLength =
-                job.clip == "late.mkv" || (job.clip == "vfr.mp4" && !limits.video_codec);
-            const double length = ownLength ? 2.0 : in.duration.value_or(0);
+                late.contains(job.clip) || (job.clip == "vfr.mp4" && !limits.video_codec);
+            const double length = !ownLength                   ? in.duration.value_or(0)
+                                  : job.clip == "gst-late.wmv" ? 4.0
+                                                               : 2.0;
             const double lasts = decodedLength.Position().value_or(-1);
             if (std::abs(lasts - length) > 0.05 * length + 0.1) {
                 fail(job, QString("lasts %1 s, not %2 s").arg(lasts).arg(length));

@@ -133,6 +133,26 @@ gstreamer() {
     fi
 }
 make gst.mkv gstreamer
+# VP9 at 187.35 frames a second with MP3, in AVI.
+fastvp9() {
+    ff -f lavfi -i "testsrc=size=320x240:rate=187.35:duration=2" -f lavfi -i "$sound" \
+        -vcodec libvpx-vp9 -deadline realtime -pix_fmt yuv420p -acodec libmp3lame "$out"
+}
+make vp9fast.avi fastvp9
+# WMV whose video starts 1000 hours after its sound, as GStreamer's ASF muxer writes it.
+gstlate() {
+    ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=4" -pix_fmt yuv420p -f yuv4mpegpipe src.y4m
+    ff -f lavfi -i "sine=frequency=440:duration=4" -ac 2 src.wav
+    if gst-inspect-1.0 asfmux >/dev/null 2>&1 && gst-inspect-1.0 avenc_wmv2 >/dev/null 2>&1; then
+        gst-launch-1.0 -q filesrc location=src.y4m ! y4mdec ! videoconvert ! avenc_wmv2 ! mux. \
+            filesrc location=src.wav ! wavparse ! audioconvert ! avenc_wmav2 ! mux. \
+            asfmux name=mux ! filesink location="$out" >/dev/null
+    else
+        ff -itsoffset 3600000 -i src.y4m -i src.wav -vcodec wmv2 -acodec wmav2 -f asf "$out"
+    fi
+    rm src.y4m src.wav
+}
+make gst-late.wmv gstlate
 # The first 60% of an Xvid AVI, as a download cut short leaves it.
 truncated() {
     ff -f lavfi -i "$picture:size=320x240" -f lavfi -i "$sound" -vcodec libxvid -acodec libmp3lame whole.avi

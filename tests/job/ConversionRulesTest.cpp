@@ -23,8 +23,8 @@ std::string Options(OutputKind kind, const std::string& listing) {
     return text;
 }
 
-const std::string kFirst = "setpts='if(gt(STARTT,600),PTS-STARTPTS,PTS)'";
-const std::string kSoundFirst = "-filter:a:0 asetpts='if(gt(STARTT,600),PTS-STARTPTS,PTS)'";
+const std::string kFirst = "setpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)'";
+const std::string kSoundFirst = "-filter:a:0 asetpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)'";
 
 }  // namespace
 
@@ -78,6 +78,14 @@ TEST(ConversionRules, WhatEachPropertyGets) {
         {"silent5.mp4", OutputKind::Rm, "-r 5 -b:v 1600k -maxrate 1600k -bufsize 480k", ""},
         {"xvid.avi", OutputKind::Rm, "-b:v 8000k -maxrate 8000k -bufsize 480k", ""},
         {"late2.wmv", OutputKind::Avi, "-r 25 ", ""},  // no rate listed, only a time base
+        // Video 1000 hours after its sound (GStreamer's ASF muxer): its times are kept.
+        {"gst-late.wmv", OutputKind::Mp4, "-dts_error_threshold 3603605 -map 0:0 ", ""},
+        {"gst-late.wmv", OutputKind::Rm, "-dts_error_threshold 3603605 -map 0:0 ", ""},
+        {"xvid.avi", OutputKind::Mp4, "-map 0:0 ", "dts_error_threshold"},
+        // Above 120 frames a second Matroska's picture is not moved with the sound's start.
+        {"vp9fast.avi", OutputKind::Mkv, "format=yuv420p -avoid_negative_ts disabled -map", ""},
+        {"vp9fast.avi", OutputKind::Mp4, "", "avoid_negative_ts"},
+        {"s71.mkv", OutputKind::Mkv, "", "avoid_negative_ts"},  // 60 a second
         // Sound within each encoder's channels and rates.
         {"s71.mkv", OutputKind::Wma, "-ac:a:0 2 -ar:a:0 48000", ""},
         {"surround.mkv", OutputKind::Mp3, "-ac:a:0 2 -ar:a:0 48000", ""},
