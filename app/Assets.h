@@ -13,7 +13,8 @@
 QPixmap AssetPixmap(const QString& name, qreal devicePixelRatio);
 QPixmap AssetPixmap(const QString& name);  // at the application's device pixel ratio
 
-// A button's picture and its disabled form, at 1x and 2x, for Qt to choose from per screen.
+// A button's picture and its disabled form, each made when first drawn, at the ratio of the
+// screen it is drawn on.
 QIcon AssetIcon(const QString& name);
 
 // The program's icon at every size drawn (16 to 256 pixels).

@@ -225,9 +225,23 @@ void XvidFormTest::sansSerifFaceAndSharpPicturesAtEveryScale() {
                      AssetPixmap(QString::fromLatin1(name), 1.0).size());
         }
     }
+    // A button's icon is the picture made for the ratio it is drawn at, in each of its forms.
+    const QIcon folder = AssetIcon(QStringLiteral("folder-open"));
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (const auto& [mode, name] :
+             {std::pair{QIcon::Normal, "folder-open"}, std::pair{QIcon::Active, "folder-open"},
+              std::pair{QIcon::Disabled, "folder-open-disabled"}}) {
+            const QImage drawn = folder.pixmap(QSize(16, 16), ratio, mode).toImage();
+            const QImage asset = AssetPixmap(QString::fromLatin1(name), ratio).toImage();
+            QCOMPARE(drawn.size(), asset.size());
+            QVERIFY2(drawn.convertToFormat(QImage::Format_ARGB32) ==
+                         asset.convertToFormat(QImage::Format_ARGB32),
+                     name);
+        }
+    }
+    QCOMPARE(folder.actualSize(QSize(32, 32)), QSize(16, 16));
+    QCOMPARE(folder.pixmap(QSize(12, 12), 1.0).size(), QSize(12, 12));
     for (qreal ratio : {1.0, 2.0}) {
-        QCOMPARE(AssetIcon(QStringLiteral("folder-open")).pixmap(QSize(16, 16), ratio).size(),
-                 QSize(16, 16) * ratio);
         QCOMPARE(ProgramIcon().pixmap(QSize(32, 32), ratio).size(), QSize(32, 32) * ratio);
     }
     QCOMPARE(AssetPixmap(QStringLiteral("banner"), 1.0).size(), QSize(532, 66));
