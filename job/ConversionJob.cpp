@@ -171,7 +171,6 @@ void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResu
         return;
     }
     result.ended = false;
-    progress_ = ProgressParser();
     progress_.SetDuration(input_->duration);
     state_ = JobState::Running;
 }
