@@ -21,6 +21,7 @@ struct KindRule {
     int multiple = 2;            // 4:2:0 needs even sides; RealVideo 1.0 multiples of 16
     bool square_pixels = false;  // the kind's players ignore a stored sample aspect
     bool constant_rate = false;  // MPEG-4 Part 2, MS-MPEG4, H.263, RealVideo
+    bool whole_rate = false;     // the container keeps whole frames a second only
     double max_rate = 0;         // frames per second; 0: no bound
     bool pad_cif = false;        // 3GP: the picture inside CIF
     bool needs_video = false;    // the PSP plays no MP4 without video
@@ -79,13 +80,16 @@ KindRule RuleFor(OutputKind kind) {
         case OutputKind::Rm:
             // RealVideo 1.0 takes only sides that are multiples of 16; the RM muxer no packet
             // over 64 kB, so a rate buffer of 480 kbit bounds every frame (the rate itself is
-            // set from the frame rate in RateControl). AC-3 takes up to 5.1.
+            // set from the frame rate in RateControl). AC-3 takes up to 5.1. Its header keeps
+            // whole frames a second: a decoder stamps 23.976 fps video as 23 fps, two frames
+            // at one time, so NTSC rates are made whole.
             rule.codec = {"-qmin", "5"};
             rule.max_width = 640;
             rule.max_height = 480;
             rule.multiple = 16;
             rule.square_pixels = true;
             rule.constant_rate = true;
+            rule.whole_rate = true;
             rule.max_channels = 6;
             rule.sample_rates = {32000, 44100, 48000};
             break;
@@ -345,10 +349,13 @@ PictureSize OutputPictureSize(OutputKind kind, const StreamInfo& video) {
     return size;
 }
 
-std::string ConstantRate(double frame_rate, double max_rate) {
+std::string ConstantRate(double frame_rate, double max_rate, bool whole) {
     double rate = frame_rate > 0 ? frame_rate : 25;
     while (max_rate > 0 && rate > max_rate * 1.001) {
         rate /= 2;
+    }
+    if (whole) {
+        return std::to_string(std::max(1, int(std::lround(rate))));
     }
     static constexpr std::pair<double, std::string_view> kStandard[] = {
         {24000.0 / 1001, "24000/1001"}, {24, "24"}, {25, "25"},
@@ -393,7 +400,8 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
         if (rule.constant_rate || (max_rate > 0 && video->frame_rate > max_rate * 1.001)) {
             // The MPEG-4 family takes no time base finer than 1/65535, which variable-rate
             // phone video (90 kHz) has; the devices no rate above their level's.
-            options.insert(options.end(), {"-r", ConstantRate(video->frame_rate, max_rate)});
+            options.insert(options.end(),
+                           {"-r", ConstantRate(video->frame_rate, max_rate, rule.whole_rate)});
         }
         if (kind == OutputKind::Mkv && video->frame_rate > kMatroskaMaxShiftedRate) {
             options.insert(options.end(), {"-avoid_negative_ts", "disabled"});

@@ -58,6 +58,7 @@ PictureSize OutputPictureSize(OutputKind kind, const StreamInfo& video);
 // The constant rate the kinds that need one get: a standard rate where the input is within
 // half a percent of one, else the input's rate to the nearest whole frame (at least 1), as
 // FFmpeg's rate text ("30000/1001", "12"). Rates above max_rate are halved until they fit.
-std::string ConstantRate(double frame_rate, double max_rate);
+// Where the container keeps whole rates only (whole), the nearest whole rate ("30").
+std::string ConstantRate(double frame_rate, double max_rate, bool whole = false);
 
 }  // namespace job

@@ -10,7 +10,7 @@ packages=(
     clang-format
     # Some of the end-to-end tests' inputs are written by other programs' muxers.
     mkvtoolnix gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    gstreamer1.0-plugins-bad gstreamer1.0-libav
+    gstreamer1.0-plugins-bad gstreamer1.0-libav mencoder
 )
 if [ "${QUARVEL_PACKAGE_TESTS:-}" = 1 ]; then
     packages+=(dpkg-dev file lintian desktop-file-utils appstream libglib2.0-bin)

@@ -672,10 +672,11 @@ void FfmpegTest::everyPropertyThroughEveryKind() {
                       "hevc.mkv",     "mjpeg.avi",     "silent5.mp4",   "r12.avi",      "s71.mkv",
                       "vfr.mp4",      "rot.mp4",       "cover.mp3",     "surround.mkv", "two.mp4",
                       "subs.mkv",     "gst.mkv",       "truncated.avi", "text.avi",     "sound.wav",
-                      "gst-late.wmv", "vp9fast.avi"};
+                      "gst-late.wmv", "vp9fast.avi",   "asp.avi",       "ffv1-5.avi"};
 #ifdef Q_OS_WIN
-    clips = QStringList{"interlaced.ts", "h444.mp4",  "silent5.mp4", "s71.mkv",      "vfr.mp4",
-                        "subs.mkv",      "cover.mp3", "late.mkv",    "gst-late.wmv", "vp9fast.avi"};
+    clips = QStringList{"interlaced.ts", "h444.mp4",    "silent5.mp4", "s71.mkv",
+                        "vfr.mp4",       "subs.mkv",    "cover.mp3",   "late.mkv",
+                        "gst-late.wmv",  "vp9fast.avi", "asp.avi"};
 #endif
     // Their video starts hours after their sound.
     const QStringList late{"late.mkv", "gst-late.wmv"};
@@ -755,7 +756,8 @@ void FfmpegTest::everyPropertyThroughEveryKind() {
             const QStringList messages = job.window->desktop->messages;
             const QString input = corpus + "/" + job.clip;
             const bool soundOnlyInput = job.clip == "cover.mp3" || job.clip == "sound.wav";
-            const bool silentInput = job.clip == "silent5.mp4" || job.clip == "hevc.mkv";
+            const bool silentInput =
+                QStringList{"silent5.mp4", "hevc.mkv", "ffv1-5.avi"}.contains(job.clip);
             QString refusal;
             if (job.clip == "text.avi") {
                 refusal = QString::fromLatin1(job::kUnreadableInput.data());

@@ -139,6 +139,23 @@ fastvp9() {
         -vcodec libvpx-vp9 -deadline realtime -pix_fmt yuv420p -acodec libmp3lame "$out"
 }
 make vp9fast.avi fastvp9
+# MPEG-4 ASP with B-frames at NTSC film's 23.976 frames a second with AC-3, as DVD rips are.
+ntscfilm() {
+    ff -f lavfi -i "testsrc=size=320x240:rate=24000/1001:duration=2" -f lavfi -i "$sound" \
+        -vcodec mpeg4 -vtag XVID -bf 2 -q:v 4 -acodec ac3 "$out"
+}
+make asp.avi ntscfilm
+# Ten FFV1 frames at 5 a second without sound, muxed by MEncoder where it is installed.
+mencoded() {
+    ff -f lavfi -i "testsrc=size=320x240:rate=5:duration=2" -pix_fmt yuv420p -f yuv4mpegpipe src5.y4m
+    if command -v mencoder >/dev/null; then
+        mencoder -really-quiet src5.y4m -ovc lavc -lavcopts vcodec=ffv1 -nosound -o "$out" >/dev/null
+    else
+        ff -i src5.y4m -vcodec ffv1 "$out"
+    fi
+    rm src5.y4m
+}
+make ffv1-5.avi mencoded
 # WMV whose video starts 1000 hours after its sound, as GStreamer's ASF muxer writes it.
 gstlate() {
     ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=4" -pix_fmt yuv420p -f yuv4mpegpipe src.y4m

@@ -77,6 +77,8 @@ TEST(ConversionRules, WhatEachPropertyGets) {
         {"s71.mkv", OutputKind::Iphone, "format=yuv420p -map", "-r "},
         {"silent5.mp4", OutputKind::Rm, "-r 5 -b:v 1600k -maxrate 1600k -bufsize 480k", ""},
         {"xvid.avi", OutputKind::Rm, "-b:v 8000k -maxrate 8000k -bufsize 480k", ""},
+        {"asp.avi", OutputKind::Rm, "-r 24 ", ""},  // RM's header keeps whole rates
+        {"asp.avi", OutputKind::Avi, "-r 24000/1001 ", ""},
         {"late2.wmv", OutputKind::Avi, "-r 25 ", ""},  // no rate listed, only a time base
         // Video 1000 hours after its sound (GStreamer's ASF muxer): its times are kept.
         {"gst-late.wmv", OutputKind::Mp4, "-dts_error_threshold 3603605 -map 0:0 ", ""},
@@ -188,4 +190,6 @@ TEST(ConversionRules, ConstantRates) {
     EXPECT_EQ(job::ConstantRate(59.94, 30), "30000/1001");
     EXPECT_EQ(job::ConstantRate(120, 30), "30");
     EXPECT_EQ(job::ConstantRate(0.5, 0), "1");
+    EXPECT_EQ(job::ConstantRate(23.976, 0, true), "24");  // RM's header: whole rates
+    EXPECT_EQ(job::ConstantRate(29.97, 0, true), "30");
 }
