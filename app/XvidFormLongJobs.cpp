@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
+#include "Assets.h"
 #include "XvidUnit.h"
 
 namespace {
@@ -53,7 +53,7 @@ void TXvidForm::CreateLongJobControls() {
     WhenDoneButton->setObjectName(QStringLiteral("WhenDoneButton"));
     WhenDoneButton->setGeometry(459, 5, 20, 20);
     WhenDoneButton->setAutoRaise(true);
-    WhenDoneButton->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    WhenDoneButton->setIcon(AssetIcon(QStringLiteral("when-done")));
     WhenDoneButton->setPopupMode(QToolButton::InstantPopup);
     WhenDoneButton->setAccessibleName(QStringLiteral("When done"));
     auto* menu = new QMenu(WhenDoneButton);
@@ -84,13 +84,7 @@ void TXvidForm::ShowPauseButton() {
     const bool wide = FWide && QueueRunning();
     const bool paused = wide ? FWideQueue.Paused() : FJob.Paused();
     PauseButton->setEnabled(wide || FJob.Active());
-    // The style looks each icon up in the icon theme: once each, and Resume's only once a job
-    // is first paused.
-    QIcon& icon = paused ? FResumeIcon : FPauseIcon;
-    if (icon.isNull()) {
-        icon = style()->standardIcon(paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause);
-    }
-    PauseButton->setIcon(icon);
+    PauseButton->setIcon(AssetIcon(paused ? QStringLiteral("resume") : QStringLiteral("pause")));
     const QString what = paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
     // A button's setText() replaces its shortcut with the text's mnemonic, which "Pause" has
     // none of: the key is set after the text, every time.

@@ -217,8 +217,6 @@ class TXvidForm : public QWidget {
     void RunStarted();
     void RunEnded(bool stopped);
     void ShowPauseButton();
-    QIcon FPauseIcon;
-    QIcon FResumeIcon;
     void CancelCountdown(const std::string& why);
     void CarryOutWhenDone();
 

@@ -120,6 +120,40 @@ QImage Folder(bool open, bool disabled, int scale) {
     return image;
 }
 
+// The 16 x 16 glyphs of the bar's two buttons: Pause's two bars, Resume's triangle, and "When
+// done"'s screen on its stand. Drawn here rather than taken from the icon theme, whose look-up
+// on the way to the first window is a search through every folder of every theme.
+QImage Glyph(const QString& name, bool disabled, int scale) {
+    QImage image = Canvas(16, 16, scale);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor outline = disabled ? QColor(0x80, 0x80, 0x80) : QColor(0x1c, 0x34, 0x66);
+    const QBrush fill =
+        disabled ? QBrush(QColor(0xd4, 0xd4, 0xd4)) : QBrush(QColor(0x3d, 0x6e, 0xc8));
+    p.setPen(QPen(outline, 1));
+    p.setBrush(fill);
+    if (name == QLatin1String("pause")) {
+        p.drawRoundedRect(QRectF(3.5, 2.5, 3, 11), 0.8, 0.8);
+        p.drawRoundedRect(QRectF(9.5, 2.5, 3, 11), 0.8, 0.8);
+    } else if (name == QLatin1String("resume")) {
+        QPainterPath triangle;
+        triangle.moveTo(4.5, 2.5);
+        triangle.lineTo(13, 8);
+        triangle.lineTo(4.5, 13.5);
+        triangle.closeSubpath();
+        p.drawPath(triangle);
+    } else {
+        p.drawRoundedRect(QRectF(1.5, 2.5, 13, 9), 1, 1);
+        p.setBrush(disabled ? QBrush(Qt::white) : QBrush(QColor(0xbf, 0xdc, 0xff)));
+        p.drawRect(QRectF(3.5, 4.5, 9, 5));
+        p.setBrush(fill);
+        p.drawRect(QRectF(6.5, 11.5, 3, 2));
+        p.drawRoundedRect(QRectF(4.5, 13.5, 7, 1.5), 0.5, 0.5);
+    }
+    return image;
+}
+
 // The program icon, drawn on a 64-pixel grid and scaled to size.
 QImage Icon(int size = 64) {
     QImage image = Canvas(size, size, 1);
@@ -191,6 +225,10 @@ int main(int argc, char* argv[]) {
             const QString name = open ? "folder-open" : "folder-closed";
             ok = ok && Folder(open, false, scale).save(out.filePath(name + suffix)) &&
                  Folder(open, true, scale).save(out.filePath(name + "-disabled" + suffix));
+        }
+        for (const QString name : {"pause", "resume", "when-done"}) {
+            ok = ok && Glyph(name, false, scale).save(out.filePath(name + suffix)) &&
+                 Glyph(name, true, scale).save(out.filePath(name + "-disabled" + suffix));
         }
     }
     // The icon theme's sizes: installed on Linux desktops, and the window's own icon.

@@ -218,7 +218,8 @@ void XvidFormTest::sansSerifFaceAndSharpPicturesAtEveryScale() {
              qPrintable(QFontInfo(font).family()));
 
     for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
-        for (const char* name : {"banner", "logo", "folder-open-disabled"}) {
+        for (const char* name :
+             {"banner", "logo", "folder-open-disabled", "pause", "resume-disabled", "when-done"}) {
             const QPixmap picture = AssetPixmap(QString::fromLatin1(name), ratio);
             QCOMPARE(picture.devicePixelRatio(), ratio);
             QCOMPARE(picture.deviceIndependentSize().toSize(),
