@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "ConverterTextDecoder.h"
+#include "log/ConverterTextDecoder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 
-#include "ConverterTextDecoder.h"
+#include "log/ConverterTextDecoder.h"
 
 std::optional<QStringList> AcceptedInputFiles(const QList<QUrl>& urls) {
     if (urls.isEmpty()) {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-#include "IncrementalLog.h"
+#include "log/IncrementalLog.h"
 
 class QPlainTextEdit;
 

@@ -15,10 +15,10 @@
 
 #include "Assets.h"
 #include "ClickLabel.h"
-#include "OutputNaming.h"
-#include "Settings.h"
 #include "Utf8.h"
 #include "XvidUnit.h"
+#include "base/Settings.h"
+#include "output/OutputNaming.h"
 
 namespace {
 

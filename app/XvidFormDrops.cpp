@@ -8,10 +8,10 @@
 #include <QSet>
 #include <QUrl>
 
-#include "FileChecks.h"
-#include "LogText.h"
 #include "Utf8.h"
 #include "XvidUnit.h"
+#include "base/FileChecks.h"
+#include "base/LogText.h"
 
 // Each name is looked at once, and what is refused is written into the log in one update, so
 // that a command line of thousands of names costs in proportion to their number.

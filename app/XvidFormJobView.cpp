@@ -9,10 +9,10 @@
 #include <chrono>
 
 #include "AppTitle.h"
-#include "Paths.h"
 #include "PlainText.h"
 #include "Utf8.h"
 #include "XvidUnit.h"
+#include "base/Paths.h"
 
 void TXvidForm::ShowJobStarted() {
     FJobTime.Start(job::ConversionJob::Clock::now());

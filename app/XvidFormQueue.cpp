@@ -6,12 +6,12 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "ConversionRules.h"
 #include "FormTexts.h"
-#include "OutputNaming.h"
-#include "QueueWidth.h"
 #include "Utf8.h"
 #include "XvidUnit.h"
+#include "media/ConversionRules.h"
+#include "output/OutputNaming.h"
+#include "run/QueueWidth.h"
 
 namespace {
 

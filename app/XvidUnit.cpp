@@ -21,15 +21,15 @@
 #include "AppTitle.h"
 #include "Assets.h"
 #include "ClickLabel.h"
-#include "ConverterContract.h"
-#include "FileChecks.h"
 #include "FileFilters.h"
 #include "FormTexts.h"
-#include "LogText.h"
-#include "OutputNaming.h"
-#include "Paths.h"
-#include "PipeProcess.h"
 #include "Utf8.h"
+#include "base/FileChecks.h"
+#include "base/LogText.h"
+#include "base/Paths.h"
+#include "output/OutputNaming.h"
+#include "process/ConverterContract.h"
+#include "process/PipeProcess.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <optional>
 #include <string>
 
-#include "ConversionJob.h"
-#include "ConversionStart.h"
 #include "Desktop.h"
-#include "Direction.h"
 #include "Drops.h"
 #include "LogBoxView.h"
-#include "OutputFile.h"
-#include "Progress.h"
-#include "QueueRun.h"
-#include "WideQueueRun.h"
+#include "base/Direction.h"
+#include "media/Progress.h"
+#include "output/OutputFile.h"
+#include "run/ConversionJob.h"
+#include "run/ConversionStart.h"
+#include "run/QueueRun.h"
+#include "run/WideQueueRun.h"
 
 class QButtonGroup;
 class QFrame;

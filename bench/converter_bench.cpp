@@ -25,10 +25,10 @@
 #include <functional>
 #include <vector>
 
-#include "ConverterContract.h"
-#include "PipeProcess.h"
 #include "SilentDesktop.h"
 #include "XvidUnit.h"
+#include "process/ConverterContract.h"
+#include "process/PipeProcess.h"
 
 namespace {
 

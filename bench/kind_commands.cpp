@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ConverterContract.h"
-#include "OutputNaming.h"
+#include "output/OutputNaming.h"
+#include "process/ConverterContract.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <string>
 
-#include "IncrementalLog.h"
-#include "LogCleanup.h"
 #include "SilentDesktop.h"
 #include "XvidUnit.h"
+#include "log/IncrementalLog.h"
+#include "log/LogCleanup.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "ConverterContract.h"
-#include "MediaInfo.h"
-#include "OutputNaming.h"
-#include "PipeProcess.h"
 #include "SilentDesktop.h"
 #include "XvidUnit.h"
+#include "media/MediaInfo.h"
+#include "output/OutputNaming.h"
+#include "process/ConverterContract.h"
+#include "process/PipeProcess.h"
 
 namespace {
 

@@ -24,14 +24,14 @@
 #include <thread>
 #include <vector>
 
-#include "ConversionRules.h"
-#include "ConversionStart.h"
-#include "MediaInfo.h"
-#include "OutputNaming.h"
-#include "PipeProcess.h"
-#include "QueueWidth.h"
 #include "SilentDesktop.h"
 #include "XvidUnit.h"
+#include "media/ConversionRules.h"
+#include "media/MediaInfo.h"
+#include "output/OutputNaming.h"
+#include "process/PipeProcess.h"
+#include "run/ConversionStart.h"
+#include "run/QueueWidth.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "FormFixture.h"
-#include "PipeProcess.h"
+#include "process/PipeProcess.h"
 
 #ifdef _WIN32
 #include <windows.h>

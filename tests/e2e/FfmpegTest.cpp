@@ -15,13 +15,13 @@
 #include <algorithm>
 #include <map>
 
-#include "ConversionRules.h"
-#include "ConverterContract.h"
 #include "FormFixture.h"
-#include "MediaInfo.h"
-#include "OutputNaming.h"
-#include "PipeProcess.h"
-#include "Progress.h"
+#include "media/ConversionRules.h"
+#include "media/MediaInfo.h"
+#include "media/Progress.h"
+#include "output/OutputNaming.h"
+#include "process/ConverterContract.h"
+#include "process/PipeProcess.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

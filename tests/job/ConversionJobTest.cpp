@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "../support/FakeConverterProcess.h"
-#include "ConversionJob.h"
-#include "ConversionStart.h"
-#include "FileChecks.h"
-#include "Paths.h"
-#include "QueueRun.h"
 #include "TempFolder.h"
+#include "base/FileChecks.h"
+#include "base/Paths.h"
+#include "run/ConversionJob.h"
+#include "run/ConversionStart.h"
+#include "run/QueueRun.h"
 
 using job::ConversionJob;
 using job::JobOutcome;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ConversionRules.h"
 #include "Listings.h"
+#include "media/ConversionRules.h"
 
 using job::OutputKind;
 

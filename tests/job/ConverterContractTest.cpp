@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "ConverterContract.h"
-#include "OutputNaming.h"
-#include "Paths.h"
 #include "TempFolder.h"
+#include "base/Paths.h"
+#include "output/OutputNaming.h"
+#include "process/ConverterContract.h"
 
 using job::Direction;
 

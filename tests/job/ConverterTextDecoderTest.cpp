@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ConverterTextDecoder.h"
-#include "LogText.h"
+#include "base/LogText.h"
+#include "log/ConverterTextDecoder.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <random>
 #include <sstream>
 
-#include "IncrementalLog.h"
-#include "LogCleanup.h"
-#include "LogText.h"
+#include "base/LogText.h"
+#include "log/IncrementalLog.h"
+#include "log/LogCleanup.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "InputQueue.h"
+#include "run/InputQueue.h"
 
 using job::FileOutcome;
 using job::InputQueue;

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "MediaInfo.h"
+#include "media/MediaInfo.h"
 
 // A listing of listings/, which FFmpeg 5.1 printed for "-hide_banner -i FILE" on a file of the
 // property corpus, parsed.

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "IncrementalLog.h"
-#include "LogCleanup.h"
-#include "LogText.h"
+#include "base/LogText.h"
+#include "log/IncrementalLog.h"
+#include "log/LogCleanup.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "OutputNaming.h"
 #include "TempFolder.h"
 #include "Unprivileged.h"
+#include "output/OutputNaming.h"
 
 using job::Direction;
 using job::NamingOutcome;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FileChecks.h"
-#include "Paths.h"
 #include "TempFolder.h"
+#include "base/FileChecks.h"
+#include "base/Paths.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>

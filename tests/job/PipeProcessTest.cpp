@@ -9,8 +9,8 @@
 #include <memory>
 #include <thread>
 
-#include "PipeProcess.h"
 #include "TempFolder.h"
+#include "process/PipeProcess.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Progress.h"
+#include "media/Progress.h"
 
 namespace {
 

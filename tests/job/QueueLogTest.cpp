@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include "IncrementalLog.h"
-#include "QueueLog.h"
-#include "QueueWidth.h"
+#include "log/IncrementalLog.h"
+#include "log/QueueLog.h"
+#include "run/QueueWidth.h"
 
 namespace {
 

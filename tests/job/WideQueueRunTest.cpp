@@ -7,9 +7,9 @@
 #endif
 
 #include "../support/FakeConverterProcess.h"
-#include "IncrementalLog.h"
 #include "TempFolder.h"
-#include "WideQueueRun.h"
+#include "log/IncrementalLog.h"
+#include "run/WideQueueRun.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ConverterProcess.h"
+#include "process/ConverterProcess.h"
 
 // A converter whose output, running state and start result the test sets. The test keeps the
 // state; the window owns the process object that reads it.

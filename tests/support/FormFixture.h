@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ConverterContract.h"
 #include "FakeConverterProcess.h"
 #include "FakeDesktop.h"
 #include "XvidUnit.h"
+#include "process/ConverterContract.h"
 
 // A window with a scripted desktop and converter, an application folder holding the
 // companion files, and a work folder for inputs and outputs.

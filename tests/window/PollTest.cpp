@@ -20,8 +20,8 @@
 #endif
 
 #include "FormFixture.h"
-#include "LogCleanup.h"
-#include "LogText.h"
+#include "base/LogText.h"
+#include "log/LogCleanup.h"
 
 class PollTest : public QObject {
     Q_OBJECT

@@ -23,8 +23,8 @@
 #include "ClickLabel.h"
 #include "FileFilters.h"
 #include "FormFixture.h"
-#include "OutputNaming.h"
 #include "PlainText.h"
+#include "output/OutputNaming.h"
 
 namespace {
 

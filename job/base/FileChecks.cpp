@@ -1,0 +1,65 @@
+#include "base/FileChecks.h"
+
+#include "base/LogText.h"
+
+namespace job {
+
+std::filesystem::path PathFromUtf8(const std::string& path) {
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+#else
+    return std::filesystem::path(path);
+#endif
+}
+
+bool FileExists(const std::string& path) {
+    if (path.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    const auto status = std::filesystem::status(PathFromUtf8(path), ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+bool EntryExists(const std::string& path) {
+    if (path.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(PathFromUtf8(path), ec);
+    // A status that cannot be read counts as taken: nothing is handed out that may be there.
+    return status.type() != std::filesystem::file_type::not_found;
+}
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::status(PathFromUtf8(path), ec).type() ==
+                                std::filesystem::file_type::regular;
+}
+
+std::string InputPathFromText(std::string_view text, const FileExistsFn& exists) {
+#ifdef _WIN32
+    // Windows names never end in a blank: it drops trailing blanks from a name it is given,
+    // so the text as it stands and the trimmed text name the same file there.
+    (void)exists;
+#else
+    const std::string as_it_stands(text);
+    if (exists(as_it_stands)) {
+        return as_it_stands;
+    }
+#endif
+    return std::string(TrimControl(text));
+}
+
+bool IsOwnRegularFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::symlink_status(PathFromUtf8(path), ec).type() ==
+                                std::filesystem::file_type::regular;
+}
+
+std::uintmax_t FileSizeOf(const std::string& path, std::error_code& ec) {
+    const auto size = std::filesystem::file_size(PathFromUtf8(path), ec);
+    return ec ? 0 : size;
+}
+
+}  // namespace job

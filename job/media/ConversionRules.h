@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Direction.h"
+#include "media/MediaInfo.h"
+
+// The converter's options for one input and one output kind, chosen from what the input holds
+// (its listing, MediaInfo) so that every real file becomes a file that plays where the kind is
+// meant to play, or is refused in this program's own words. Each rule is a short step in
+// ConversionRules.cpp with its reason.
+namespace job {
+
+enum class OutputKind {
+    Avi,
+    Mov,
+    Rm,
+    Mp4,
+    Mp3,
+    Wma,
+    Ipod,
+    Ogg,
+    Wav,
+    ThreeGp,
+    Mkv,
+    Psp,
+    Wmv,
+    Iphone,
+    Xvid
+};
+
+// The kind an output path names (its suffix), or Xvid for Video to Xvid.
+OutputKind KindOfOutput(std::string_view output, Direction direction);
+
+struct ConversionPlan {
+    std::vector<std::string> options;  // after the input, before the output path
+    std::string refusal;               // not empty: nothing is converted, for this reason
+};
+
+// The refusals, in this program's words.
+inline constexpr std::string_view kUnreadableInput =
+    "The input is not a video or sound file that can be converted.";
+inline constexpr std::string_view kNoSoundInInput = "The input has no sound to convert.";
+inline constexpr std::string_view kNoVideoInInput = "The input has no video to convert.";
+
+ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input);
+
+// The output picture's size for a kind: what the rules give the scaler (exposed for tests).
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    bool square_pixels = false;  // the sample aspect was applied to the pixels
+};
+PictureSize OutputPictureSize(OutputKind kind, const StreamInfo& video);
+
+// The constant rate the kinds that need one get: a standard rate where the input is within
+// half a percent of one, else the input's rate to the nearest whole frame (at least 1), as
+// FFmpeg's rate text ("30000/1001", "12"). Rates above max_rate are halved until they fit.
+// Where the container keeps whole rates only (whole), the nearest whole rate ("30").
+std::string ConstantRate(double frame_rate, double max_rate, bool whole = false);
+
+}  // namespace job

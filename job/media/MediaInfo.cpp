@@ -1,0 +1,394 @@
+#include "media/MediaInfo.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include "base/LogText.h"
+#include "media/Progress.h"
+
+namespace job {
+
+namespace {
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The comma-separated fields of a stream's description; commas inside brackets or
+// parentheses ("yuv420p(tv, top first)", "[SAR 1:1 DAR 4:3]") do not separate.
+std::vector<std::string_view> Fields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[') {
+            ++depth;
+        } else if ((c == ')' || c == ']') && depth > 0) {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            fields.push_back(TrimControl(text.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    fields.push_back(TrimControl(text.substr(start)));
+    return fields;
+}
+
+// "29.97", "90k": read with a full stop whatever the locale (Qt sets the user's, in which
+// strtod may want a comma).
+std::optional<double> Number(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc()) {
+        return std::nullopt;
+    }
+    return end != text.data() + text.size() && *end == 'k' ? value * 1000 : value;
+}
+
+int Integer(std::string_view text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// "320x240" at the start of a field.
+bool ReadSize(std::string_view field, int& width, int& height) {
+    const std::size_t x = field.find('x');
+    if (x == 0 || x == std::string_view::npos ||
+        field.substr(0, x).find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    const std::string_view rest = field.substr(x + 1);
+    const std::size_t digits = rest.find_first_not_of("0123456789");
+    if (digits == 0) {
+        return false;
+    }
+    width = Integer(field.substr(0, x));
+    height = Integer(rest.substr(0, digits));
+    return true;
+}
+
+// "SAR 64:45" anywhere in a field.
+void ReadSampleAspect(std::string_view field, StreamInfo& stream) {
+    const std::size_t at = field.find("SAR ");
+    if (at == std::string_view::npos) {
+        return;
+    }
+    const std::string_view rest = field.substr(at + 4);
+    const std::size_t colon = rest.find(':');
+    if (colon == std::string_view::npos) {
+        return;
+    }
+    const int num = Integer(rest.substr(0, colon));
+    const int den = Integer(rest.substr(colon + 1));
+    if (num > 0 && den > 0) {
+        stream.sar_num = num;
+        stream.sar_den = den;
+    }
+}
+
+int ChannelsOf(std::string_view layout) {
+    static const std::map<std::string_view, int> kLayouts{{"mono", 1},
+                                                          {"stereo", 2},
+                                                          {"2.1", 3},
+                                                          {"3.0", 3},
+                                                          {"3.0(back)", 3},
+                                                          {"4.0", 4},
+                                                          {"quad", 4},
+                                                          {"quad(side)", 4},
+                                                          {"3.1", 4},
+                                                          {"5.0", 5},
+                                                          {"5.0(side)", 5},
+                                                          {"4.1", 5},
+                                                          {"5.1", 6},
+                                                          {"5.1(side)", 6},
+                                                          {"6.0", 6},
+                                                          {"6.0(front)", 6},
+                                                          {"hexagonal", 6},
+                                                          {"6.1", 7},
+                                                          {"6.1(back)", 7},
+                                                          {"6.1(front)", 7},
+                                                          {"7.0", 7},
+                                                          {"7.0(front)", 7},
+                                                          {"7.1", 8},
+                                                          {"7.1(wide)", 8},
+                                                          {"7.1(wide-side)", 8},
+                                                          {"octagonal", 8},
+                                                          {"downmix", 2},
+                                                          {"hexadecagonal", 16}};
+    if (const auto found = kLayouts.find(layout); found != kLayouts.end()) {
+        return found->second;
+    }
+    if (layout.ends_with(" channels")) {
+        return Integer(layout);
+    }
+    return 0;
+}
+
+bool IsTextSubtitle(std::string_view codec) {
+    for (std::string_view text : {"subrip", "srt", "ass", "ssa", "mov_text", "webvtt", "text",
+                                  "microdvd", "subviewer", "subviewer1", "sami", "realtext", "stl",
+                                  "pjs", "mpl2", "vplayer", "jacosub", "eia_608"}) {
+        if (codec == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+StreamKind KindOf(std::string_view name) {
+    if (name == "Video") {
+        return StreamKind::Video;
+    }
+    if (name == "Audio") {
+        return StreamKind::Audio;
+    }
+    if (name == "Subtitle") {
+        return StreamKind::Subtitle;
+    }
+    if (name == "Data") {
+        return StreamKind::Data;
+    }
+    if (name == "Attachment") {
+        return StreamKind::Attachment;
+    }
+    return StreamKind::Other;
+}
+
+// The codec field: "h264 (High) (avc1 / 0x31637661)". The first group in parentheses that is
+// not a codec tag ("avc1 / 0x…") is the profile.
+void ReadCodec(std::string_view field, StreamInfo& stream) {
+    const std::size_t space = field.find(' ');
+    stream.codec = std::string(field.substr(0, space));
+    if (space == std::string_view::npos) {
+        return;
+    }
+    const std::size_t open = field.find('(', space);
+    if (open == std::string_view::npos) {
+        return;
+    }
+    std::size_t close = open + 1;
+    for (int depth = 1; close < field.size() && depth > 0; ++close) {
+        depth += field[close] == '(' ? 1 : field[close] == ')' ? -1 : 0;
+    }
+    const std::string_view group = field.substr(open + 1, close - open - 2);
+    if (group.find(" / 0x") == std::string_view::npos) {
+        stream.profile = std::string(group);
+    }
+}
+
+// "yuv420p(tv, bt470bg, top first)", "yuvj422p(pc, …)", "bgr0(pc, gbr/unknown/unknown)".
+void ReadPixelFormat(std::string_view field, StreamInfo& stream) {
+    const std::size_t open = field.find('(');
+    stream.pixel_format = std::string(field.substr(0, open));
+    stream.full_range = stream.pixel_format.starts_with("yuvj");
+    if (open == std::string_view::npos) {
+        return;
+    }
+    const std::string_view inside = field.substr(open + 1);
+    stream.full_range = stream.full_range || inside.starts_with("pc");
+    stream.interlaced = inside.find("top first") != std::string_view::npos ||
+                        inside.find("bottom first") != std::string_view::npos ||
+                        inside.find("top coded first") != std::string_view::npos ||
+                        inside.find("bottom coded first") != std::string_view::npos;
+}
+
+void ReadVideo(const std::vector<std::string_view>& fields, StreamInfo& stream) {
+    double fps = 0;
+    double tbr = 0;
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const std::string_view field = fields[i];
+        if (ReadSize(field, stream.width, stream.height)) {
+            ReadSampleAspect(field, stream);
+        } else if (field.starts_with("SAR ")) {
+            ReadSampleAspect(field, stream);
+        } else if (field.ends_with(" fps")) {
+            fps = Number(field).value_or(0);
+        } else if (field.find(" tbr") != std::string_view::npos) {
+            tbr = Number(field).value_or(0);
+        } else if (i == 1) {
+            ReadPixelFormat(field, stream);
+        }
+    }
+    // "fps" is the average, which a variable rate with a pause brings below the rate its
+    // frames come at, "tbr" (a little above it); a "tbr" of twice the average is the field
+    // rate of interlaced video, and one of hundreds a time base (ASF's "1k tbr").
+    if (tbr >= 240) {
+        tbr = 0;
+    }
+    stream.frame_rate = fps > 0 && (tbr < fps || tbr > 1.5 * fps) ? fps : tbr;
+}
+
+void ReadAudio(const std::vector<std::string_view>& fields, StreamInfo& stream) {
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const std::string_view field = fields[i];
+        if (field.ends_with(" Hz")) {
+            stream.sample_rate = Integer(field);
+        } else if (stream.channels == 0 && stream.sample_rate > 0) {
+            stream.channels = ChannelsOf(field);
+        }
+    }
+}
+
+// "  Stream #0:1[0x2](eng): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, … (default)".
+std::optional<StreamInfo> ReadStream(std::string_view line) {
+    constexpr std::string_view kPrefix = "Stream #0:";
+    std::string_view rest = line.substr(kPrefix.size());
+    const std::size_t digits = rest.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string_view::npos) {
+        return std::nullopt;
+    }
+    StreamInfo stream;
+    stream.index = Integer(rest.substr(0, digits));
+    rest = rest.substr(digits);
+    if (rest.starts_with("[")) {
+        rest = rest.substr(std::min(rest.find(']') + 1, rest.size()));
+    }
+    if (rest.starts_with("(")) {
+        const std::size_t close = rest.find(')');
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        stream.language = std::string(rest.substr(1, close - 1));
+        rest = rest.substr(close + 1);
+    }
+    if (!rest.starts_with(": ")) {
+        return std::nullopt;
+    }
+    rest = rest.substr(2);
+    const std::size_t colon = rest.find(": ");
+    stream.kind = KindOf(rest.substr(0, colon));
+    const std::string_view description =
+        colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 2);
+    const std::vector<std::string_view> fields = Fields(description);
+    ReadCodec(fields.front(), stream);
+    stream.attached_picture = description.find("(attached pic)") != std::string_view::npos;
+    stream.is_default = fields.back().find("(default)") != std::string_view::npos;
+    if (stream.kind == StreamKind::Video) {
+        ReadVideo(fields, stream);
+    } else if (stream.kind == StreamKind::Audio) {
+        ReadAudio(fields, stream);
+    } else if (stream.kind == StreamKind::Subtitle) {
+        stream.text_subtitle = IsTextSubtitle(stream.codec);
+    }
+    return stream;
+}
+
+// "displaymatrix: rotation of -90.00 degrees"
+std::optional<double> ReadRotation(std::string_view line) {
+    constexpr std::string_view kText = "displaymatrix: rotation of ";
+    if (!line.starts_with(kText)) {
+        return std::nullopt;
+    }
+    return Number(line.substr(kText.size()));
+}
+
+}  // namespace
+
+MediaInfo ParseMediaListing(std::string_view listing) {
+    MediaInfo info;
+    std::string last_line;
+    bool in_input = false;
+    std::map<int, StreamInfo> streams;  // a later listing of the same stream wins
+    StreamInfo* current = nullptr;
+    for (std::string_view line : Lines(listing.substr(0, kMaxListingBytes))) {
+        const std::string_view trimmed = TrimControl(line);
+        if (trimmed.empty()) {
+            continue;
+        }
+        if (trimmed != "At least one output file must be specified") {
+            last_line = std::string(trimmed);
+        }
+        if (line.starts_with("Input #0, ")) {
+            in_input = true;
+            info.readable = true;
+            continue;
+        }
+        if (line.starts_with("Input #") || line.starts_with("Output #")) {
+            in_input = false;
+            continue;
+        }
+        if (!in_input) {
+            continue;
+        }
+        // The input's own fields are indented by two spaces; metadata values never start a
+        // line there, so a title that reads "Duration: 5:00:00" is not taken for one.
+        if (line.starts_with("  Duration: ")) {
+            const std::string_view value = line.substr(12);
+            info.duration = ParseTimestamp(value.substr(0, value.find(',')));
+            current = nullptr;
+        } else if (trimmed.starts_with("Stream #0:")) {
+            if (std::optional<StreamInfo> stream = ReadStream(trimmed)) {
+                current = &(streams[stream->index] = *stream);
+            }
+        } else if (trimmed.starts_with("Chapter #0:")) {
+            ++info.chapters;
+            current = nullptr;
+        } else if (current) {
+            if (const std::optional<double> rotation = ReadRotation(trimmed)) {
+                current->rotation = *rotation;
+            }
+        }
+    }
+    for (auto& [index, stream] : streams) {
+        info.streams.push_back(std::move(stream));
+    }
+    if (!info.readable || info.streams.empty()) {
+        info.readable = false;
+        info.error = last_line;
+    }
+    return info;
+}
+
+const StreamInfo* MediaInfo::Video() const {
+    for (const StreamInfo& stream : streams) {
+        if (stream.kind == StreamKind::Video && !stream.attached_picture) {
+            return &stream;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const StreamInfo*> MediaInfo::Audio() const {
+    std::vector<const StreamInfo*> audio;
+    for (const StreamInfo& stream : streams) {
+        if (stream.kind == StreamKind::Audio) {
+            audio.push_back(&stream);
+        }
+    }
+    return audio;
+}
+
+const StreamInfo* MediaInfo::MainAudio() const {
+    const std::vector<const StreamInfo*> audio = Audio();
+    for (const StreamInfo* stream : audio) {
+        if (stream->is_default) {
+            return stream;
+        }
+    }
+    return audio.empty() ? nullptr : audio.front();
+}
+
+std::vector<const StreamInfo*> MediaInfo::Subtitles() const {
+    std::vector<const StreamInfo*> subtitles;
+    for (const StreamInfo& stream : streams) {
+        if (stream.kind == StreamKind::Subtitle) {
+            subtitles.push_back(&stream);
+        }
+    }
+    return subtitles;
+}
+
+}  // namespace job

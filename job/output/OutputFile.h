@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "base/FileChecks.h"
+
+// The output file a job created, held open from its creation to the job's end together with
+// the folder it was created in, so that nobody who can write to that folder can make the job
+// write, measure or delete another file by swapping a link in under the name:
+//   - elsewhere than Windows the converter writes through this very file (an inherited
+//     descriptor), the size is read from it, and it is removed relative to the kept folder
+//     and only while the entry there is still this file;
+//   - on Windows the file stays open, without delete sharing, while the converter runs, so
+//     that it cannot be renamed, deleted or replaced, nor its folder moved; it is removed only
+//     while the entry at its path, taken as it is (no link followed), is still this file.
+namespace job {
+
+class OutputFile {
+  public:
+    // Creates an empty file at path, only if nothing is there yet (atomic, so of two programs
+    // creating the same path one gets Taken); the file only on Created. ec tells why on Failed.
+    static std::unique_ptr<OutputFile> CreateNew(const std::string& path, NewFile& outcome,
+                                                 std::error_code& ec);
+
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+    // The size of this file now, whatever is at its path.
+    std::uintmax_t Size(std::error_code& ec) const;
+
+    // True while the entry at the path, in the folder the file was created in, is this file.
+    bool AtItsPath() const;
+
+    // Where this file is now, whatever was renamed or moved since its creation: its whole
+    // path with every link resolved; nothing once it has been removed. Windows lets nobody
+    // move the file or its folder while it is held, so there it is the path it was made at.
+    std::optional<std::string> CurrentPath() const;
+
+    // Removes the entry at the path if it is still this file; nothing else is ever removed.
+    bool Remove();
+
+    // The descriptor a converter inherits to write into this file (-1 on Windows).
+    int Descriptor() const;
+
+  private:
+    struct Handles;
+    OutputFile(std::string path, std::unique_ptr<Handles> handles);
+
+    std::string path_;
+    std::unique_ptr<Handles> handles_;
+};
+
+}  // namespace job

@@ -1,0 +1,108 @@
+#include "output/OutputNaming.h"
+
+#include <filesystem>
+
+namespace job {
+
+namespace {
+
+// The candidate for number n (0: unnumbered).
+std::string OutputCandidate(const std::string& folder, std::string_view base,
+                            std::string_view suffix, int n) {
+    std::string candidate = folder;
+    candidate += base;
+    if (n > 0) {
+        candidate += "-(" + std::to_string(n) + ")";
+    }
+    candidate += suffix;
+    return candidate;
+}
+
+}  // namespace
+
+std::string OutputFolder(std::string_view output_folder, std::string_view input_path,
+                         PathStyle style) {
+    if (output_folder.empty()) {
+        return FolderPart(input_path, style);
+    }
+    return WithTrailingSeparator(output_folder, style);
+}
+
+NameProbe ProbeName(const std::string& path, std::error_code& ec) {
+    const auto status = std::filesystem::symlink_status(PathFromUtf8(path), ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        ec.clear();
+        return NameProbe::Free;
+    }
+    return ec ? NameProbe::Refused : NameProbe::Taken;
+}
+
+NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& file_exists) {
+    return MakeOutputPath(request, [&](const std::string& path, std::error_code&) {
+        return file_exists(path) ? NameProbe::Taken : NameProbe::Free;
+    });
+}
+
+NamingResult MakeOutputPath(const NamingRequest& request, const NameProbeFn& probe) {
+    std::string_view suffix = kXvidSuffix;
+    if (request.direction == Direction::XvidToVideo) {
+        if (request.format_index < 0 ||
+            request.format_index >= static_cast<int>(kOutputSuffixes.size())) {
+            return {NamingOutcome::NoFormatSelected, {}, false, nullptr, {}};
+        }
+        suffix = kOutputSuffixes[static_cast<std::size_t>(request.format_index)];
+    }
+
+    const std::string folder =
+        OutputFolder(request.output_folder, request.input_path, request.style);
+    const std::string name = FileNamePart(request.input_path, request.style);
+    // A leading dot starts a hidden file's name, not an extension: ".clip" gives ".clip.mp4".
+    const std::size_t dot = name.rfind('.');
+    const std::string_view base =
+        std::string_view(name).substr(0, dot == 0 ? std::string::npos : dot);
+
+    for (int n = 0; n <= kMaxOutputNumber; ++n) {
+        std::string candidate = OutputCandidate(folder, base, suffix, n);
+        std::error_code error;
+        switch (probe(candidate, error)) {
+            case NameProbe::Free:
+                return {NamingOutcome::Found, std::move(candidate), false, nullptr, {}};
+            case NameProbe::Refused:
+                return {NamingOutcome::NameRefused, std::move(candidate), false, nullptr, error};
+            case NameProbe::Taken:
+                break;
+        }
+    }
+    return {NamingOutcome::AllTaken, {}, false, nullptr, {}};
+}
+
+NamingResult ReserveOutputPath(const NamingRequest& request) {
+    // A name taken between the probe and the creation is probed past on the next round.
+    constexpr int kRounds = 1000;
+    NamingResult result;
+    for (int round = 0; round < kRounds; ++round) {
+        result = MakeOutputPath(request, ProbeName);
+        if (result.outcome != NamingOutcome::Found) {
+            return result;
+        }
+        std::error_code error;
+        NewFile outcome = NewFile::Failed;
+        result.file = OutputFile::CreateNew(result.path, outcome, error);
+        switch (outcome) {
+            case NewFile::Created:
+                result.reserved = true;
+                return result;
+            case NewFile::Failed:
+                // Written by its path, the name could be anybody's by the time the converter
+                // opens it: a job only ever writes into a file it created itself.
+                result.outcome = NamingOutcome::NameRefused;
+                result.error = error;
+                return result;
+            case NewFile::Taken:
+                break;
+        }
+    }
+    return {NamingOutcome::AllTaken, {}, false, nullptr, {}};
+}
+
+}  // namespace job

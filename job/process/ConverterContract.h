@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Direction.h"
+#include "base/FileChecks.h"
+
+// What passes between this program and the converter tool: the files that must lie in the
+// application folder, the command that starts the tool, and the texts the log hides.
+namespace job {
+
+// The converter itself comes first: an executable despite its extension.
+inline constexpr std::array<std::string_view, 8> kCompanionFiles{
+    "Quarvel.dll",  "avcodec.dll", "avdevice.dll", "avfilter.dll",
+    "avformat.dll", "avutil.dll",  "swscale.dll",  "xvidcore.dll"};
+
+inline constexpr std::string_view kConverterFileName = kCompanionFiles[0];
+
+inline constexpr std::string_view kPressQText = "Press [q] to stop encoding";
+inline constexpr std::string_view kOverwriteText = "Overwrite ? [y/N] Not overwriting - exiting";
+inline constexpr std::string_view kSignatureVersionLine = ": 4.3.0";
+inline constexpr std::string_view kSignatureEnjoyLine = "Enjoy it!";
+
+// The three signature lines joined, each ended by CR LF, for the given credit line.
+std::string SignatureBlock(std::string_view credit_line);
+
+// True when every companion file exists in app_folder; stops at the first missing one.
+bool CheckCompanionFiles(const std::string& app_folder, const FileExistsFn& file_exists);
+
+// How to start the converter. Where an argument vector can be passed (everywhere but
+// Windows) program and arguments are used and no shell is involved; on Windows the
+// command-line text is what the process is created with.
+struct ConverterCommand {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string command_line;
+    int output_descriptor = -1;  // this program's descriptor the converter writes through
+};
+
+// Where a converter writing through a descriptor finds it (WriteThroughDescriptor).
+inline constexpr int kConverterOutputDescriptor = 3;
+
+// The muxer FFmpeg itself picks for an output path from its suffix; empty for none of ours.
+std::string_view MuxerFor(std::string_view output);
+
+// The command changed to write into a file this program holds open, handed to the converter
+// as descriptor kConverterOutputDescriptor and named by /proc/self/fd/N, instead of opening the
+// output's path, which somebody else may have swapped for a link since the file was created.
+// That name has no suffix, so the muxer is named. The Windows command-line text is unchanged.
+void WriteThroughDescriptor(ConverterCommand& command, const std::string& output, int descriptor);
+
+// A probe of the job's own output changed to read that very file, through the descriptor the
+// job holds, whatever has been put at its path since. The Windows text is unchanged.
+void ReadThroughDescriptor(ConverterCommand& command, int descriptor);
+
+// True for the sound-only kinds (MP3, WMA, WAV), whose output must drop the input's video:
+// their muxers would otherwise keep it (WMA's ASF takes a video stream, MP3 a picture).
+bool IsSoundOnly(std::string_view output);
+
+// The options of the output kind that the output path names, given after the input and the
+// "-vn" of the sound-only kinds and before the output path. The rule for each kind and why it
+// is there are in ConverterContract.cpp; kinds that FFmpeg's defaults serve well get none.
+std::vector<std::string> KindOptions(std::string_view output, Direction direction);
+
+ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
+                                      const std::string& output, Direction direction);
+
+// The same with options chosen for what the input holds (ConversionRules.h), which replace
+// the kind's fixed ones and "-vn".
+ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
+                                      const std::string& output,
+                                      const std::vector<std::string>& options);
+
+// The converter asked what the input holds: given an input and no output, it lists the
+// input's streams and exits (with an error, since there is nothing to write).
+ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input);
+
+// The Windows command-line text: paths quoted as they are, "-vn" for a sound-only kind, the
+// kind's options (quoted where they hold more than letters, digits and ":._=-"), the Xvid
+// options before the output path (after it the tool ignores them and writes its own MPEG-4
+// flavour).
+std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
+                                     const std::string& output, Direction direction);
+std::string MakeConverterCommandLine(const std::string& app_folder, const std::string& input,
+                                     const std::string& output,
+                                     const std::vector<std::string>& options);
+
+// What the converter is told before an input, so that it reads the file of that name and
+// nothing else: a picture whose name holds "%" ("x%d.jpg") would be read as a numbered
+// sequence of other pictures beside it ("x1.jpg", "x2.jpg"), so it is read as one picture.
+std::vector<std::string> InputOptions(const std::string& input);
+
+// A path as a converter argument: FFmpeg reads "name:" at the start of a relative path as a
+// protocol and "-name" as an option, so such a path is given the explicit "file:" protocol.
+std::string ConverterPathArgument(const std::string& path);
+
+}  // namespace job

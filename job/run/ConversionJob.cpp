@@ -1,0 +1,559 @@
+#include "run/ConversionJob.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "base/FileChecks.h"
+#include "base/LogText.h"
+#include "base/Paths.h"
+#include "media/FailureReason.h"
+
+namespace job {
+
+namespace {
+
+// How long closing waits for a killed converter to end, so that its partial output can be
+// removed (Windows cannot remove a file that is still open).
+constexpr auto kEndAfterTerminate = std::chrono::seconds(2);
+
+// How long a failed start waits before it is tried again.
+constexpr auto kStartRetryDelay = std::chrono::milliseconds(100);
+
+std::size_t LineBreaks(std::string_view text) {
+    return std::size_t(std::count(text.begin(), text.end(), '\n')) +
+           std::size_t(std::count(text.begin(), text.end(), '\r'));
+}
+
+// The path as the log names it: a relative one from the current folder, so that the line
+// says where the file is, and a name that holds a line break stays on its line.
+std::string AbsoluteText(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), ec);
+    if (ec) {
+        return DefusedName(path);
+    }
+#ifdef _WIN32
+    const std::u8string text = absolute.u8string();
+    return DefusedName(std::string(text.begin(), text.end()));
+#else
+    return DefusedName(absolute.string());
+#endif
+}
+
+// What FFmpeg says when it could not write or finish the output, although it may still exit
+// with 0: a full disk while writing an MP4's index ends in a file that does not play.
+constexpr std::string_view kOutputErrors[] = {
+    "Error writing trailer", "Error closing file", "No space left on device",
+    "Disk quota exceeded",   "File too large",     "Input/output error",
+};
+
+// Whether path leads to the place that is now: the same, links resolved.
+bool SamePlace(const std::string& now, const std::string& path) {
+#ifdef _WIN32
+    (void)now;
+    (void)path;
+    return true;  // nobody moves a file there, nor its folder, while the job holds it
+#else
+    std::error_code ec;
+    const std::filesystem::path resolved =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(PathFromUtf8(path), ec), ec);
+    return !ec && resolved == PathFromUtf8(now);
+#endif
+}
+
+bool FolderExists(const std::string& path) {
+    const std::string folder = FolderPart(path);
+    std::error_code ec;
+    return folder.empty() || std::filesystem::is_directory(PathFromUtf8(folder), ec);
+}
+
+}  // namespace
+
+ConversionJob::ConversionJob(ProcessFactory make_process, LogSink sink, std::size_t read_chunk)
+    : make_process_(std::move(make_process)), sink_(std::move(sink)), read_chunk_(read_chunk) {}
+
+ConversionJob::~ConversionJob() = default;
+
+bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
+    (void)now;
+    output_ = std::move(request.output);
+    file_ = std::move(request.file);
+    stop_requested_ = false;
+    size_failing_since_.reset();
+    plan_ = std::move(request.plan);
+    listing_.clear();
+    input_.reset();
+    tail_.clear();
+    reason_.clear();
+    verify_ = std::move(request.verify);
+    paused_ = false;
+    output_error_ = false;
+    verify_skipped_ = false;
+    // Only the conversion's own text moves the progress: what the conversion reached is still
+    // what the output check and the report read once the finished file has been listed.
+    progress_ = ProgressParser();
+    const bool probing = request.probe && plan_;
+    if (!StartConverter(probing ? *request.probe : request.command)) {
+        // The name was reserved for this job alone; nothing will write there now. The earlier
+        // converter has ended with its job, and no tick looks at it again.
+        RemoveOutput();
+        file_.reset();
+        process_.reset();
+        End(JobOutcome::CannotStart);
+        return false;
+    }
+    state_ = probing ? JobState::Probing : JobState::Running;
+    outcome_ = JobOutcome::None;
+    return true;
+}
+
+bool ConversionJob::StartConverter(const ConverterCommand& command) {
+    std::unique_ptr<ConverterProcess> process = make_process_();
+    // A start can fail for a moment (a virus scanner holding the program, a system starting
+    // many processes at once): it is tried once more before the job gives up.
+    if (!process->Start(command)) {
+        std::this_thread::sleep_for(kStartRetryDelay);
+        process = make_process_();
+        if (!process->Start(command)) {
+            return false;
+        }
+    }
+    process_ = std::move(process);
+    decoder_ = ConverterTextDecoder();
+    return true;
+}
+
+// The probe's listing is kept, not shown: the conversion's own messages list the input again.
+// Once the probe has exited and everything it wrote is read, the conversion is planned from
+// the listing and started in the same tick.
+// Reads a tick's share of a listing; true once the converter has exited and all of it is
+// read, with whatever the converter started ended and the listing in listing_ as text.
+bool ConversionJob::ReadListing(const std::optional<ConverterExit>& exit) {
+    std::size_t read = 0;
+    while (read < read_budget_ && process_->BytesWaiting() > 0) {
+        const std::string chunk = process_->Read(read_chunk_);
+        read += chunk.size();
+        if (listing_.size() < kMaxListingBytes) {
+            listing_ += chunk.substr(0, kMaxListingBytes - listing_.size());
+        }
+        if (chunk.size() < read_chunk_) {
+            break;
+        }
+    }
+    if (!exit || process_->BytesWaiting() > 0) {
+        return false;
+    }
+    process_->Terminate();  // whatever it started ends with it
+    listing_ = decoder_.Decode(listing_) + decoder_.Flush();
+    return true;
+}
+
+void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResult& result) {
+    if (!ReadListing(exit)) {
+        return;
+    }
+    input_ = ParseMediaListing(listing_);
+    listing_.clear();
+    const PlannedCommand planned = plan_(*input_);
+    result.ended = true;
+    if (!planned.refusal.empty()) {
+        reason_ = planned.refusal;
+        RemoveOutput();
+        End(JobOutcome::Refused);
+        return;
+    }
+    if (!StartConverter(planned.command)) {
+        RemoveOutput();
+        process_.reset();
+        End(JobOutcome::CannotStart);
+        return;
+    }
+    result.ended = false;
+    progress_.SetDuration(input_->duration);
+    state_ = JobState::Running;
+}
+
+ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
+    TickResult result;
+    if (state_ == JobState::Stopping) {
+        // What a stopped converter left in its pipe is not read: a pipe full of tiny lines
+        // would take many ticks, and Stop is to take effect at once.
+        if (const std::optional<ConverterExit> exit = process_->Exit()) {
+            OnExit(*exit);
+            process_.reset();
+            result.ended = true;
+            return result;
+        }
+    }
+    // Whether the converter has exited is learnt before its pipe is read: then everything it
+    // wrote is in the pipe, and once that is read the tick that read it ends the job, instead
+    // of the one after it.
+    std::optional<ConverterExit> exit;
+    if (state_ == JobState::Running || state_ == JobState::Stopping ||
+        state_ == JobState::Probing) {
+        exit = process_->Exit();
+    }
+    // A paused job starts no converter: the listing that ended as it was paused is read,
+    // and the conversion planned from it, once it is resumed.
+    if (state_ == JobState::Probing) {
+        if (!paused_) {
+            ReadProbe(exit, result);
+        }
+        return result;
+    }
+    if (state_ == JobState::Verifying) {
+        if (verify_skipped_) {
+            ReportWritten();
+        } else {
+            ReadVerification(process_->Exit());
+        }
+        result.ended = state_ == JobState::Ended;
+        return result;
+    }
+    const std::string text = ReadPipeText();
+    if (!text.empty()) {
+        result.read = true;
+        // Output after the end is shown, but it never changes how the job ended.
+        if (Active()) {
+            progress_.Feed(text);
+            result.progress = true;
+            tail_ += text;
+            NoteOutputErrors(text.size());
+            if (tail_.size() > 2 * kFailureTailBytes) {
+                tail_.erase(0, tail_.size() - kFailureTailBytes);
+            }
+        }
+        CleanLog(text);
+    }
+    if (!Active() || process_->BytesWaiting() > 0) {
+        return result;  // more is waiting (over a tick's share, or just written): it comes first
+    }
+    if (state_ == JobState::Running || state_ == JobState::Stopping) {
+        if (!exit) {
+            return result;
+        }
+        // Nothing is waiting: what the decoder still holds is the converter's last word.
+        const std::string unfinished = decoder_.Flush();
+        if (!unfinished.empty()) {
+            CleanLog(unfinished);
+        }
+        OnExit(*exit);
+    }
+    // Hung up and then empty: whatever the converter started wrote its last before that.
+    if (state_ == JobState::Draining && !process_->Lingering() && process_->BytesWaiting() == 0) {
+        state_ = JobState::Checking;
+    }
+    if (state_ == JobState::Checking) {
+        CheckOutput(now);
+    }
+    result.ended = state_ == JobState::Ended;
+    return result;
+}
+
+void ConversionJob::OnExit(const ConverterExit& exit) {
+    // What a stopped or failed converter left is never a result; whatever it started is
+    // ended with it, so that nothing writes there afterwards.
+    if (stop_requested_) {
+        process_->Terminate();
+        RemoveOutput();
+        AddLogLine("Conversion stopped.");
+        End(JobOutcome::Stopped);
+        return;
+    }
+    if (!exit.Succeeded() || output_error_) {
+        process_->Terminate();
+        RemoveOutput();
+        reason_ = FailureReason(tail_, exit.signal == 0 && !exit.unknown);
+        // A converter that exited with 0 after an error about its output failed all the same;
+        // its exit code says nothing then.
+        std::string line = exit.Succeeded() ? "Conversion failed." : FailureLine(exit);
+        if (exit.Succeeded() && reason_.empty()) {
+            reason_ = "the output could not be finished";
+        }
+        if (!reason_.empty()) {
+            line.pop_back();  // its full stop
+            line += ": " + reason_ + ".";
+        }
+        AddLogLine(line);
+        End(JobOutcome::Failed);
+        return;
+    }
+    state_ = JobState::Draining;
+}
+
+// Only the text just added, and the end of what came before it, is searched: a message split
+// between two reads is still found, and a tick's cost stays in proportion to what it read.
+void ConversionJob::NoteOutputErrors(std::size_t new_bytes) {
+    if (output_error_) {
+        return;
+    }
+    constexpr std::size_t kLongestError = 32;
+    const std::size_t from = tail_.size() - std::min(tail_.size(), new_bytes + kLongestError);
+    const std::string_view recent = std::string_view(tail_).substr(from);
+    for (const std::string_view error : kOutputErrors) {
+        if (recent.find(error) != std::string_view::npos) {
+            output_error_ = true;
+            return;
+        }
+    }
+}
+
+void ConversionJob::CheckOutput(Clock::time_point now) {
+    const std::string shown = AbsoluteText(output_);
+    if (file_) {
+        // What the converter wrote went into the job's own file, wherever that is now; what
+        // stands at its old path may be somebody else's and is left alone.
+        const std::optional<std::string> now = file_->CurrentPath();
+        if (!now) {
+            if (!FolderExists(output_)) {
+                AddLogLine("The output folder is gone: " + FolderPart(shown));
+            } else if (EntryExists(output_)) {
+                AddLogLine("The output file was replaced while it was written: " + shown);
+            } else {
+                AddLogLine("The output file was removed while it was written: " + shown);
+            }
+            End(JobOutcome::NoOutput);
+            return;
+        }
+        if (!SamePlace(*now, output_)) {
+            AddLogLine("The output file was moved while it was written, from " + shown + ".");
+            output_ = *now;
+        }
+    }
+    if (!file_) {
+        if (!EntryExists(output_)) {
+            if (!FolderExists(output_)) {
+                AddLogLine("The output folder is gone: " + FolderPart(shown));
+            }
+            End(JobOutcome::NoOutput);
+            return;
+        }
+        if (!IsOwnRegularFile(output_)) {
+            AddLogLine("The output is not a file: " + shown);
+            End(JobOutcome::NoOutput);
+            return;
+        }
+    }
+    std::error_code error;
+    const std::uintmax_t size = file_ ? file_->Size(error) : FileSizeOf(output_, error);
+    if (error) {
+        if (!size_failing_since_) {
+            size_failing_since_ = now;
+        }
+        if (now - *size_failing_since_ < kSizeRetry) {
+            return;  // tried again on the following ticks
+        }
+        AddLogLine("Can't read the size of output file " + shown + ": " + error.message() + ".");
+        End(JobOutcome::NoOutput);
+        return;
+    }
+    if (size == 0) {
+        AddLogLine("Can't create output file.");
+        RemoveOutput();
+        End(JobOutcome::NoOutput);
+        return;
+    }
+    if (verify_ && paused_) {
+        return;  // looked at once the job is resumed
+    }
+    if (verify_) {
+        // The converter opens the finished file as an input: a few milliseconds of reading
+        // its header and index.
+        const ConverterCommand verify = *verify_;
+        verify_.reset();
+        listing_.clear();
+        if (StartConverter(verify)) {
+            state_ = JobState::Verifying;
+            return;
+        }
+        AddLogLine("The output could not be checked: the converter did not start again.");
+    }
+    ReportWritten();
+}
+
+void ConversionJob::ReadVerification(const std::optional<ConverterExit>& exit) {
+    if (!ReadListing(exit)) {
+        return;
+    }
+    const MediaInfo written = ParseMediaListing(listing_);
+    listing_.clear();
+    if (written.readable && !written.streams.empty()) {
+        ReportWritten();
+        return;
+    }
+    RemoveOutput();
+    reason_ = "the output does not open";
+    AddLogLine("Conversion failed: " + reason_ + ".");
+    End(JobOutcome::Failed);
+}
+
+void ConversionJob::ReportWritten() {
+    AddLogLine("Output file: " + AbsoluteText(output_));
+    if (const std::optional<std::string> line = ShortLine()) {
+        AddLogLine(*line);
+        End(JobOutcome::Short);
+        return;
+    }
+    End(JobOutcome::Written);
+}
+
+// A converter that exits successfully before the end of its input (a file still being
+// copied, or cut short) leaves an output shorter than the input, which it does not say.
+std::optional<std::string> ConversionJob::ShortLine() const {
+    const std::optional<double> input = progress_.Duration();
+    const std::optional<double> output = progress_.Position();
+    // The converter's last position is that of its last progress line, which can lag the end
+    // of a short clip by a few frames: a second is allowed as well.
+    if (!input || !output || *input <= 0 || *output >= kShortShare * *input ||
+        *input - *output < kShortMargin) {
+        return std::nullopt;
+    }
+    const int percent = static_cast<int>(100 * *output / *input);
+    return "The output is shorter than the input: " + ClockText(*output) + " of " +
+           ClockText(*input) + " (" + std::to_string(percent) + "%).";
+}
+
+void ConversionJob::End(JobOutcome outcome) {
+    state_ = JobState::Ended;
+    paused_ = false;
+    outcome_ = outcome;
+    size_failing_since_.reset();
+    // The file is the user's now: held open on Windows it could not be renamed or deleted.
+    file_.reset();
+}
+
+// True once the converter itself has exited successfully, seen or not yet seen by a tick.
+bool ConversionJob::ConverterFinished() {
+    if (state_ == JobState::Draining || state_ == JobState::Checking ||
+        state_ == JobState::Verifying) {
+        return true;
+    }
+    if (state_ != JobState::Running) {
+        return false;
+    }
+    const std::optional<ConverterExit> exit = process_->Exit();
+    return exit && exit->Succeeded();
+}
+
+void ConversionJob::Stop() {
+    if (!Active() || stop_requested_) {
+        return;
+    }
+    const bool finished = ConverterFinished();
+    if (paused_) {
+        paused_ = false;  // ended, not resumed: killing needs no resume, but it is let go
+        process_->Resume();
+    }
+    process_->Terminate();
+    if (state_ == JobState::Verifying) {
+        verify_skipped_ = true;  // the look at the finished file is given up, not the file
+    }
+    if (finished) {
+        return;  // what it started is ended; its output is the user's and is checked as usual
+    }
+    stop_requested_ = true;
+    state_ = JobState::Stopping;
+}
+
+bool ConversionJob::Pause() {
+    if (!Active() || paused_ || stop_requested_ || !process_) {
+        return false;
+    }
+    if (!process_->Suspend()) {
+        AddLogLine("The converter could not be paused; the conversion goes on.");
+        return false;
+    }
+    paused_ = true;
+    AddLogLine("Conversion paused.");
+    return true;
+}
+
+bool ConversionJob::Resume() {
+    if (!paused_) {
+        return false;
+    }
+    paused_ = false;
+    if (process_) {
+        process_->Resume();
+    }
+    if (Active()) {
+        AddLogLine("Conversion resumed.");
+    }
+    return true;
+}
+
+void ConversionJob::Close() {
+    if (!Active()) {
+        return;
+    }
+    const bool unfinished = !ConverterFinished();
+    if (paused_) {
+        paused_ = false;
+        process_->Resume();
+    }
+    process_->Terminate();
+    if (!unfinished) {
+        return;  // the converter has finished: its output is the user's
+    }
+    const auto deadline = Clock::now() + kEndAfterTerminate;
+    while (!process_->Exit() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    RemoveOutput();
+}
+
+void ConversionJob::RemoveOutput() {
+    if (file_) {
+        file_->Remove();
+    }
+}
+
+std::string ConversionJob::ReadPipeText() {
+    if (!process_) {
+        return {};
+    }
+    std::string bytes;
+    std::size_t lines = 0;
+    while (bytes.size() < read_budget_ && lines < line_budget_ && process_->BytesWaiting() > 0) {
+        const std::string chunk = process_->Read(read_chunk_);
+        bytes += chunk;
+        lines += LineBreaks(chunk);
+        if (chunk.size() < read_chunk_) {
+            break;
+        }
+    }
+    return bytes.empty() ? std::string() : decoder_.Decode(bytes);
+}
+
+void ConversionJob::CleanLog(std::string_view piece) {
+    if (forward_) {
+        forward_(false, piece);
+        return;
+    }
+    const IncrementalLog::Change change = log_.Clean(piece);
+    if (sink_.apply) {
+        sink_.apply(change);
+    }
+}
+
+void ConversionJob::AddLogLine(std::string_view line) {
+    if (forward_) {
+        forward_(true, line);
+        return;
+    }
+    const IncrementalLog::Change change = log_.AddLine(line);
+    if (sink_.apply) {
+        sink_.apply(change);
+    }
+}
+
+void ConversionJob::ClearLog() {
+    log_.Clear();
+    if (sink_.clear) {
+        sink_.clear();
+    }
+}
+
+}  // namespace job

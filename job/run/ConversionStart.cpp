@@ -1,0 +1,88 @@
+#include "run/ConversionStart.h"
+
+#include <cctype>
+
+#include "base/LogText.h"
+#include "media/ConversionRules.h"
+#include "output/OutputNaming.h"
+#include "process/ConverterContract.h"
+
+namespace job {
+
+namespace {
+
+// "-y" answers the converter's question whether to overwrite what is at the output: the
+// right answer only for the empty file the job created there itself.
+void KeepWhatIsThere(ConverterCommand& command) {
+    if (!command.arguments.empty() && command.arguments.front() == "-y") {
+        command.arguments.erase(command.arguments.begin());
+    }
+    if (const auto at = command.command_line.find(" -y -i "); at != std::string::npos) {
+        command.command_line.erase(at, 3);
+    }
+}
+
+}  // namespace
+
+ChosenName ChooseOutputName(const ConversionRequest& request) {
+    NamingRequest naming;
+    naming.direction = request.direction;
+    naming.format_index = request.format_index;
+    naming.output_folder = request.output_folder;
+    naming.input_path = request.input;
+    const NamingResult named = ReserveOutputPath(naming);
+
+    ChosenName chosen;
+    chosen.outcome = named.outcome;
+    chosen.output = named.path;
+    chosen.file = named.file;
+    chosen.error = named.error;
+    return chosen;
+}
+
+JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& output,
+                          std::shared_ptr<OutputFile> file) {
+    JobRequest job;
+    const int descriptor = file ? file->Descriptor() : -1;
+    job.command =
+        MakeConverterCommand(request.app_folder, request.input, output, request.direction);
+    WriteThroughDescriptor(job.command, output, descriptor);
+    const bool own_file = file != nullptr;
+    if (!own_file) {
+        KeepWhatIsThere(job.command);
+    }
+    if (request.look_first) {
+        job.probe = MakeProbeCommand(request.app_folder, request.input);
+        job.plan = [request, output, descriptor, own_file](const MediaInfo& input) {
+            const ConversionPlan plan =
+                PlanConversion(KindOfOutput(output, request.direction), input);
+            PlannedCommand planned;
+            planned.refusal = plan.refusal;
+            planned.command =
+                MakeConverterCommand(request.app_folder, request.input, output, plan.options);
+            WriteThroughDescriptor(planned.command, output, descriptor);
+            if (!own_file) {
+                KeepWhatIsThere(planned.command);
+            }
+            return planned;
+        };
+    }
+    if (request.look_first) {
+        job.verify = MakeProbeCommand(request.app_folder, output);
+        ReadThroughDescriptor(*job.verify, descriptor);
+    }
+    job.output = output;
+    job.file = std::move(file);
+    return job;
+}
+
+std::string NameRefusedText(const ChosenName& name, std::string_view separator) {
+    std::string reason = name.error.message();
+    if (!reason.empty()) {
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    }
+    return "Cannot use the output name " + DefusedName(name.output) + std::string(separator) +
+           reason + ".";
+}
+
+}  // namespace job

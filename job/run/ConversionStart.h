@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "base/Direction.h"
+#include "output/OutputFile.h"
+#include "output/OutputNaming.h"
+#include "run/ConversionJob.h"
+
+// The part of Convert that needs no window: the output name and the converter's command, for
+// one file alone or for a queue's next file.
+namespace job {
+
+struct ConversionRequest {
+    std::string app_folder;  // where the converter lies, with its separator
+    std::string input;
+    std::string output_folder;  // empty: the input's own folder
+    Direction direction = Direction::XvidToVideo;
+    int format_index = -1;
+    // The converter first lists what the input holds, and the options are chosen for it.
+    bool look_first = true;
+};
+
+struct ChosenName {
+    NamingOutcome outcome = NamingOutcome::AllTaken;
+    std::string output;                // the output path; the refused one on NameRefused
+    std::shared_ptr<OutputFile> file;  // the job's own file there, when it could create one
+    std::error_code error;             // why the name was refused
+};
+
+// The free output name for the request, reserved where its folder lets a file be created.
+ChosenName ChooseOutputName(const ConversionRequest& request);
+
+// What the job is started with: the converter's command for the request, writing into file
+// when there is one; with look_first, the probe and the plan that makes the command from the
+// input's listing.
+JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& output,
+                          std::shared_ptr<OutputFile> file);
+
+// "Cannot use the output name /out/clip.mp4: File name too long." (a message box puts the
+// reason on a line of its own).
+std::string NameRefusedText(const ChosenName& name, std::string_view separator = ": ");
+
+inline constexpr std::string_view kNoFreeNameLine =
+    "No free output name: every numbered name is taken.";
+
+}  // namespace job
