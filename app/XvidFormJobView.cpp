@@ -15,7 +15,6 @@
 #include "base/Paths.h"
 
 void TXvidForm::ShowJobStarted() {
-    FJobTime.Start(job::ConversionJob::Clock::now());
     StopButton->setEnabled(true);
     ShowPauseButton();
     ShowProgress();
@@ -36,7 +35,7 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
             SetProgressText(QStringLiteral("100%"));
             break;
         case JobOutcome::Short: {
-            const double share = FJob.Progress().Fraction().value_or(0);
+            const double share = FRun.LatestJob()->Progress().Fraction().value_or(0);
             ProgressBar->setValue(int(share * 1000));
             SetProgressText(QStringLiteral("Short: %1% of the input").arg(int(share * 100)));
             break;
@@ -63,10 +62,10 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
 }
 
 void TXvidForm::ShowQueueEnded() {
-    const job::InputQueue& queue = QueueShown();
+    const job::InputQueue& queue = FRun.Queue();
     StopButton->setEnabled(false);
     ShowPauseButton();
-    OpenFolderButton->setEnabled(!FWrittenFile.isEmpty());
+    OpenFolderButton->setEnabled(!FRun.LastWritten().empty());
     const std::size_t written = queue.Count(job::FileOutcome::Written);
     const bool stopped = queue.Count(job::FileOutcome::Stopped) > 0;
     const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
@@ -96,7 +95,7 @@ QString TXvidForm::EndedText(job::JobOutcome outcome) const {
         case job::JobOutcome::Stopped:
             return QStringLiteral("Conversion stopped");
         case job::JobOutcome::Refused:
-            return FromUtf8(FJob.Reason());
+            return FromUtf8(FRun.LatestJob()->Reason());
         case job::JobOutcome::NoOutput:
         case job::JobOutcome::None:
             break;
@@ -128,33 +127,22 @@ void TXvidForm::SetProgressText(const QString& text) {
 }
 
 void TXvidForm::ShowProgress() {
-    const job::ProgressParser& progress = FJob.Progress();
-    const std::optional<double> fraction = progress.Fraction();
+    const std::optional<double> fraction = FRun.Fraction();
     const auto now = job::ConversionJob::Clock::now();
     // While paused the time left stands still: the running time leaves the pause out.
-    const bool is_paused = FWide && QueueRunning() ? FWideQueue.Paused() : FJob.Paused();
-    const QString paused = is_paused ? QStringLiteral("Paused \u00B7 ") : QString();
+    const QString paused = FRun.Paused() ? QStringLiteral("Paused \u00B7 ") : QString();
     if (QueueRunning()) {
-        // The whole queue's share and time left, with the file's number; for files converted
-        // at once, each file weighs its length, and the rate is the whole queue's.
-        const job::InputQueue& queue = QueueShown();
-        const double done = FWide ? FWideQueue.Fraction() : queue.Fraction(fraction.value_or(0));
-        const std::optional<double> left = job::TimeLeft(FQueueTime.Seconds(now), done);
-        ProgressBar->setRange(0, 1000);
-        ProgressBar->setValue(int(done * 1000));
-        SetProgressText(
-            paused + FromUtf8(job::QueueProgressText(*queue.Current(), queue.Size(), done, left)));
-        return;
-    }
-    if (FJob.Paused()) {
+        // The whole queue's share and time left, with the file's number; each file weighs
+        // its length, and the rate is the whole queue's.
+        const job::InputQueue& queue = FRun.Queue();
         const double done = fraction.value_or(0);
         ProgressBar->setRange(0, 1000);
         ProgressBar->setValue(int(done * 1000));
-        SetProgressText(
-            paused + FromUtf8(job::ProgressText(done, job::TimeLeft(FJobTime.Seconds(now), done))));
+        SetProgressText(paused + FromUtf8(job::QueueProgressText(*queue.Current(), queue.Size(),
+                                                                 done, FRun.TimeLeft(now))));
         return;
     }
-    if (!fraction && !progress.Duration()) {
+    if (!fraction && !FRun.Paused()) {
         ProgressBar->setRange(0, 0);  // length unknown: a busy indicator
         SetProgressText(QString());
         ProgressBar->setAccessibleDescription(QStringLiteral("Converting"));
@@ -163,7 +151,7 @@ void TXvidForm::ShowProgress() {
     const double done = fraction.value_or(0);
     ProgressBar->setRange(0, 1000);
     ProgressBar->setValue(int(done * 1000));
-    SetProgressText(FromUtf8(job::ProgressText(done, job::TimeLeft(FJobTime.Seconds(now), done))));
+    SetProgressText(paused + FromUtf8(job::ProgressText(done, FRun.TimeLeft(now))));
 }
 
 namespace {
@@ -198,12 +186,12 @@ void TXvidForm::ShowQueueLabel() {
     qsizetype last = 0;  // the last file converting now, for a queue that runs several
     if (QueueRunning()) {
         files.clear();
-        for (const job::QueuedFile& file : QueueShown().Files()) {
+        for (const job::QueuedFile& file : FRun.Queue().Files()) {
             files << FromUtf8(file.input);
         }
-        current = qsizetype(*QueueShown().Current());
-        if (FWide && !FWideQueue.RunningFiles().empty()) {
-            last = qsizetype(FWideQueue.RunningFiles().back());
+        current = qsizetype(*FRun.Queue().Current());
+        if (!FRun.RunningFiles().empty()) {
+            last = qsizetype(FRun.RunningFiles().back());
         }
     }
     if (files.size() < 2) {

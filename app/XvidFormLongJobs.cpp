@@ -81,9 +81,8 @@ void TXvidForm::CreateLongJobControls() {
 
 // Pause while the job runs, Resume while it is paused; nothing between jobs.
 void TXvidForm::ShowPauseButton() {
-    const bool wide = FWide && QueueRunning();
-    const bool paused = wide ? FWideQueue.Paused() : FJob.Paused();
-    PauseButton->setEnabled(wide || FJob.Active());
+    const bool paused = FRun.Paused();
+    PauseButton->setEnabled(paused || (FRun.Running() && !FRun.RunningFiles().empty()));
     PauseButton->setIcon(AssetIcon(paused ? QStringLiteral("resume") : QStringLiteral("pause")));
     const QString what = paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
     // A button's setText() replaces its shortcut with the text's mnemonic, which "Pause" has
@@ -97,21 +96,16 @@ void TXvidForm::ShowPauseButton() {
 
 void TXvidForm::PauseButtonClick() {
     const auto now = job::ConversionJob::Clock::now();
-    const bool wide = FWide && QueueRunning();
-    if (wide ? FWideQueue.Paused() : FJob.Paused()) {
-        if (wide ? FWideQueue.Resume() : FJob.Resume()) {
-            FJobTime.Resume(now);
-            FQueueTime.Resume(now);
+    if (FRun.Paused()) {
+        if (FRun.Resume(now)) {
             FServices.desktop->KeepAwake(true);
         }
-    } else if (wide ? FWideQueue.Pause() : FJob.Pause()) {
-        FJobTime.Pause(now);
-        FQueueTime.Pause(now);
+    } else if (FRun.Pause(now)) {
         // A paused job loses nothing when the computer sleeps: it goes on after waking.
         FServices.desktop->KeepAwake(false);
     }
     ShowPauseButton();
-    if (FJob.Active() || wide) {
+    if (FRun.Running()) {
         ShowProgress();
     }
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-// The most files of a queue refused in one tick: a queue of files that are gone costs the
-// window a bounded amount per tick.
-constexpr std::size_t kRefusalsPerTick = 100;
-
 // A name whose suffix tells the kind, for the width of a queue of that kind.
 constexpr std::string_view kWidthProbeName = "queue";
 
@@ -52,83 +48,34 @@ void TXvidForm::StartQueue() {
                               job::kOutputSuffixes[std::size_t(std::max(0, request.format_index))]),
                       request.direction),
                   inputs.size());
-    FWide = width > 1;
-    FWrittenFile.clear();
     OpenFolderButton->setEnabled(false);
-    if (FWide) {
-        // Each file's job reads through its own process; what they write reaches the box
-        // through the window's job, in queue order.
-        FWideQueue = job::WideQueueRun(
-            inputs, request, width,
-            [this] {
-                return std::make_unique<job::ConversionJob>(
-                    FServices.makeProcess, job::ConversionJob::LogSink{}, FReadChunkSize);
-            },
-            [this](const job::QueueLog::Entry& entry) {
-                if (entry.own_line) {
-                    FJob.AddLogLine(entry.text);
-                } else {
-                    FJob.CleanLog(entry.text);
-                }
-            });
-    } else {
-        FQueueRun = job::QueueRun(inputs, request);
-    }
+    FRun = job::Run(inputs, request, width, MakeJobs(), LogSink());
     EnterJobRunning();
     StopButton->setEnabled(true);  // also while files are refused, before any converter runs
     LockChoices(true);
-    FQueueTime.Start(job::ConversionJob::Clock::now());
-    if (FWide) {
-        ShowPauseButton();
-        TickWideQueue();
-        return;
-    }
-    AdvanceQueue();
+    FRun.Start(job::ConversionJob::Clock::now());
+    ShowPauseButton();
+    TickRun();
 }
 
-// Every running file's job in one tick, then the next files' turns, in queue order.
-void TXvidForm::TickWideQueue() {
-    const job::WideQueueRun::Step step =
-        FWideQueue.Tick(job::ConversionJob::Clock::now(), kRefusalsPerTick);
-    if (!FWideQueue.LastWritten().empty()) {
-        FWrittenFile = FromUtf8(FWideQueue.LastWritten());
+// What a queue's tick changed: the latest written file, the file it is at, the pause button.
+void TXvidForm::ShowQueueStep() {
+    if (!FRun.LastWritten().empty()) {
         OpenFolderButton->setEnabled(true);
     }
-    (void)step;
-    if (!FWideQueue.Running()) {
-        FinishQueue();
-        return;
+    if (const job::ConversionJob* latest = FRun.LatestJob()) {
+        FOutputFile = FromUtf8(latest->Output());
     }
-    const job::InputQueue& queue = FWideQueue.Queue();
+    const job::InputQueue& queue = FRun.Queue();
     OpenEdit->setText(FromUtf8(queue.Files()[*queue.Current()].input));
     ShowQueueLabel();
-    ShowProgress();
     ShowPauseButton();
-    LookSoonWhileListing();
-}
-
-// The next files' turns, until one converts; the queue ends when none is left.
-void TXvidForm::AdvanceQueue() {
-    const job::QueueRun::Step step =
-        FQueueRun.Advance(FJob, job::ConversionJob::Clock::now(), kRefusalsPerTick);
-    if (step.started) {
-        FOutputFile = FromUtf8(FJob.Output());
-        ShowJobStarted();
-    }
-    if (!QueueRunning()) {
-        FinishQueue();
-        return;
-    }
-    OpenEdit->setText(FromUtf8(FQueueRun.Queue().Files()[*FQueueRun.Queue().Current()].input));
-    ShowQueueLabel();
 }
 
 void TXvidForm::FinishQueue() {
-    const job::InputQueue& queue = QueueShown();
-    AddLogLine(job::QueueSummaryLine(queue.Files()));
     ConvertButton->setEnabled(true);
     ShowQueueEnded();
-    RunEnded(FWide ? FWideQueue.StopRequested() : FQueueRun.StopRequested());
+    RunEnded(FRun.StopRequested());
     // The box shows the chosen files again, as before Convert.
     if (FInputs.size() > 1) {
         OpenEdit->setText(FInputs.constFirst());

@@ -67,10 +67,8 @@ TXvidForm::TXvidForm(TXvidFormServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      FJob([this] { return FServices.makeProcess(); },
-           {[this](const job::IncrementalLog::Change& change) { FLogView.Apply(change); },
-            [this] { FLogView.Clear(); }},
-           kReadChunkSize),
+      FLog({[this](const job::IncrementalLog::Change& change) { FLogView.Apply(change); },
+            [this] { FLogView.Clear(); }}),
       FServices(std::move(services)),
       FLogView(nullptr) {
     if (!FServices.desktop) {
@@ -109,8 +107,7 @@ void TXvidForm::FormCreate() {
 // A converter still at work ends with the window, and what it left half written goes with
 // it; a finished converter's output is the user's and stays.
 void TXvidForm::FormDestroy() {
-    FJob.Close();
-    FWideQueue.Close();
+    FRun.Close();
     FServices.desktop->KeepAwake(false);
 }
 
@@ -329,9 +326,11 @@ QString TXvidForm::MakeOutputFileName() {
 }
 
 void TXvidForm::StartConverter() {
-    const job::JobRequest request =
-        job::MakeJobRequest(RequestFromControls(), Utf8(FOutputFile), std::move(FReservedFile));
-    if (FJob.Start(request, job::ConversionJob::Clock::now())) {
+    const job::ConversionRequest controls = RequestFromControls();
+    FRun = job::Run(controls.input,
+                    job::MakeJobRequest(controls, Utf8(FOutputFile), std::move(FReservedFile)),
+                    MakeJobs(), LogSink());
+    if (FRun.Start(job::ConversionJob::Clock::now())) {
         ShowJobStarted();
         return;
     }
@@ -346,7 +345,7 @@ void TXvidForm::StartConverter() {
 void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
     QString text;
     if (outcome == job::JobOutcome::Refused) {
-        text = FromUtf8(FJob.Reason());
+        text = FromUtf8(FRun.LatestJob()->Reason());
     } else if (outcome == job::JobOutcome::CannotStart) {
         text = kCannotStartMessage;
     } else {
@@ -360,10 +359,7 @@ void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
 // The input's listing takes a fraction of a tick: while it is made, the job is looked at more
 // often, so that the conversion starts when the listing is there rather than at the next tick.
 void TXvidForm::LookSoonWhileListing() {
-    const bool listing = FWide && QueueRunning() ? FWideQueue.Listing()
-                                                 : FJob.State() == job::JobState::Probing ||
-                                                       FJob.State() == job::JobState::Verifying;
-    if (!listing || FListingTickPending) {
+    if (!FRun.Listing() || FListingTickPending) {
         return;
     }
     FListingTickPending = true;
@@ -378,26 +374,17 @@ void TXvidForm::StopButtonClick() {
         CancelCountdown("Cancelled: nothing is done now that the conversion is over.");
         return;
     }
-    if (QueueRunning() && FWide) {
-        FWideQueue.Stop();  // its running files end on the following ticks
-        if (!FWideQueue.Running()) {
-            FinishQueue();  // none was running (a run of refusals)
-            return;
-        }
-    } else if (QueueRunning()) {
-        FQueueRun.Stop(FJob);
-        if (!FJob.Active()) {
-            FinishQueue();  // between two files (a run of refusals): nothing to wait for
-            return;
-        }
-    } else if (FJob.Active()) {
-        FJob.Stop();
+    // The running converters end on the following ticks; between two files (a run of
+    // refusals) there is nothing to wait for.
+    if (FRun.Running() && FRun.Stop()) {
+        RunFinished();
+        return;
     }
     StopButton->setEnabled(false);
 }
 
 void TXvidForm::OpenFolderButtonClick() {
-    const QString folder = FromUtf8(job::FolderPart(Utf8(FWrittenFile)));
+    const QString folder = FromUtf8(job::FolderPart(FRun.LastWritten()));
     OpenOrSay(QUrl::fromLocalFile(folder), "the folder " + folder);
 }
 
@@ -414,50 +401,69 @@ void TXvidForm::TimerTimer() {
             ~ClearBusy() { busy = false; }
         } clear_busy{FBusy};
 
-        if (FWide && QueueRunning()) {
-            TickWideQueue();
-            return;
-        }
-        const job::ConversionJob::TickResult tick = FJob.Tick(job::ConversionJob::Clock::now());
-        LookSoonWhileListing();
-        if (tick.progress) {
-            ShowProgress();
-        }
-        const bool queue = QueueRunning();
-        if (tick.ended) {
-            const job::JobOutcome outcome = FJob.Outcome();
-            if (outcome == job::JobOutcome::Written || outcome == job::JobOutcome::Short) {
-                FWrittenFile = FromUtf8(FJob.Output());  // where it is now
-            }
-            if (!queue) {
-                ConvertButton->setEnabled(true);
-                ShowJobEnded(outcome);
-                // Refused at its start, the job said so in a box that waits for its user.
-                RunEnded(outcome == job::JobOutcome::Stopped ||
-                         outcome == job::JobOutcome::Refused ||
-                         outcome == job::JobOutcome::CannotStart);
-                SayWhyNotStarted(outcome);
-                return;
-            }
-            FQueueRun.JobEnded(FJob);
-            OpenFolderButton->setEnabled(!FWrittenFile.isEmpty());
-        }
-        if (queue && !FJob.Active()) {
-            AdvanceQueue();
-        }
+        TickRun();
     });
+}
+
+// One tick of the run: its jobs read, the next files' turns, and what changed shown.
+void TXvidForm::TickRun() {
+    const job::Run::Step step = FRun.Tick(job::ConversionJob::Clock::now());
+    LookSoonWhileListing();
+    if (step.progress) {
+        ShowProgress();
+    }
+    if (step.ended) {
+        RunFinished();
+    } else if (QueueRunning()) {
+        ShowQueueStep();
+    }
+}
+
+// The run has ended: a queue with its summary, one file with its outcome (and a refusal at
+// its start in a message box, as Convert refuses).
+void TXvidForm::RunFinished() {
+    if (FRun.Queue().Size() > 1) {
+        FinishQueue();
+        return;
+    }
+    const job::JobOutcome outcome = FRun.LatestJob()->Outcome();
+    ConvertButton->setEnabled(true);
+    ShowJobEnded(outcome);
+    // Refused at its start, the job said so in a box that waits for its user.
+    RunEnded(outcome == job::JobOutcome::Stopped || outcome == job::JobOutcome::Refused ||
+             outcome == job::JobOutcome::CannotStart);
+    SayWhyNotStarted(outcome);
+}
+
+job::Run::JobFactory TXvidForm::MakeJobs() {
+    // Each job reads through its own process; what it writes reaches the box through the run,
+    // in queue order.
+    return [this] {
+        return std::make_unique<job::ConversionJob>(FServices.makeProcess,
+                                                    job::ConversionJob::LogSink{}, FReadChunkSize);
+    };
+}
+
+job::QueueLog::Sink TXvidForm::LogSink() {
+    return [this](const job::QueueLog::Entry& entry) {
+        if (entry.own_line) {
+            FLog.AddLine(entry.text);
+        } else {
+            FLog.Clean(entry.text);
+        }
+    };
 }
 
 // ---- The log ----------------------------------------------------------------------------
 
 void TXvidForm::CleanLogText(const std::string& piece) {
-    FJob.CleanLog(piece);
+    FLog.Clean(piece);
 }
 
 void TXvidForm::AddLogLine(const std::string& line) {
-    FJob.AddLogLine(line);
+    FLog.AddLine(line);
 }
 
 void TXvidForm::ClearLog() {
-    FJob.ClearLog();
+    FLog.Clear();
 }

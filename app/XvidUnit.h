@@ -15,12 +15,12 @@
 #include "Drops.h"
 #include "LogBoxView.h"
 #include "base/Direction.h"
+#include "log/ShownLog.h"
 #include "media/Progress.h"
 #include "output/OutputFile.h"
 #include "run/ConversionJob.h"
 #include "run/ConversionStart.h"
-#include "run/QueueRun.h"
-#include "run/WideQueueRun.h"
+#include "run/Run.h"
 
 class QButtonGroup;
 class QFrame;
@@ -51,8 +51,8 @@ struct TXvidFormServices {
     std::size_t queueWidth = 0;
 };
 
-// The program's only window. It holds the controls, the job state and the handlers; the
-// handlers read the controls, ask job:: what to do, and write the controls back.
+// The program's only window. It holds the controls, the run and the handlers; the handlers
+// read the controls, start a job::Run, and show its state in the controls and the log box.
 class TXvidForm : public QWidget {
     Q_OBJECT
   public:
@@ -100,21 +100,19 @@ class TXvidForm : public QWidget {
     bool FOutputReserved = false;  // the job created FOutputFile itself, empty, when naming it
     quint32 FReadChunkSize = 0;
     bool FBusy = false;  // a poll tick is running
-    // The conversion: the latest converter that started, its log, progress and outcome.
-    job::ConversionJob FJob;
-    QStringList FInputs;      // the files chosen together, when there are several
-    job::QueueRun FQueueRun;  // the files of the running or latest queue and their outcomes
-    // A queue converted several files at a time, when the machine takes more than one.
-    job::WideQueueRun FWideQueue;
-    bool FWide = false;    // the running or latest queue is FWideQueue
-    QString FWrittenFile;  // the latest output that was written, for Open Folder
+    // What the log box shows (lines joined by CR LF), kept change by change in LogMemo.
+    job::ShownLog FLog;
+    // The running or latest run: one file, or the files of a queue, with their jobs, their
+    // outcomes, the share done and the latest written file.
+    job::Run FRun;
+    QStringList FInputs;  // the files chosen together, when there are several
     // What happens when a job or queue is done; nothing each time the program starts.
     enum class TWhenDone { Nothing, Quit, Sleep, ShutDown };
     TWhenDone FWhenDone = TWhenDone::Nothing;
     int FCountdownLeft = 0;  // seconds until FWhenDone is carried out; 0: no countdown
 
     // The log box's text in its own model (lines joined by CR LF); LogMemo shows it.
-    std::string LogText() const { return FJob.Log().Text(); }
+    std::string LogText() const { return FLog.Model().Text(); }
 
     // Event handlers.
     void FormCreate();
@@ -183,15 +181,17 @@ class TXvidForm : public QWidget {
 
     // Several files: each in turn, whatever the outcome of the one before.
     void StartQueue();
-    void AdvanceQueue();
     void FinishQueue();
     // A queue runs while one of its files still waits for its turn or is converting.
-    bool QueueRunning() const { return FWide ? FWideQueue.Running() : FQueueRun.Running(); }
-    const job::InputQueue& QueueShown() const {
-        return FWide ? FWideQueue.Queue() : FQueueRun.Queue();
-    }
-    void TickWideQueue();
+    bool QueueRunning() const { return FRun.Running() && FRun.Queue().Size() > 1; }
     void LockChoices(bool locked);
+
+    // The run's jobs, and where their log goes; one tick of the run, shown.
+    job::Run::JobFactory MakeJobs();
+    job::QueueLog::Sink LogSink();
+    void TickRun();
+    void ShowQueueStep();
+    void RunFinished();
 
     // What the window shows of the job (XvidFormJobView.cpp): the bar, the queue's label,
     // and a word to the desktop when an end goes unseen.
@@ -230,6 +230,4 @@ class TXvidForm : public QWidget {
     QString FLastOpenFile;
     int FLastFilterIndex = 0;
     std::shared_ptr<job::OutputFile> FReservedFile;  // named, not yet handed to the job
-    job::RunningTime FJobTime;                       // the current file's, pauses left out
-    job::RunningTime FQueueTime;                     // the whole queue's
 };

@@ -72,7 +72,7 @@ bool FolderExists(const std::string& path) {
 }  // namespace
 
 ConversionJob::ConversionJob(ProcessFactory make_process, LogSink sink, std::size_t read_chunk)
-    : make_process_(std::move(make_process)), sink_(std::move(sink)), read_chunk_(read_chunk) {}
+    : make_process_(std::move(make_process)), read_chunk_(read_chunk), log_(std::move(sink)) {}
 
 ConversionJob::~ConversionJob() = default;
 
@@ -532,10 +532,7 @@ void ConversionJob::CleanLog(std::string_view piece) {
         forward_(false, piece);
         return;
     }
-    const IncrementalLog::Change change = log_.Clean(piece);
-    if (sink_.apply) {
-        sink_.apply(change);
-    }
+    log_.Clean(piece);
 }
 
 void ConversionJob::AddLogLine(std::string_view line) {
@@ -543,17 +540,11 @@ void ConversionJob::AddLogLine(std::string_view line) {
         forward_(true, line);
         return;
     }
-    const IncrementalLog::Change change = log_.AddLine(line);
-    if (sink_.apply) {
-        sink_.apply(change);
-    }
+    log_.AddLine(line);
 }
 
 void ConversionJob::ClearLog() {
     log_.Clear();
-    if (sink_.clear) {
-        sink_.clear();
-    }
 }
 
 }  // namespace job

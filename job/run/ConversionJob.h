@@ -10,6 +10,7 @@
 
 #include "log/ConverterTextDecoder.h"
 #include "log/IncrementalLog.h"
+#include "log/ShownLog.h"
 #include "media/MediaInfo.h"
 #include "media/Progress.h"
 #include "output/OutputFile.h"
@@ -74,11 +75,8 @@ class ConversionJob {
     using Clock = std::chrono::steady_clock;
     using ProcessFactory = std::function<std::unique_ptr<ConverterProcess>()>;
 
-    // Where the log's changes go (the window's log box), in the order they are made.
-    struct LogSink {
-        std::function<void(const IncrementalLog::Change&)> apply;
-        std::function<void()> clear;
-    };
+    // Where the job's own log's changes go, in the order they are made.
+    using LogSink = ShownLog::Sink;
 
     // What one tick did, for the window to show.
     struct TickResult {
@@ -143,7 +141,7 @@ class ConversionJob {
     }
 
     // The log, which outlives jobs: a queue writes all of its files into one.
-    const IncrementalLog& Log() const { return log_; }
+    const IncrementalLog& Log() const { return log_.Model(); }
     void AddLogLine(std::string_view line);
     void CleanLog(std::string_view piece);
     void ClearLog();
@@ -173,11 +171,10 @@ class ConversionJob {
     std::optional<std::string> ShortLine() const;
 
     ProcessFactory make_process_;
-    LogSink sink_;
     std::size_t read_chunk_;
     std::unique_ptr<ConverterProcess> process_;
     ConverterTextDecoder decoder_;
-    IncrementalLog log_;
+    ShownLog log_;
     ProgressParser progress_;
     JobState state_ = JobState::Idle;
     JobOutcome outcome_ = JobOutcome::None;

@@ -268,7 +268,7 @@ void FakeConverterTest::refusals() {
     }
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
     QCOMPARE(f.desktop->messages, QStringList{message});
-    QVERIFY(!f.form->FJob.Process());
+    QVERIFY(!f.form->FRun.Process());
     QVERIFY(f.form->ConvertButton->isEnabled());
 }
 
@@ -285,7 +285,7 @@ void FakeConverterTest::eachMissingCompanionFileRefusesBothDirections() {
                          QStringList{"Some needed files missed, you may be need resinatll this "
                                      "software."},
                      qPrintable(file));
-            QVERIFY(!f.form->FJob.Process());
+            QVERIFY(!f.form->FRun.Process());
         }
     }
 }
@@ -330,7 +330,7 @@ void FakeConverterTest::converterThatCannotStart() {
     QCOMPARE(f.desktop->messages, QStringList{"Can't start convert process."});
     QVERIFY(f.form->ConvertButton->isEnabled());
     QVERIFY(f.LogShown().isEmpty());
-    QVERIFY(!f.form->FJob.Process());
+    QVERIFY(!f.form->FRun.Process());
     QCOMPARE(f.form->FOutputFile, f.WorkFolder() + "clip.mp4");
     QVERIFY(f.form->Timer->isActive());
 }
@@ -826,12 +826,14 @@ void FakeConverterTest::stopOrClosingEndsTheQueue() {
                                       "print time=00:00:50.00\\r", "sleep 30000", "output 99"}),
             f.ScriptedInput("c.avi", {"output 9"}),
         };
-        f.Listing(inputs[1], QStringLiteral("00:01:40.00"));
+        for (const QString& input : inputs) {
+            f.Listing(input, QStringLiteral("00:01:40.00"));
+        }
         f.PrepareJob();
         f.ChooseInputs(inputs);
         QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
         QTRY_VERIFY(f.LogShown().contains("working\n"));
-        // The second of three, half done: half of the queue.
+        // The second of three of one length, half done: half of the queue.
         QCOMPARE(f.form->QueueLabel->text(), QStringLiteral("2 of 3"));
         QCOMPARE(f.form->OpenEdit->text(), inputs[1]);
         QTRY_VERIFY(f.form->ProgressBar->text().startsWith(QStringLiteral("2 of 3 \u00B7 50%")));
@@ -1064,7 +1066,7 @@ void FakeConverterTest::stopAndClosingEndAPausedConverter() {
         QVERIFY(ProcessStarted(survivor + ".pid"));
         const QString output = f.form->FOutputFile;
         QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
-        QVERIFY(f.form->FJob.Paused());
+        QVERIFY(f.form->FRun.Paused());
         QTest::qWait(300);
         if (closing) {
             f.form.reset();

@@ -18,7 +18,6 @@
 #include "base/Paths.h"
 #include "run/ConversionJob.h"
 #include "run/ConversionStart.h"
-#include "run/QueueRun.h"
 
 using job::ConversionJob;
 using job::JobOutcome;
@@ -363,109 +362,6 @@ TEST(ConversionJob, TheOutputLineNamesTheWholePathOfARelativeName) {
     }
     std::filesystem::current_path(before);
 }
-
-// A queue refuses a bounded number of vanished files per call and goes on from there.
-TEST(QueueRun, RefusesABoundedNumberPerStepThenStartsTheNextFile) {
-    TempFolder folder;
-    auto converter = std::make_shared<FakeConverterState>();
-    ConversionJob job{[converter] { return std::make_unique<FakeConverterProcess>(converter); }};
-    std::vector<std::string> inputs;
-    for (int i = 0; i < 250; ++i) {
-        inputs.push_back(folder.Folder() + "gone-" + std::to_string(i) + ".avi");
-    }
-    inputs.push_back(folder.Touch("there.avi", 5));
-    job::ConversionRequest request;
-    request.look_first = false;  // the scripted converter is the conversion itself
-    request.app_folder = folder.Folder();
-    request.format_index = 3;
-    job::QueueRun queue(inputs, request);
-
-    EXPECT_EQ(queue.Advance(job, {}, 100).refused, 100u);
-    EXPECT_EQ(queue.Advance(job, {}, 100).refused, 100u);
-    const job::QueueRun::Step last = queue.Advance(job, {}, 100);
-    EXPECT_EQ(last.refused, 50u);
-    EXPECT_TRUE(last.started);
-    EXPECT_EQ(job.Output(), folder.Folder() + "there.mp4");
-    EXPECT_EQ(queue.Queue().Count(job::FileOutcome::Refused), 250u);
-    converter->running = false;
-    std::ofstream(job::PathFromUtf8(job.Output())) << "converted";
-    job.Tick({});
-    queue.JobEnded(job);
-    EXPECT_FALSE(queue.Running());
-    EXPECT_EQ(queue.Queue().Count(job::FileOutcome::Written), 1u);
-}
-
-// A queue's Stop gives up the files still waiting whatever state the current job is in: also
-// once its converter has exited and only what it started still holds the pipe.
-TEST(QueueRun, StopCancelsTheRestInEveryStateOfTheJob) {
-    enum class When { Running, Draining, Probing, BetweenFiles };
-    for (const When when : {When::Running, When::Draining, When::Probing, When::BetweenFiles}) {
-        SCOPED_TRACE(int(when));
-        TempFolder folder;
-        auto converter = std::make_shared<FakeConverterState>();
-        ConversionJob job{
-            [converter] { return std::make_unique<FakeConverterProcess>(converter); }};
-        job::ConversionRequest request;
-        request.look_first = when == When::Probing;
-        request.app_folder = folder.Folder();
-        request.format_index = 3;
-        std::vector<std::string> inputs;
-        if (when == When::BetweenFiles) {
-            inputs.push_back(folder.Folder() + "gone.avi");
-        }
-        for (const char* name : {"a.avi", "b.avi", "c.avi"}) {
-            inputs.push_back(folder.Touch(name, 5));
-        }
-        job::QueueRun queue(inputs, request);
-        const std::size_t limit = when == When::BetweenFiles ? 1 : 100;
-        queue.Advance(job, {}, limit);
-        if (when == When::Draining) {
-            std::ofstream(job::PathFromUtf8(job.Output())) << "converted";
-            converter->lingering = true;
-            converter->running = false;
-            job.Tick({});
-            ASSERT_EQ(job.State(), JobState::Draining);
-        }
-        queue.Stop(job);
-        for (int tick = 0; tick < 5 && job.Active(); ++tick) {
-            job.Tick({});
-        }
-        ASSERT_FALSE(job.Active());
-        if (when != When::BetweenFiles) {
-            queue.JobEnded(job);
-        }
-        EXPECT_FALSE(queue.Running());
-        EXPECT_EQ(queue.Queue().Count(job::FileOutcome::NotStarted),
-                  when == When::BetweenFiles ? 3u : 2u);
-        EXPECT_EQ(queue.Queue().Count(job::FileOutcome::Written), when == When::Draining ? 1u : 0u);
-    }
-}
-
-#ifndef _WIN32
-// A queued file that has become a pipe or a link to a device by its turn is refused with the
-// reason, and the queue goes on.
-TEST(QueueRun, AFileThatIsNoLongerARegularFileIsRefusedAndTheQueueGoesOn) {
-    TempFolder folder;
-    auto converter = std::make_shared<FakeConverterState>();
-    ConversionJob job{[converter] { return std::make_unique<FakeConverterProcess>(converter); }};
-    const std::string fifo = folder.Folder() + "was-a-file.avi";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string zero = folder.Folder() + "zero.avi";
-    std::filesystem::create_symlink("/dev/zero", zero);
-    job::ConversionRequest request;
-    request.look_first = false;
-    request.app_folder = folder.Folder();
-    request.format_index = 3;
-    job::QueueRun queue({fifo, zero, folder.Touch("there.avi", 5)}, request);
-    const job::QueueRun::Step step = queue.Advance(job, {}, 100);
-    EXPECT_EQ(step.refused, 2u);
-    EXPECT_TRUE(step.started);
-    EXPECT_EQ(converter->started.size(), 1u);
-    EXPECT_EQ(job.Output(), folder.Folder() + "there.mp4");
-    EXPECT_NE(job.Log().Text().find(std::string(job::kNotRegularMessage)), std::string::npos);
-    EXPECT_EQ(queue.Queue().Files()[0].reason, "not a regular file");
-}
-#endif
 
 // A name the file system cannot take stops the probing at once, with the reason.
 TEST(ChooseOutputName, ANameTheFileSystemRefusesIsNotProbedFurther) {

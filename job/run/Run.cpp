@@ -1,4 +1,4 @@
-#include "run/WideQueueRun.h"
+#include "run/Run.h"
 
 #include <algorithm>
 
@@ -6,23 +6,71 @@
 
 namespace job {
 
-WideQueueRun::WideQueueRun(const std::vector<std::string>& inputs, ConversionRequest request,
-                           std::size_t width, JobFactory make_job, QueueLog::Sink log)
+Run::Run(const std::vector<std::string>& inputs, ConversionRequest request, std::size_t width,
+         JobFactory make_job, QueueLog::Sink log)
     : queue_(inputs),
       request_(std::move(request)),
       width_(std::max<std::size_t>(1, width)),
       make_job_(std::move(make_job)),
+      sink_(log),
       log_(inputs.size(), std::move(log)),
       lengths_(inputs.size()),
       done_(inputs.size(), 0.0) {}
 
-void WideQueueRun::Line(std::size_t index, const std::string& line) {
+Run::Run(const std::string& input, JobRequest request, JobFactory make_job, QueueLog::Sink log)
+    : queue_(std::vector<std::string>{input}),
+      one_request_(std::move(request)),
+      one_file_(true),
+      make_job_(std::move(make_job)),
+      sink_(log),
+      log_(1, std::move(log)),
+      lengths_(1),
+      done_(1, 0.0) {}
+
+bool Run::Start(Clock::time_point now) {
+    started_ = true;
+    time_.Start(now);
+    if (!OneFile()) {
+        return true;
+    }
+    next_ = 1;
+    std::unique_ptr<ConversionJob> job = MakeJob(0);
+    latest_ = job.get();
+    const bool started = job->Start(std::move(*one_request_), now);
+    one_request_.reset();
+    running_.push_back({0, std::move(job)});
+    if (!started) {
+        Ended(running_.back());
+        running_.clear();
+    }
+    return started;
+}
+
+std::unique_ptr<ConversionJob> Run::MakeJob(std::size_t index) {
+    std::unique_ptr<ConversionJob> job = make_job_();
+    if (OneFile()) {
+        // Its log is the run's, also after its end.
+        job->ForwardLog([this](bool own_line, std::string_view text) {
+            sink_({own_line, std::string(text)});
+        });
+    } else {
+        job->ForwardLog([this, index](bool own_line, std::string_view text) {
+            log_.Add(index, {own_line, std::string(text)});
+        });
+    }
+    // Running side by side, the jobs share one tick's read budget.
+    job->SetTickBudget(std::max<std::size_t>(4096, ConversionJob::kTickReadBudget / width_),
+                       std::max<std::size_t>(64, ConversionJob::kTickLineBudget / width_));
+    return job;
+}
+
+void Run::Line(std::size_t index, const std::string& line) {
     log_.Add(index, {true, line});
 }
 
-// The file's turn: what a one-at-a-time queue does, into the file's own section. False when
-// the file was refused.
-bool WideQueueRun::StartNext(ConversionJob::Clock::time_point now) {
+// The file's turn: its header line, then its checks, its name and its converter, each in the
+// file's own section. False when the file was refused.
+bool Run::StartNext(Clock::time_point now) {
     const std::size_t index = next_++;
     ConversionRequest request = request_;
     request.input = queue_.Files()[index].input;
@@ -46,23 +94,20 @@ bool WideQueueRun::StartNext(ConversionJob::Clock::time_point now) {
                                                                  : std::string(kNoFreeNameLine),
                       FileOutcome::Refused);
     }
-    std::unique_ptr<ConversionJob> job = make_job_();
-    job->ForwardLog([this, index](bool own_line, std::string_view text) {
-        log_.Add(index, {own_line, std::string(text)});
-    });
-    const std::size_t share = std::max<std::size_t>(1, width_);
-    job->SetTickBudget(std::max<std::size_t>(4096, ConversionJob::kTickReadBudget / share),
-                       std::max<std::size_t>(64, ConversionJob::kTickLineBudget / share));
+    std::unique_ptr<ConversionJob> job = MakeJob(index);
+    latest_ = job.get();
     if (!job->Start(MakeJobRequest(request, name.output, std::move(name.file)), now)) {
-        return refuse("Can't start convert process.", FileOutcome::Failed);
+        Turn ended{index, std::move(job)};
+        Ended(ended);  // "Can't start convert process.", and the queue goes on
+        return false;
     }
     running_.push_back({index, std::move(job)});
     return true;
 }
 
-void WideQueueRun::Ended(Turn& running) {
-    ConversionJob& job = *running.job;
-    const std::size_t index = running.index;
+void Run::Ended(Turn& turn) {
+    ConversionJob& job = *turn.job;
+    const std::size_t index = turn.index;
     switch (job.Outcome()) {
         case JobOutcome::Written:
         case JobOutcome::Short:
@@ -73,11 +118,15 @@ void WideQueueRun::Ended(Turn& running) {
             queue_.RecordAt(index, FileOutcome::Failed, job.Reason());
             break;
         case JobOutcome::CannotStart:
-            Line(index, "Can't start convert process.");
+            if (!OneFile()) {
+                Line(index, "Can't start convert process.");
+            }
             queue_.RecordAt(index, FileOutcome::Failed);
             break;
         case JobOutcome::Refused:
-            Line(index, job.Reason());
+            if (!OneFile()) {
+                Line(index, job.Reason());
+            }
             queue_.RecordAt(index, FileOutcome::Refused, job.Reason());
             break;
         case JobOutcome::Stopped:
@@ -88,16 +137,47 @@ void WideQueueRun::Ended(Turn& running) {
             queue_.RecordAt(index, FileOutcome::NoOutput);
             break;
     }
-    done_[index] = 1;
+    if (const std::optional<double> fraction = job.Progress().Fraction(); OneFile() && fraction) {
+        done_[index] = *fraction;  // one file's bar keeps what it reached
+    } else {
+        done_[index] = 1;
+    }
     log_.Finish(index);
+    // The latest job to start is kept for its outcome, its reason and its share.
+    if (turn.job.get() == latest_) {
+        last_ = std::move(turn.job);
+    }
 }
 
-WideQueueRun::Step WideQueueRun::Tick(ConversionJob::Clock::time_point now,
-                                      std::size_t max_refusals) {
+// A queue's end is its summary line, once every file's section is written.
+void Run::EndIfDone() {
+    if (OneFile() || summarized_ || Running()) {
+        return;
+    }
+    summarized_ = true;
+    if (sink_) {
+        sink_({true, QueueSummaryLine(queue_.Files())});
+    }
+}
+
+Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
     Step step;
+    if (!started_) {
+        return step;
+    }
+    if (!Running()) {
+        // What one file's converter writes after its job has ended still reaches the log.
+        if (OneFile() && last_) {
+            step.read = last_->Tick(now).read;
+        }
+        return step;
+    }
+    const bool was_running = Running();
     for (Turn& running : running_) {
         ConversionJob& job = *running.job;
         const ConversionJob::TickResult result = job.Tick(now);
+        step.read = step.read || result.read;
+        step.progress = step.progress || result.progress;
         if (const std::optional<MediaInfo>& input = job.Input(); input && input->duration) {
             lengths_[running.index] = input->duration;
         }
@@ -106,10 +186,11 @@ WideQueueRun::Step WideQueueRun::Tick(ConversionJob::Clock::time_point now,
         }
         if (result.ended || !job.Active()) {
             Ended(running);
-            ++step.ended;
+            ++step.finished;
         }
     }
-    std::erase_if(running_, [](const Turn& running) { return !running.job->Active(); });
+    std::erase_if(running_,
+                  [](const Turn& running) { return !running.job || !running.job->Active(); });
     // A file whose converter has ended and that is only being opened once more keeps no core
     // busy for long: the next file starts beside it.
     std::size_t converting =
@@ -125,10 +206,19 @@ WideQueueRun::Step WideQueueRun::Tick(ConversionJob::Clock::time_point now,
             ++step.refused;
         }
     }
+    EndIfDone();
+    if (!OneFile()) {
+        step.progress = Running();  // the whole queue's time left moves with every tick
+    }
+    step.ended = was_running && !Running();
     return step;
 }
 
-void WideQueueRun::Stop() {
+bool Run::Running() const {
+    return !running_.empty() || (started_ && next_ < queue_.Size());
+}
+
+bool Run::Stop() {
     stopped_ = true;
     for (Turn& running : running_) {
         running.job->Stop();
@@ -139,15 +229,21 @@ void WideQueueRun::Stop() {
     }
     queue_.CancelFrom(next_);
     next_ = queue_.Size();
+    const bool ended = running_.empty() && !summarized_;
+    EndIfDone();
+    return ended;
 }
 
-void WideQueueRun::Close() {
+void Run::Close() {
     for (Turn& running : running_) {
         running.job->Close();
     }
+    if (last_) {
+        last_->Close();  // an ended job leaves its finished output alone
+    }
 }
 
-bool WideQueueRun::Pause() {
+bool Run::Pause(Clock::time_point now) {
     if (paused_ || running_.empty()) {
         return false;
     }
@@ -156,10 +252,13 @@ bool WideQueueRun::Pause() {
         any = running.job->Pause() || any;
     }
     paused_ = any;
+    if (any) {
+        time_.Pause(now);
+    }
     return any;
 }
 
-bool WideQueueRun::Resume() {
+bool Run::Resume(Clock::time_point now) {
     if (!paused_) {
         return false;
     }
@@ -167,17 +266,18 @@ bool WideQueueRun::Resume() {
         running.job->Resume();
     }
     paused_ = false;
+    time_.Resume(now);
     return true;
 }
 
-bool WideQueueRun::Listing() const {
+bool Run::Listing() const {
     return std::any_of(running_.begin(), running_.end(), [](const Turn& running) {
         const JobState state = running.job->State();
         return state == JobState::Probing || state == JobState::Verifying;
     });
 }
 
-std::vector<std::size_t> WideQueueRun::RunningFiles() const {
+std::vector<std::size_t> Run::RunningFiles() const {
     std::vector<std::size_t> files;
     for (const Turn& running : running_) {
         files.push_back(running.index);
@@ -186,9 +286,19 @@ std::vector<std::size_t> WideQueueRun::RunningFiles() const {
     return files;
 }
 
-double WideQueueRun::Fraction() const {
+std::optional<double> Run::Fraction() const {
     if (queue_.Empty()) {
-        return 0;
+        return std::nullopt;
+    }
+    if (OneFile()) {
+        if (!latest_) {
+            return std::nullopt;
+        }
+        const ProgressParser& progress = latest_->Progress();
+        if (!progress.Fraction() && !progress.Duration()) {
+            return std::nullopt;
+        }
+        return progress.Fraction().value_or(0);
     }
     // A file not listed yet weighs what the listed ones weigh on average.
     double known = 0;
@@ -208,6 +318,10 @@ double WideQueueRun::Fraction() const {
         done += weight * std::clamp(done_[i], 0.0, 1.0);
     }
     return total > 0 ? done / total : 0;
+}
+
+std::optional<double> Run::TimeLeft(Clock::time_point now) const {
+    return job::TimeLeft(time_.Seconds(now), Fraction().value_or(0));
 }
 
 }  // namespace job

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "log/QueueLog.h"
+#include "media/Progress.h"
+#include "run/ConversionJob.h"
+#include "run/ConversionStart.h"
+#include "run/InputQueue.h"
+
+// What Convert starts: one file, or a queue of files converted up to a width at a time, one
+// ConversionJob each. A queue's files take their turns in queue order (header line, checks,
+// name reserved, converter started), so names are what one after another gives; each file's
+// log is its own section, written in queue order (QueueLog), and the queue ends with its
+// summary line. One file's failure touches no other; Stop ends every running converter and
+// gives up the rest.
+//
+// One file is a run of one whose checks and name its caller made (Convert says a refusal in a
+// message box): its log is its job's alone, with no header and no summary, and a refusal or a
+// converter that could not start is its caller's to say.
+namespace job {
+
+class Run {
+  public:
+    using Clock = ConversionJob::Clock;
+    using JobFactory = std::function<std::unique_ptr<ConversionJob>()>;
+
+    Run() = default;
+    // A queue of inputs sharing request's direction, kind and folders.
+    Run(const std::vector<std::string>& inputs, ConversionRequest request, std::size_t width,
+        JobFactory make_job, QueueLog::Sink log);
+    // One file, checked and named.
+    Run(const std::string& input, JobRequest request, JobFactory make_job, QueueLog::Sink log);
+    // Its jobs write to the run: it is moved only before it starts.
+    Run(Run&&) = default;
+    Run& operator=(Run&&) = default;
+
+    // Starts one file's converter; a queue's first turns come with the first tick. False when
+    // one file's converter could not be started: the run has then ended.
+    bool Start(Clock::time_point now);
+
+    // Ticks every running job (sharing one tick's read budget), records those that ended,
+    // and starts the next files until width of them run; at most max_refusals files are
+    // refused in one call.
+    struct Step {
+        std::size_t started = 0;   // files whose converter started
+        std::size_t refused = 0;   // files refused at their turn
+        std::size_t finished = 0;  // files whose job ended
+        bool read = false;         // converter text reached the log
+        bool progress = false;     // the bar has something new to show
+        bool ended = false;        // the run ended in this call
+    };
+    Step Tick(Clock::time_point now, std::size_t max_refusals = kRefusalsPerTick);
+    // So that a queue of files that are gone costs a bounded amount per tick.
+    static constexpr std::size_t kRefusalsPerTick = 100;
+
+    // A run goes on while one of its files waits for its turn or converts.
+    bool Running() const;
+    std::size_t Width() const { return width_; }
+    const InputQueue& Queue() const { return queue_; }
+
+    // Ends every running converter, gives up the files not started; True when that ended the
+    // run at once (no converter was running).
+    bool Stop();
+    bool StopRequested() const { return stopped_; }
+    // The window closes: nothing the converters started outlives it.
+    void Close();
+    // Suspends or lets go on every running converter; the running time leaves pauses out.
+    bool Pause(Clock::time_point now);
+    bool Resume(Clock::time_point now);
+    bool Paused() const { return paused_; }
+
+    // True while a converter lists an input or a finished file: a short step that the window
+    // looks at more often than its tick.
+    bool Listing() const;
+    // The files whose converters run now, in queue order.
+    std::vector<std::size_t> RunningFiles() const;
+    // The share done: a queue's with each file weighted by its length where it is known; one
+    // file's once its length is known (nothing before: the bar then only shows it is busy).
+    std::optional<double> Fraction() const;
+    // Seconds the run has run, pauses left out, and the time left at its rate.
+    double Seconds(Clock::time_point now) const { return time_.Seconds(now); }
+    std::optional<double> TimeLeft(Clock::time_point now) const;
+    // The latest file written, for Open Folder; empty before the first.
+    const std::string& LastWritten() const { return last_written_; }
+
+    // One file's job, once started; for a queue, the latest to start. Null before.
+    const ConversionJob* LatestJob() const { return latest_; }
+    // Its converter, while it has one (none before the first start).
+    ConverterProcess* Process() const { return latest_ ? latest_->Process() : nullptr; }
+
+  private:
+    struct Turn {
+        std::size_t index = 0;
+        std::unique_ptr<ConversionJob> job;
+    };
+    bool OneFile() const { return one_file_; }
+    std::unique_ptr<ConversionJob> MakeJob(std::size_t index);
+    bool StartNext(Clock::time_point now);
+    void Ended(Turn& turn);
+    void Line(std::size_t index, const std::string& line);
+    void EndIfDone();
+
+    InputQueue queue_;
+    ConversionRequest request_;
+    std::optional<JobRequest> one_request_;  // one file's, until it starts
+    bool one_file_ = false;
+    std::size_t width_ = 1;
+    JobFactory make_job_;
+    QueueLog::Sink sink_;
+    QueueLog log_;
+    std::vector<Turn> running_;
+    std::unique_ptr<ConversionJob> last_;  // the latest job to end, for its outcome and share
+    const ConversionJob* latest_ = nullptr;
+    std::vector<std::optional<double>> lengths_;  // each file's length, once listed
+    std::vector<double> done_;                    // each file's share done
+    std::size_t next_ = 0;                        // the next file to start
+    bool started_ = false;
+    bool summarized_ = false;
+    bool stopped_ = false;
+    bool paused_ = false;
+    RunningTime time_;
+    std::string last_written_;
+};
+
+}  // namespace job

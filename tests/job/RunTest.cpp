@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "../support/FakeConverterProcess.h"
+#include "TempFolder.h"
+#include "log/IncrementalLog.h"
+#include "run/Run.h"
+
+namespace {
+
+using job::FileOutcome;
+using job::JobOutcome;
+
+// A run of scripted converters, one state per file in the order the files start, writing
+// into one log as the window's box would show it. One file is a run of one, checked and
+// named as Convert does it; several files are a queue of the given width.
+struct RunFixture {
+    TempFolder folder;
+    std::vector<std::shared_ptr<FakeConverterState>> converters;
+    job::IncrementalLog log;
+    job::Run queue;
+    job::ConversionJob::Clock::time_point now{};
+    bool startSucceeds = true;
+
+    // With look_first each file's converter lists the input first and the finished file
+    // after: three scripted converters a file (probes, converters, verifiers).
+    std::vector<std::shared_ptr<FakeConverterState>> probes;
+    std::vector<std::shared_ptr<FakeConverterState>> verifiers;
+
+    RunFixture(const std::vector<std::string>& names, std::size_t width,
+               const std::string& output_folder = {}, bool look_first = false,
+               bool one_file = false) {
+        std::vector<std::string> inputs;
+        for (const std::string& name : names) {
+            inputs.push_back(job::PathFromUtf8(name).is_absolute() ? name : folder.Touch(name, 5));
+        }
+        job::ConversionRequest request;
+        request.look_first = look_first;  // else the scripted converter is the conversion
+        request.app_folder = folder.Folder();
+        request.output_folder = output_folder;
+        request.format_index = 3;
+        auto make_job = [this, look_first] {
+            auto state = std::make_shared<FakeConverterState>();
+            state->startSucceeds = startSucceeds;
+            converters.push_back(state);
+            if (!look_first) {
+                return std::make_unique<job::ConversionJob>(
+                    [state] { return std::make_unique<FakeConverterProcess>(state); });
+            }
+            auto probe = std::make_shared<FakeConverterState>();
+            auto verifier = std::make_shared<FakeConverterState>();
+            probe->startSucceeds = startSucceeds;
+            probes.push_back(probe);
+            verifiers.push_back(verifier);
+            return std::make_unique<job::ConversionJob>(
+                [probe, state, verifier, made = 0]() mutable {
+                    const int which = made++;
+                    return std::make_unique<FakeConverterProcess>(which == 0   ? probe
+                                                                  : which == 1 ? state
+                                                                               : verifier);
+                });
+        };
+        auto sink = [this](const job::QueueLog::Entry& entry) {
+            if (entry.own_line) {
+                log.AddLine(entry.text);
+            } else {
+                log.Clean(entry.text);
+            }
+        };
+        if (one_file) {
+            request.input = inputs.at(0);
+            job::ChosenName name = job::ChooseOutputName(request);
+            queue = job::Run(request.input,
+                             job::MakeJobRequest(request, name.output, std::move(name.file)),
+                             make_job, sink);
+        } else {
+            queue = job::Run(inputs, request, width, make_job, sink);
+        }
+    }
+    bool begun = false;
+    bool Start() {
+        begun = true;
+        return queue.Start(now);
+    }
+    // A queue's first tick starts it, as the window's Convert does.
+    job::Run::Step Tick() {
+        if (!begun) {
+            Start();
+        }
+        now += std::chrono::milliseconds(100);
+        return queue.Tick(now, 100);
+    }
+    // Ticks until the run has ended, at most n times.
+    void TickToTheEnd(int n = 10) {
+        for (int tick = 0; tick < n && queue.Running(); ++tick) {
+            Tick();
+        }
+    }
+    // The converter of the file started n-th lists what it was asked to open (its input,
+    // or its finished file) and exits as it does when given no output.
+    static void Lists(FakeConverterState& converter) {
+        converter.waiting =
+            "Input #0, avi, from 'x':\n  Duration: 00:00:10.00, start: 0.000000\n"
+            "  Stream #0:0: Video: mpeg4 (xvid), yuv420p, 320x240, 25 fps\n"
+            "  Stream #0:1: Audio: mp3, 44100 Hz, stereo, fltp, 128 kb/s\n"
+            "At least one output file must be specified\n";
+        converter.exit = {1, 0};
+        converter.running = false;
+    }
+    // The file started n-th writes its output; with code 0 it then exits.
+    void Write(std::size_t n) {
+        const job::ConverterCommand& command = converters[n]->started[0];
+#ifdef _WIN32
+        // By its path, which the job's handle lets others write.
+        std::string path = command.arguments.back();
+        if (path.starts_with("file:")) {
+            path.erase(0, 5);
+        }
+        std::ofstream(job::PathFromUtf8(path)) << "converted";
+#else
+        // Into the job's own file, which it hands the converter.
+        EXPECT_EQ(::write(command.output_descriptor, "converted", 9), 9);
+#endif
+    }
+    void Finish(std::size_t n, int code = 0) {
+        if (code == 0) {
+            Write(n);
+        }
+        converters[n]->exit = {code, 0};
+        converters[n]->running = false;
+    }
+    std::string Header(std::size_t n, std::size_t of, const std::string& name) const {
+        return "[" + std::to_string(n) + " of " + std::to_string(of) + "] " + folder.Folder() +
+               name + "\r\n";
+    }
+};
+
+// Files that finish out of order: the log still reads file after file, each section whole,
+// and the next file starts as soon as one ends.
+TEST(Run, FilesThatFinishOutOfOrderGiveTheLogInQueueOrder) {
+    RunFixture f({"a.avi", "b.avi", "c.avi", "d.avi"}, 2, "");
+    EXPECT_EQ(f.Tick().started, 2u);
+    EXPECT_EQ(f.queue.RunningFiles(), (std::vector<std::size_t>{0, 1}));
+    for (std::size_t n = 0; n < 2; ++n) {
+        f.converters[n]->waiting = "working on " + std::to_string(n + 1) + "\r\n";
+    }
+    f.Finish(1);
+    const auto step = f.Tick();
+    EXPECT_EQ(step.finished, 1u);
+    EXPECT_EQ(step.started, 1u);
+    EXPECT_EQ(f.queue.RunningFiles(), (std::vector<std::size_t>{0, 2}));
+    // Only the first file's section is shown yet; the second waits for it.
+    EXPECT_EQ(f.log.Text(), "[1 of 4] " + f.folder.Folder() + "a.avi\r\nworking on 1\r\n");
+    f.Finish(2);
+    f.Tick();
+    f.Finish(0);
+    f.Tick();
+    f.Finish(3);
+    f.Tick();
+    EXPECT_FALSE(f.queue.Running());
+    std::string expected;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        const std::size_t i = std::size_t(name[0] - 'a');
+        expected += "[" + std::to_string(i + 1) + " of 4] " + f.folder.Folder() + name + ".avi\r\n";
+        if (i < 2) {
+            expected += "working on " + std::to_string(i + 1) + "\r\n";
+        }
+        expected += "Output file: " + f.folder.Folder() + name + ".mp4\r\n";
+    }
+    expected += "4 of 4 files converted.\r\n";
+    EXPECT_EQ(f.log.Text(), expected);
+    EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Written), 4u);
+    EXPECT_DOUBLE_EQ(*f.queue.Fraction(), 1.0);
+}
+
+// One file's failure touches no other; Stop ends every running converter, removes their
+// partial files and gives up the rest.
+TEST(Run, AFailureTouchesNoOtherAndStopEndsThemAll) {
+    RunFixture f({"a.avi", "b.avi", "c.avi", "d.avi", "e.avi"}, 3);
+    f.Tick();
+    f.Finish(0, 1);
+    f.Tick();  // a failed, d started
+    EXPECT_EQ(f.queue.Queue().Files()[0].outcome, FileOutcome::Failed);
+    EXPECT_EQ(f.queue.RunningFiles(), (std::vector<std::size_t>{1, 2, 3}));
+    std::vector<std::string> partial;
+    for (const char* name : {"b.mp4", "c.mp4", "d.mp4"}) {
+        partial.push_back(f.folder.Folder() + name);
+        EXPECT_TRUE(job::EntryExists(partial.back()));
+    }
+    f.queue.Stop();
+    for (int tick = 0; tick < 3 && f.queue.Running(); ++tick) {
+        f.Tick();
+    }
+    EXPECT_FALSE(f.queue.Running());
+    for (std::size_t n = 1; n < 4; ++n) {
+        EXPECT_TRUE(f.converters[n]->terminated);
+    }
+    EXPECT_EQ(f.converters.size(), 4u);  // e never started
+    EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Stopped), 3u);
+    EXPECT_EQ(f.queue.Queue().Count(FileOutcome::NotStarted), 1u);
+    for (const std::string& path : partial) {
+        EXPECT_FALSE(job::EntryExists(path)) << path;
+    }
+    EXPECT_NE(f.log.Text().find("Conversion failed (exit code 1)."), std::string::npos);
+}
+
+// Names are reserved at each file's start in queue order: two inputs of one name get the
+// names a one-at-a-time queue gives them.
+TEST(Run, SameNamedInputsGetNumberedNamesInQueueOrder) {
+    TempFolder out;
+    TempFolder other;
+    const std::string second = other.Touch("clip.avi", 5);
+    RunFixture f({"clip.avi", second}, 2, out.Folder());
+    f.Tick();
+    ASSERT_EQ(f.converters.size(), 2u);
+    f.Finish(1);
+    f.Finish(0);
+    f.Tick();
+    EXPECT_NE(f.log.Text().find("Output file: " + out.Folder() + "clip.mp4\r\n[2 of 2]"),
+              std::string::npos)
+        << f.log.Text();
+    EXPECT_NE(f.log.Text().find("Output file: " + out.Folder() + "clip-(1).mp4"),
+              std::string::npos);
+}
+
+// A file whose converter has ended and whose output is only opened once more keeps no
+// converter's place: the next file starts beside it, and never more than width convert.
+TEST(Run, AFileOpenedOnceMoreLetsTheNextStart) {
+    RunFixture f({"a.avi", "b.avi", "c.avi"}, 2, "", true);
+    EXPECT_EQ(f.Tick().started, 2u);
+    f.Lists(*f.probes[0]);
+    f.Lists(*f.probes[1]);
+    f.Tick();
+    ASSERT_EQ(f.converters[0]->started.size(), 1u);
+    ASSERT_EQ(f.converters[1]->started.size(), 1u);
+    f.Finish(0);
+    EXPECT_EQ(f.Tick().started, 1u);  // a is opened once more, c starts
+    ASSERT_EQ(f.verifiers[0]->started.size(), 1u);
+    EXPECT_EQ(f.queue.RunningFiles(), (std::vector<std::size_t>{0, 1, 2}));
+    f.Lists(*f.probes[2]);
+    f.Tick();
+    EXPECT_EQ(f.converters[2]->started.size(), 1u);
+    f.Lists(*f.verifiers[0]);
+    f.Tick();
+    EXPECT_EQ(f.queue.Queue().Files()[0].outcome, FileOutcome::Written);
+    for (std::size_t n : {1, 2}) {
+        f.Finish(n);
+        f.Tick();
+        f.Lists(*f.verifiers[n]);
+        f.Tick();
+    }
+    EXPECT_FALSE(f.queue.Running());
+    EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Written), 3u);
+}
+
+// A queue of one file is one converter, as a single job.
+TEST(Run, OneFileIsOneConverter) {
+    RunFixture f({"a.avi"}, 8);
+    EXPECT_EQ(f.Tick().started, 1u);
+    EXPECT_EQ(f.converters.size(), 1u);
+    f.Finish(0);
+    f.Tick();
+    EXPECT_EQ(f.log.Text(), "[1 of 1] " + f.folder.Folder() + "a.avi\r\nOutput file: " +
+                                f.folder.Folder() + "a.mp4\r\n1 of 1 files converted.\r\n");
+}
+
+// The same queue at every width logs the same text: each file's section whole and in queue
+// order, a file refused in the middle of it said in its own section, and the summary last.
+TEST(Run, EveryWidthLogsTheSameSectionsInQueueOrder) {
+    for (std::size_t width : {1, 2, 8}) {
+        SCOPED_TRACE(width);
+        TempFolder elsewhere;
+        RunFixture f({"a.avi", elsewhere.Folder() + "gone.avi", "b.avi", "c.avi"}, width);
+        f.Tick();
+        ASSERT_EQ(f.converters.size(), std::min<std::size_t>(width, 3));
+        // They finish last to first, each after saying something of its own.
+        for (std::size_t started = f.converters.size(); started < 3;) {
+            f.converters[started - 1]->waiting = "frame " + std::to_string(started) + "\n";
+            f.Finish(started - 1);
+            f.Tick();
+            started = f.converters.size();
+        }
+        for (std::size_t n = f.converters.size(); n-- > 0;) {
+            if (f.converters[n]->running) {
+                f.converters[n]->waiting = "frame " + std::to_string(n + 1) + "\n";
+                f.Finish(n);
+            }
+        }
+        f.TickToTheEnd();
+        ASSERT_FALSE(f.queue.Running());
+        const std::string out = f.folder.Folder();
+        EXPECT_EQ(f.log.Text(), f.Header(1, 4, "a.avi") + "frame 1\r\nOutput file: " + out +
+                                    "a.mp4\r\n" + "[2 of 4] " + elsewhere.Folder() +
+                                    "gone.avi\r\nThe input video file not exists.\r\n" +
+                                    f.Header(3, 4, "b.avi") + "frame 2\r\nOutput file: " + out +
+                                    "b.mp4\r\n" + f.Header(4, 4, "c.avi") +
+                                    "frame 3\r\nOutput file: " + out + "c.mp4\r\n" +
+                                    job::QueueSummaryLine(f.queue.Queue().Files()) + "\r\n");
+        EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Written), 3u);
+        EXPECT_EQ(f.queue.LastWritten().empty(), false);
+    }
+}
+
+// A queue refuses a bounded number of vanished files per tick and goes on from there.
+TEST(Run, RefusesABoundedNumberPerTickThenStartsTheNextFile) {
+    std::vector<std::string> names;
+    TempFolder gone;
+    for (int i = 0; i < 250; ++i) {
+        names.push_back(gone.Folder() + "gone-" + std::to_string(i) + ".avi");
+    }
+    names.push_back("there.avi");
+    RunFixture f(names, 1);
+    EXPECT_EQ(f.Tick().refused, 100u);
+    EXPECT_EQ(f.Tick().refused, 100u);
+    const job::Run::Step last = f.Tick();
+    EXPECT_EQ(last.refused, 50u);
+    EXPECT_EQ(last.started, 1u);
+    EXPECT_EQ(f.queue.LatestJob()->Output(), f.folder.Folder() + "there.mp4");
+    f.Finish(0);
+    EXPECT_TRUE(f.Tick().ended);
+    EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Refused), 250u);
+    EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Written), 1u);
+}
+
+#ifndef _WIN32
+// A queued file that has become a pipe or a link to a device by its turn is refused with the
+// reason, and the queue goes on.
+TEST(Run, AFileThatIsNoLongerARegularFileIsRefusedAndTheQueueGoesOn) {
+    TempFolder other;
+    const std::string fifo = other.Folder() + "was-a-file.avi";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = other.Folder() + "zero.avi";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    RunFixture f({fifo, zero, "there.avi"}, 1);
+    const job::Run::Step step = f.Tick();
+    EXPECT_EQ(step.refused, 2u);
+    EXPECT_EQ(step.started, 1u);
+    EXPECT_EQ(f.converters.size(), 1u);
+    EXPECT_NE(f.log.Text().find(std::string(job::kNotRegularMessage)), std::string::npos);
+    EXPECT_EQ(f.queue.Queue().Files()[0].reason, "not a regular file");
+}
+#endif
+
+// Stop, Close and Pause in every state of a job, for one file, a queue of width 1 and a wide
+// queue: Stop ends every converter and the run, keeps what a converter finished and removes
+// what it had not; Close ends them too; Pause suspends them and Resume lets them go on.
+TEST(Run, StopCloseAndPauseInEveryStateOfAJob) {
+    enum class Shape { OneFile, OneAtATime, Wide };
+    enum class When { Probing, Running, Draining, Verifying, Paused };
+    for (const Shape shape : {Shape::OneFile, Shape::OneAtATime, Shape::Wide}) {
+        for (const When when :
+             {When::Probing, When::Running, When::Draining, When::Verifying, When::Paused}) {
+            for (const bool close : {false, true}) {
+                SCOPED_TRACE(std::to_string(int(shape)) + " " + std::to_string(int(when)) +
+                             (close ? " close" : " stop"));
+                const bool look = when == When::Probing || when == When::Verifying;
+                const std::vector<std::string> names =
+                    shape == Shape::OneFile ? std::vector<std::string>{"a.avi"}
+                                            : std::vector<std::string>{"a.avi", "b.avi", "c.avi"};
+                RunFixture f(names, shape == Shape::Wide ? 2 : 1, "", look,
+                             shape == Shape::OneFile);
+                if (shape == Shape::OneFile) {
+                    ASSERT_TRUE(f.Start());
+                } else {
+                    f.Tick();
+                }
+                const std::size_t running = shape == Shape::Wide ? 2 : 1;
+                ASSERT_EQ(f.converters.size(), running);
+                if (look && when == When::Verifying) {
+                    for (std::size_t n = 0; n < running; ++n) {
+                        f.Lists(*f.probes[n]);
+                    }
+                    f.Tick();
+                    for (std::size_t n = 0; n < running; ++n) {
+                        f.Finish(n);
+                    }
+                    f.Tick();
+                    ASSERT_TRUE(f.queue.Listing());  // and the next files start beside them
+                } else if (when == When::Draining) {
+                    for (std::size_t n = 0; n < running; ++n) {
+                        f.Write(n);
+                        f.converters[n]->lingering = true;
+                        f.converters[n]->running = false;
+                    }
+                    f.Tick();
+                    ASSERT_EQ(f.queue.LatestJob()->State(), job::JobState::Draining);
+                } else if (when == When::Paused) {
+                    ASSERT_TRUE(f.queue.Pause(f.now));
+                    EXPECT_TRUE(f.queue.Paused());
+                    for (std::size_t n = 0; n < running; ++n) {
+                        EXPECT_TRUE(f.converters[n]->suspended);
+                    }
+                    f.Tick();  // a paused run starts nothing
+                    EXPECT_EQ(f.converters.size(), running);
+                }
+                const std::size_t started = f.converters.size();
+                if (close) {
+                    f.queue.Close();
+                    for (const auto* list : {&f.probes, &f.converters, &f.verifiers}) {
+                        for (const auto& converter : *list) {
+                            EXPECT_TRUE(converter->started.empty() || !converter->running ||
+                                        converter->terminated);
+                        }
+                    }
+                    continue;
+                }
+                f.queue.Stop();
+                f.TickToTheEnd();
+                EXPECT_FALSE(f.queue.Running());
+                EXPECT_TRUE(f.queue.StopRequested());
+                EXPECT_EQ(f.converters.size(), started);  // nothing more started
+                const job::InputQueue& queue = f.queue.Queue();
+                // A converter that had finished has its output kept; one still converting, not.
+                const bool finished = when == When::Draining || when == When::Verifying;
+                // Files whose output is only opened once more let the next ones start.
+                const std::size_t written = finished ? running : 0;
+                EXPECT_EQ(queue.Count(FileOutcome::Written), written);
+                EXPECT_EQ(queue.Count(FileOutcome::Stopped), started - written);
+                EXPECT_EQ(queue.Count(FileOutcome::NotStarted), names.size() - started);
+                for (std::size_t n = 0; n < names.size(); ++n) {
+                    const std::string output =
+                        f.folder.Folder() + std::string(1, char('a' + n)) + ".mp4";
+                    EXPECT_EQ(job::EntryExists(output), n < written) << output;
+                }
+                // One file's log has no header and no summary; a queue's ends with it.
+                const std::string summary = job::QueueSummaryLine(queue.Files()) + "\r\n";
+                const bool summarized = f.log.Text().ends_with(summary);
+                EXPECT_EQ(summarized, shape != Shape::OneFile);
+                EXPECT_EQ(f.log.Text().find("[1 of") != std::string::npos, shape != Shape::OneFile);
+            }
+        }
+    }
+}
+
+// One file is its job alone: no header line and no summary in its log; a converter that
+// cannot start ends the run at once, with nothing in the log, for its caller to say.
+TEST(Run, OneFileLogsItsJobAloneAndACannotStartIsItsCallers) {
+    {
+        RunFixture f({"a.avi"}, 1, "", false, true);
+        ASSERT_TRUE(f.Start());
+        EXPECT_TRUE(f.queue.Running());
+        f.converters[0]->waiting = "frame= 10\n";
+        f.Finish(0);
+        const job::Run::Step step = f.Tick();
+        EXPECT_TRUE(step.ended);
+        EXPECT_EQ(f.log.Text(), "frame= 10\r\nOutput file: " + f.folder.Folder() + "a.mp4\r\n");
+        EXPECT_EQ(f.queue.LatestJob()->Outcome(), JobOutcome::Written);
+        EXPECT_EQ(f.queue.LastWritten(), f.folder.Folder() + "a.mp4");
+    }
+    {
+        RunFixture f({"a.avi"}, 1, "", false, true);
+        f.startSucceeds = false;
+        EXPECT_FALSE(f.Start());
+        EXPECT_FALSE(f.queue.Running());
+        EXPECT_EQ(f.queue.LatestJob()->Outcome(), JobOutcome::CannotStart);
+        EXPECT_EQ(f.log.Text(), "");
+        EXPECT_FALSE(job::EntryExists(f.folder.Folder() + "a.mp4"));
+    }
+}
+
+}  // namespace
