@@ -93,13 +93,13 @@ class TXvidForm : public QWidget {
     QToolButton* WhenDoneButton = nullptr;
     QTimer* CountdownTimer = nullptr;
 
-    // Job state.
+    // The window's own state: where things are, what Convert named, the poll's guard.
     QString FAppFolder;            // the executable's folder, with one trailing separator
     QString FOutputFolder;         // where the folder browser opens
     QString FOutputFile;           // output path of the current or latest job
     bool FOutputReserved = false;  // the job created FOutputFile itself, empty, when naming it
-    quint32 FReadChunkSize = 0;
-    bool FBusy = false;  // a poll tick is running
+    quint32 FReadChunkSize = 0;    // what each job reads from its pipe at a time
+    bool FBusy = false;            // a poll tick is running
     // What the log box shows (lines joined by CR LF), kept change by change in LogMemo.
     job::ShownLog FLog;
     // The running or latest run: one file, or the files of a queue, with their jobs, their
