@@ -398,6 +398,11 @@ TEST(Run, StopCloseAndPauseInEveryStateOfAJob) {
                     }
                     f.Tick();  // a paused run starts nothing
                     EXPECT_EQ(f.converters.size(), running);
+                    ASSERT_TRUE(f.queue.Resume(f.now));
+                    for (std::size_t n = 0; n < running; ++n) {
+                        EXPECT_FALSE(f.converters[n]->suspended);
+                    }
+                    ASSERT_TRUE(f.queue.Pause(f.now));  // stopped or closed while paused
                 }
                 const std::size_t started = f.converters.size();
                 if (close) {
