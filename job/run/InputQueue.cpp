@@ -57,15 +57,6 @@ std::size_t InputQueue::Count(FileOutcome outcome) const {
                       [outcome](const QueuedFile& file) { return file.outcome == outcome; }));
 }
 
-double InputQueue::Fraction(double current_fraction) const {
-    if (files_.empty()) {
-        return 0;
-    }
-    const std::size_t done = Current().value_or(files_.size());
-    const double part = done < files_.size() ? std::clamp(current_fraction, 0.0, 1.0) : 0.0;
-    return (double(done) + part) / double(files_.size());
-}
-
 std::string QueueHeaderLine(std::size_t index, std::size_t count, const std::string& input) {
     std::string line = "[";
     line += std::to_string(index + 1);

@@ -41,9 +41,6 @@ class InputQueue {
 
     std::size_t Count(FileOutcome outcome) const;
 
-    // The whole queue's fraction done while the current file is fraction done.
-    double Fraction(double current_fraction) const;
-
   private:
     std::vector<QueuedFile> files_;
     std::size_t current_ = 0;  // every file before it has its outcome

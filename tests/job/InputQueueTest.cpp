@@ -8,15 +8,11 @@ using job::InputQueue;
 TEST(InputQueue, TakesTheFilesInTurnAndKeepsEachOutcome) {
     InputQueue queue({"/in/a.avi", "/in/b.avi", "/in/c.avi"});
     EXPECT_EQ(queue.Current(), 0u);
-    EXPECT_DOUBLE_EQ(queue.Fraction(0.5), 0.5 / 3);
     queue.Record(FileOutcome::Failed);
     EXPECT_EQ(queue.Current(), 1u);
-    EXPECT_DOUBLE_EQ(queue.Fraction(0.5), 1.5 / 3);
-    EXPECT_DOUBLE_EQ(queue.Fraction(7), 2.0 / 3);  // a file's share never exceeds its own
     queue.Record(FileOutcome::Written);
     queue.Record(FileOutcome::NoOutput);
     EXPECT_FALSE(queue.Current());
-    EXPECT_DOUBLE_EQ(queue.Fraction(0.5), 1.0);
     queue.Record(FileOutcome::Written);  // nothing is waiting: changes nothing
     EXPECT_EQ(queue.Files()[2].outcome, FileOutcome::NoOutput);
 }
