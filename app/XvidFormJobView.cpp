@@ -54,6 +54,7 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
             return;  // said in a message box
         case JobOutcome::NoOutput:
         case JobOutcome::None:
+        case JobOutcome::InParts:  // never a file's end: its parts' join has the outcome
             ProgressBar->setValue(0);
             SetProgressText(QStringLiteral("No output"));
             break;
@@ -98,6 +99,7 @@ QString TXvidForm::EndedText(job::JobOutcome outcome) const {
             return FromUtf8(FRun.LatestJob()->Reason());
         case job::JobOutcome::NoOutput:
         case job::JobOutcome::None:
+        case job::JobOutcome::InParts:
             break;
     }
     return QStringLiteral("Conversion wrote no output");

@@ -27,9 +27,11 @@
 #include "base/FileChecks.h"
 #include "base/LogText.h"
 #include "base/Paths.h"
+#include "base/Settings.h"
 #include "output/OutputNaming.h"
 #include "process/ConverterContract.h"
 #include "process/PipeProcess.h"
+#include "run/QueueWidth.h"
 
 namespace {
 
@@ -326,7 +328,14 @@ QString TXvidForm::MakeOutputFileName() {
 }
 
 void TXvidForm::StartConverter() {
-    const job::ConversionRequest controls = RequestFromControls();
+    job::ConversionRequest controls = RequestFromControls();
+    controls.parts_width =
+        !job::kConverterJoinsParts ? 1
+        : FServices.partsWidth > 0
+            ? FServices.partsWidth
+            : job::QueueWidth(job::ThisMachine(),
+                              job::KindOfOutput(Utf8(FOutputFile), controls.direction),
+                              job::kWidestQueue);
     FRun = job::Run(controls.input,
                     job::MakeJobRequest(controls, Utf8(FOutputFile), std::move(FReservedFile)),
                     MakeJobs(), LogSink());

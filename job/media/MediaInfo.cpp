@@ -314,6 +314,9 @@ MediaInfo ParseMediaListing(std::string_view listing) {
         if (line.starts_with("Input #0, ")) {
             in_input = true;
             info.readable = true;
+            // "Input #0, avi, from 'name':": the names end at the last ", from '".
+            const std::string_view rest = line.substr(10);
+            info.format = std::string(rest.substr(0, rest.find(", from '")));
             continue;
         }
         if (line.starts_with("Input #") || line.starts_with("Output #")) {
@@ -328,6 +331,9 @@ MediaInfo ParseMediaListing(std::string_view listing) {
         if (line.starts_with("  Duration: ")) {
             const std::string_view value = line.substr(12);
             info.duration = ParseTimestamp(value.substr(0, value.find(',')));
+            if (const auto at = value.find(", start: "); at != std::string_view::npos) {
+                info.start = Number(value.substr(at + 9));
+            }
             current = nullptr;
         } else if (trimmed.starts_with("Stream #0:")) {
             if (std::optional<StreamInfo> stream = ReadStream(trimmed)) {

@@ -45,6 +45,8 @@ struct MediaInfo {
     bool readable = false;           // the converter opened it as media
     std::string error;               // otherwise, the converter's own reason
     std::optional<double> duration;  // seconds; none for "N/A"
+    std::optional<double> start;     // the first time in the file, in seconds
+    std::string format;              // the demuxer's names: "avi", "mov,mp4,m4a,3gp,3g2,mj2"
     int chapters = 0;
     std::vector<StreamInfo> streams;
 

@@ -122,6 +122,24 @@ int OutputFile::Descriptor() const {
     return -1;
 }
 
+bool OutputFile::Write(std::string_view text) {
+    // Through a handle of its own: this one only reads, so that the converter may write.
+    const HANDLE file = CreateFileW(PathFromUtf8(path_).c_str(), FILE_WRITE_DATA,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION identity{};
+    DWORD written = 0;
+    const bool ok = GetFileInformationByHandle(file, &identity) &&
+                    SameFile(identity, handles_->identity) &&
+                    WriteFile(file, text.data(), DWORD(text.size()), &written, nullptr) &&
+                    written == text.size();
+    CloseHandle(file);
+    return ok;
+}
+
 #else
 
 struct OutputFile::Handles {
@@ -236,6 +254,22 @@ std::optional<std::string> OutputFile::CurrentPath() const {
 
 int OutputFile::Descriptor() const {
     return handles_->file;
+}
+
+bool OutputFile::Write(std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::pwrite(handles_->file, text.data() + done, text.size() - done,
+                                         off_t(done));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += std::size_t(written);
+    }
+    return true;
 }
 
 #endif

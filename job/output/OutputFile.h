@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "base/FileChecks.h"
@@ -45,6 +46,9 @@ class OutputFile {
 
     // Removes the entry at the path if it is still this file; nothing else is ever removed.
     bool Remove();
+
+    // Writes text at the file's start (a list the converter reads); false when it could not.
+    bool Write(std::string_view text);
 
     // The descriptor a converter inherits to write into this file (-1 on Windows).
     int Descriptor() const;

@@ -252,6 +252,20 @@ ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::
     return command;
 }
 
+ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
+                                          const std::vector<ConverterArgument>& arguments) {
+    ConverterCommand command;
+    command.program = app_folder + std::string(kConverterFileName);
+    command.command_line = "\"" + command.program + "\"";
+    for (const ConverterArgument& argument : arguments) {
+        command.arguments.push_back(argument.path ? ConverterPathArgument(argument.text)
+                                                  : argument.text);
+        command.command_line +=
+            " " + (argument.path ? "\"" + argument.text + "\"" : QuotedOption(argument.text));
+    }
+    return command;
+}
+
 ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input) {
     ConverterCommand command;
     command.program = app_folder + std::string(kConverterFileName);

@@ -74,6 +74,15 @@ ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::
                                       const std::string& output,
                                       const std::vector<std::string>& options);
 
+// A converter command from its whole argument list, the paths among them marked: the argument
+// vector gets each path as ConverterPathArgument gives it, the Windows text in double quotes.
+struct ConverterArgument {
+    std::string text;
+    bool path = false;
+};
+ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
+                                          const std::vector<ConverterArgument>& arguments);
+
 // The converter asked what the input holds: given an input and no output, it lists the
 // input's streams and exits (with an error, since there is nothing to write).
 ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input);

@@ -88,6 +88,8 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     tail_.clear();
     reason_.clear();
     verify_ = std::move(request.verify);
+    report_ = request.report;
+    parts_.reset();
     paused_ = false;
     output_error_ = false;
     verify_skipped_ = false;
@@ -95,6 +97,14 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     // what the output check and the report read once the finished file has been listed.
     progress_ = ProgressParser();
     const bool probing = request.probe && plan_;
+    if (!probing) {
+        input_ = std::move(request.input);
+        if (request.length) {
+            progress_.SetDuration(request.length);
+        } else if (input_) {
+            progress_.SetDuration(input_->duration);
+        }
+    }
     if (!StartConverter(probing ? *request.probe : request.command)) {
         // The name was reserved for this job alone; nothing will write there now. The earlier
         // converter has ended with its job, and no tick looks at it again.
@@ -162,6 +172,13 @@ void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResu
         reason_ = planned.refusal;
         RemoveOutput();
         End(JobOutcome::Refused);
+        return;
+    }
+    if (planned.parts) {
+        // The reserved output stays: the parts' join writes it.
+        parts_ = planned.parts;
+        process_.reset();
+        End(JobOutcome::InParts);
         return;
     }
     if (!StartConverter(planned.command)) {
@@ -390,6 +407,10 @@ void ConversionJob::ReadVerification(const std::optional<ConverterExit>& exit) {
 }
 
 void ConversionJob::ReportWritten() {
+    if (!report_) {
+        End(JobOutcome::Written);
+        return;
+    }
     AddLogLine("Output file: " + AbsoluteText(output_));
     if (const std::optional<std::string> line = ShortLine()) {
         AddLogLine(*line);
@@ -422,6 +443,7 @@ void ConversionJob::End(JobOutcome outcome) {
     size_failing_since_.reset();
     // The file is the user's now: held open on Windows it could not be renamed or deleted.
     file_.reset();
+    plan_ = nullptr;  // it may share the file
 }
 
 // True once the converter itself has exited successfully, seen or not yet seen by a tick.

@@ -47,13 +47,18 @@ enum class JobOutcome {
     Stopped,      // by the user
     CannotStart,  // the converter could not be started
     Refused,      // the input lacks what the kind needs; nothing was written
+    InParts,      // listed and handed on: its run converts the file in parts (PartedConversion)
 };
+
+struct PartsSetup;
 
 // The conversion's command, made once the input's listing is known; a refusal instead when
 // the input cannot become the kind.
 struct PlannedCommand {
     ConverterCommand command;
     std::string refusal;
+    // Instead of the command: the file is converted in parts, which its run starts.
+    std::shared_ptr<PartsSetup> parts;
 };
 
 // What a job writes and how the converter is started.
@@ -68,6 +73,13 @@ struct JobRequest {
     // When there is one, the finished output is opened by the converter once more before it is
     // reported, so that a file that does not open is never reported as written.
     std::optional<ConverterCommand> verify;
+    // Known before the start, when there is no probe: what the input holds (for the report of
+    // a short output) and the length the bar reckons with.
+    std::optional<MediaInfo> input;
+    std::optional<double> length;
+    // False for a file that is a step towards the output (a part): it gets no "Output file:"
+    // line, and the job that made it leaves its removal to its owner once it is written.
+    bool report = true;
 };
 
 class ConversionJob {
@@ -122,6 +134,8 @@ class ConversionJob {
     const ProgressParser& Progress() const { return progress_; }
     // What the input holds, once the probe has ended.
     const std::optional<MediaInfo>& Input() const { return input_; }
+    // The parts an InParts job handed on (once: later calls give none).
+    std::shared_ptr<PartsSetup> TakeParts() { return std::move(parts_); }
     // Why the job was refused or failed, in a few plain words; empty when not known.
     const std::string& Reason() const { return reason_; }
     const std::string& Output() const { return output_; }
@@ -191,6 +205,8 @@ class ConversionJob {
     bool output_error_ = false;    // the converter said it could not write or finish the file
     bool verify_skipped_ = false;  // Stop while the finished file was looked at
     bool paused_ = false;
+    bool report_ = true;
+    std::shared_ptr<PartsSetup> parts_;
     LogForward forward_;
     std::size_t read_budget_ = kTickReadBudget;
     std::size_t line_budget_ = kTickLineBudget;

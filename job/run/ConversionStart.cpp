@@ -6,6 +6,7 @@
 #include "media/ConversionRules.h"
 #include "output/OutputNaming.h"
 #include "process/ConverterContract.h"
+#include "run/PartsStart.h"
 
 namespace job {
 
@@ -53,9 +54,11 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
     }
     if (request.look_first) {
         job.probe = MakeProbeCommand(request.app_folder, request.input);
-        job.plan = [request, output, descriptor, own_file](const MediaInfo& input) {
-            const ConversionPlan plan =
-                PlanConversion(KindOfOutput(output, request.direction), input);
+        // The plan shares the job's file: a file in parts is joined into it.
+        job.plan = [request, output, descriptor, own_file,
+                    shared = file](const MediaInfo& input) {
+            const OutputKind kind = KindOfOutput(output, request.direction);
+            const ConversionPlan plan = PlanConversion(kind, input);
             PlannedCommand planned;
             planned.refusal = plan.refusal;
             planned.command =
@@ -63,6 +66,13 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
             WriteThroughDescriptor(planned.command, output, descriptor);
             if (!own_file) {
                 KeepWhatIsThere(planned.command);
+            }
+            if (request.parts_width > 1 && planned.refusal.empty()) {
+                if (const std::optional<PartsLayout> layout =
+                        PlanParts(kind, input, plan, request.parts_width)) {
+                    planned.parts =
+                        MakePartsSetup(request, output, shared, input, plan, *layout, planned);
+                }
             }
             return planned;
         };

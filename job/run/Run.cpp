@@ -106,8 +106,14 @@ bool Run::StartNext(Clock::time_point now) {
 }
 
 void Run::Ended(Turn& turn) {
-    ConversionJob& job = *turn.job;
-    const std::size_t index = turn.index;
+    Record(turn.index, *turn.job);
+    // The latest job to start is kept for its outcome, its reason and its share.
+    if (turn.job.get() == latest_) {
+        last_ = std::move(turn.job);
+    }
+}
+
+void Run::Record(std::size_t index, const ConversionJob& job) {
     switch (job.Outcome()) {
         case JobOutcome::Written:
         case JobOutcome::Short:
@@ -134,6 +140,7 @@ void Run::Ended(Turn& turn) {
             break;
         case JobOutcome::NoOutput:
         case JobOutcome::None:
+        case JobOutcome::InParts:
             queue_.RecordAt(index, FileOutcome::NoOutput);
             break;
     }
@@ -143,10 +150,31 @@ void Run::Ended(Turn& turn) {
         done_[index] = 1;
     }
     log_.Finish(index);
-    // The latest job to start is kept for its outcome, its reason and its share.
-    if (turn.job.get() == latest_) {
-        last_ = std::move(turn.job);
+}
+
+// One file's listing chose parts: they run in the run's place of its job, which has ended.
+void Run::StartParts(ConversionJob& job, Clock::time_point now) {
+    std::shared_ptr<PartsSetup> setup = job.TakeParts();
+    parted_ = std::make_unique<PartedConversion>(
+        std::move(*setup), make_job_, [this](const QueueLog::Entry& entry) { sink_(entry); });
+    latest_ = nullptr;
+    if (!parted_->Start(now)) {
+        Record(0, *parted_->Face());
     }
+}
+
+Run::Step Run::TickParts(Clock::time_point now) {
+    Step step;
+    const bool was_running = parted_->Active();
+    const ConversionJob::TickResult result = parted_->Tick(now);
+    step.read = result.read;
+    step.progress = result.progress;
+    if (was_running && !parted_->Active()) {
+        Record(0, *parted_->Face());
+        step.finished = 1;
+        step.ended = true;
+    }
+    return step;
 }
 
 // A queue's end is its summary line, once every file's section is written.
@@ -164,6 +192,9 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
     Step step;
     if (!started_) {
         return step;
+    }
+    if (parted_) {
+        return TickParts(now);
     }
     if (!Running()) {
         // What one file's converter writes after its job has ended still reaches the log.
@@ -184,7 +215,13 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
         if (const std::optional<double> fraction = job.Progress().Fraction()) {
             done_[running.index] = *fraction;
         }
-        if (result.ended || !job.Active()) {
+        if (job.Outcome() == JobOutcome::InParts) {
+            StartParts(job, now);
+            step.progress = true;
+            if (!parted_->Active()) {
+                ++step.finished;
+            }
+        } else if (result.ended || !job.Active()) {
             Ended(running);
             ++step.finished;
         }
@@ -215,7 +252,8 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
 }
 
 bool Run::Running() const {
-    return !running_.empty() || (started_ && next_ < queue_.Size());
+    return !running_.empty() || (parted_ && parted_->Active()) ||
+           (started_ && next_ < queue_.Size());
 }
 
 bool Run::Stop() {
@@ -223,13 +261,16 @@ bool Run::Stop() {
     for (Turn& running : running_) {
         running.job->Stop();
     }
+    if (parted_) {
+        parted_->Stop();
+    }
     // The files not started yet are given up at once; the running ones end on later ticks.
     for (std::size_t i = next_; i < queue_.Size(); ++i) {
         log_.Finish(i);  // no section: the summary names them as not started
     }
     queue_.CancelFrom(next_);
     next_ = queue_.Size();
-    const bool ended = running_.empty() && !summarized_;
+    const bool ended = running_.empty() && !(parted_ && parted_->Active()) && !summarized_;
     EndIfDone();
     return ended;
 }
@@ -241,13 +282,16 @@ void Run::Close() {
     if (last_) {
         last_->Close();  // an ended job leaves its finished output alone
     }
+    if (parted_) {
+        parted_->Close();
+    }
 }
 
 bool Run::Pause(Clock::time_point now) {
-    if (paused_ || running_.empty()) {
+    if (paused_ || (running_.empty() && !(parted_ && parted_->Active()))) {
         return false;
     }
-    bool any = false;
+    bool any = parted_ && parted_->Pause();
     for (Turn& running : running_) {
         any = running.job->Pause() || any;
     }
@@ -265,12 +309,18 @@ bool Run::Resume(Clock::time_point now) {
     for (Turn& running : running_) {
         running.job->Resume();
     }
+    if (parted_) {
+        parted_->Resume();
+    }
     paused_ = false;
     time_.Resume(now);
     return true;
 }
 
 bool Run::Listing() const {
+    if (parted_) {
+        return parted_->Listing();
+    }
     return std::any_of(running_.begin(), running_.end(), [](const Turn& running) {
         const JobState state = running.job->State();
         return state == JobState::Probing || state == JobState::Verifying;
@@ -279,6 +329,9 @@ bool Run::Listing() const {
 
 std::vector<std::size_t> Run::RunningFiles() const {
     std::vector<std::size_t> files;
+    if (parted_ && parted_->Active()) {
+        files.push_back(0);
+    }
     for (const Turn& running : running_) {
         files.push_back(running.index);
     }
@@ -291,6 +344,9 @@ std::optional<double> Run::Fraction() const {
         return std::nullopt;
     }
     if (OneFile()) {
+        if (parted_) {
+            return parted_->Fraction();
+        }
         if (!latest_) {
             return std::nullopt;
         }

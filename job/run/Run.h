@@ -12,6 +12,7 @@
 #include "run/ConversionJob.h"
 #include "run/ConversionStart.h"
 #include "run/InputQueue.h"
+#include "run/PartedConversion.h"
 
 // What Convert starts: one file, or a queue of files converted up to a width at a time, one
 // ConversionJob each. A queue's files take their turns in queue order (header line, checks,
@@ -89,10 +90,16 @@ class Run {
     // The latest file written, for Open Folder; empty before the first.
     const std::string& LastWritten() const { return last_written_; }
 
-    // One file's job, once started; for a queue, the latest to start. Null before.
-    const ConversionJob* LatestJob() const { return latest_; }
+    // One file's job, once started; for a queue, the latest to start. Null before. For a file
+    // in parts, the job whose outcome is the file's (PartedConversion::Face).
+    const ConversionJob* LatestJob() const { return parted_ ? parted_->Face() : latest_; }
     // Its converter, while it has one (none before the first start).
-    ConverterProcess* Process() const { return latest_ ? latest_->Process() : nullptr; }
+    ConverterProcess* Process() const {
+        const ConversionJob* job = LatestJob();
+        return job ? job->Process() : nullptr;
+    }
+    // True once one file is converted in parts.
+    bool InParts() const { return parted_ != nullptr; }
 
   private:
     struct Turn {
@@ -105,6 +112,9 @@ class Run {
     void Ended(Turn& turn);
     void Line(std::size_t index, const std::string& line);
     void EndIfDone();
+    void Record(std::size_t index, const ConversionJob& job);
+    void StartParts(ConversionJob& job, Clock::time_point now);
+    Step TickParts(Clock::time_point now);
 
     InputQueue queue_;
     ConversionRequest request_;
@@ -117,6 +127,7 @@ class Run {
     std::vector<Turn> running_;
     std::unique_ptr<ConversionJob> last_;  // the latest job to end, for its outcome and share
     const ConversionJob* latest_ = nullptr;
+    std::unique_ptr<PartedConversion> parted_;  // one file, once its parts have started
     std::vector<std::optional<double>> lengths_;  // each file's length, once listed
     std::vector<double> done_;                    // each file's share done
     std::size_t next_ = 0;                        // the next file to start

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/Settings.h"
 #include "FormFixture.h"
 #include "media/ConversionRules.h"
 #include "media/MediaInfo.h"
@@ -160,13 +161,15 @@ struct FfmpegFixture {
     FakeDesktop* desktop = nullptr;
     std::unique_ptr<TXvidForm> form;
 
-    FfmpegFixture() {
+    // parts_width: the most parts a long file is converted in (0: as the machine takes).
+    explicit FfmpegFixture(std::size_t parts_width = 0) {
         auto fakeDesktop = std::make_unique<FakeDesktop>();
         desktop = fakeDesktop.get();
         TXvidFormServices services;
         services.desktop = std::move(fakeDesktop);
         services.makeProcess = [] { return std::make_unique<job::PipeProcess>(); };
         services.executablePath = ProgramDir() + QStringLiteral("/quarvel");
+        services.partsWidth = parts_width;
         form = std::make_unique<TXvidForm>(std::move(services));
         form->show();
     }
@@ -253,6 +256,8 @@ class FfmpegTest : public QObject {
     void stopEndsTheConverterAndRemovesItsOutput();
     void aPausedConverterUsesNoTimeAndGoesOnWhenResumed();
     void everyPropertyThroughEveryKind();
+    void aLongFileInPartsIsAsGoodAsOneConverter_data();
+    void aLongFileInPartsIsAsGoodAsOneConverter();
 
   private:
     QTemporaryDir FClips;
@@ -872,6 +877,137 @@ void FfmpegTest::everyPropertyThroughEveryKind() {
         }
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+namespace {
+
+// Each packet of a stream of the file, as the converter's frame checksums list them: its
+// time and its checksum; the time base first.
+struct Packets {
+    QString timeBase;
+    QStringList times;
+    QStringList sums;
+};
+
+Packets PacketsOf(const QString& file, const QString& stream) {
+    const auto [code, text] = Run(Converter(), {"-v", "error", "-i", file, "-map", stream, "-c",
+                                                "copy", "-f", "framecrc", "-"});
+    Packets packets;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QStringLiteral("#tb 0:"))) {
+            packets.timeBase = line.mid(6).trimmed();
+        } else if (!line.startsWith('#')) {
+            const QStringList fields = line.split(',');
+            if (fields.size() >= 6) {
+                packets.times << fields[2].trimmed();
+                packets.sums << fields[5].trimmed();
+            }
+        }
+    }
+    return packets;
+}
+
+// The log's own lines and the converters' last progress lines, for a failure's message.
+QString OwnLines(const QString& log) {
+    QStringList kept;
+    for (const QString& line : log.split('\n')) {
+        if (!line.startsWith(' ') && !line.startsWith('[') && !line.startsWith(QStringLiteral("lib")) &&
+            !line.startsWith(QStringLiteral("Last message"))) {
+            kept << line.left(160);
+        }
+    }
+    return kept.join('\n');
+}
+
+// The SSIM of the file's picture against the input's, frame by frame in order.
+double SsimAgainst(const QString& file, const QString& input) {
+    const auto [code, text] = Run(
+        Converter(), {"-i", file, "-i", input, "-lavfi",
+                      "[1:v][0:v]scale2ref[in][out];[out]setpts=N[a];[in]setpts=N[b];[a][b]ssim",
+                      "-f", "null", "-"});
+    const QRegularExpressionMatch all =
+        QRegularExpression(QStringLiteral("All:([0-9.]+)")).match(text);
+    return all.hasMatch() ? all.captured(1).toDouble() : -1;
+}
+
+}  // namespace
+
+// A file long enough for parts, in every kind that takes them, against the same file through
+// one converter: the same frames at the same times (none lost or doubled at a seam), the sound
+// as one converter made it, the same quality and size, a log with each part's section, and
+// nothing of the parts left.
+void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("clip");
+    for (const int format : {0, 7, 9}) {
+        QTest::newRow(job::kFormatNames[std::size_t(format)].data()) << format << "parts.avi";
+    }
+    QTest::newRow("Video to Xvid, B-frames") << -1 << "parts.mp4";
+}
+
+void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
+    QFETCH(int, format);
+    QFETCH(QString, clip);
+    if (!job::kConverterJoinsParts) {
+        QSKIP("this build's converter does not join parts");
+    }
+    const QString input =
+        clip.endsWith(QStringLiteral(".avi"))
+            ? MakeClip(clip, {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 45, "320x240")
+            : MakeClip(clip, {"-vcodec", "libx264", "-acodec", "aac"}, 45, "320x240");
+    QVERIFY(!input.isEmpty());
+    FfmpegFixture whole(1);
+    const QString one_log = whole.Convert(input, whole.Folder("one"), format);
+    const QString one = whole.form->FOutputFile;
+    QVERIFY2(!one_log.contains(QStringLiteral("Part 1 of")), qPrintable(one_log));
+    FfmpegFixture parted(3);
+    const QString folder = parted.Folder("parts");
+    const QString log = parted.Convert(input, folder, format);
+    const QString output = parted.form->FOutputFile;
+    QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log.right(1500)));
+    qsizetype at = 0;
+    for (const QString& header :
+         {QStringLiteral("Part 1 of 3: 0:00 to 0:15\n"), QStringLiteral("Part 2 of 3: 0:15 to 0:30\n"),
+          QStringLiteral("Part 3 of 3: 0:30 to 0:45\n"), QStringLiteral("Sound\n"),
+          QStringLiteral("Joining the parts\n")}) {
+        const qsizetype next = log.indexOf(header, at);
+        QVERIFY2(next >= at, qPrintable(header + " not in order in:\n" + OwnLines(log)));
+        at = next;
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QFileInfo(output).fileName()});
+
+    const Packets one_video = PacketsOf(one, "0:v");
+    const Packets video = PacketsOf(output, "0:v");
+    QVERIFY(one_video.times.size() > 1000);
+    // Each frame where one converter puts it, within a frame (containers that keep no times,
+    // as AVI, place frames by their count, which one converter starts with a hole).
+    QCOMPARE(video.timeBase, one_video.timeBase);
+    QCOMPARE(video.times.size(), one_video.times.size());
+    const QStringList base = video.timeBase.split('/');
+    QCOMPARE(base.size(), 2);
+    const double frame = base[1].toDouble() / base[0].toDouble() / 25;
+    for (qsizetype i = 0; i < video.times.size(); ++i) {
+        QVERIFY2(std::abs(video.times[i].toDouble() - one_video.times[i].toDouble()) <= frame,
+                 qPrintable(QString("frame %1 at %2, one converter's at %3")
+                                .arg(i).arg(video.times[i], one_video.times[i])));
+    }
+    const Packets one_sound = PacketsOf(one, "0:a");
+    const Packets sound = PacketsOf(output, "0:a");
+    QCOMPARE(sound.times, one_sound.times);
+    QCOMPARE(sound.sums, one_sound.sums);
+
+    const double one_ssim = SsimAgainst(one, input);
+    const double ssim = SsimAgainst(output, input);
+    QVERIFY2(one_ssim > 0.5 && std::abs(ssim - one_ssim) <= 0.002,
+             qPrintable(QString("SSIM %1, one converter's %2").arg(ssim).arg(one_ssim)));
+    const double size = double(QFileInfo(output).size());
+    const double one_size = double(QFileInfo(one).size());
+    QVERIFY2(std::abs(size - one_size) <= 0.05 * one_size,
+             qPrintable(QString("%1 bytes, one converter's %2").arg(size).arg(one_size)));
+    const auto [code, errors] = Run(Converter(), {"-v", "error", "-i", output, "-f", "null", "-"});
+    QCOMPARE(code, 0);
+    QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));
 }
 
 QTEST_MAIN(FfmpegTest)

@@ -20,3 +20,5 @@ clip hd.avi 1 1280x720 -vcodec libxvid -acodec libmp3lame
 clip long.avi 60 640x480 -vcodec libxvid -acodec libmp3lame
 clip three.avi 4 176x144 -vcodec libxvid -acodec libmp3lame
 clip twenty.mkv 20 176x144 -vcodec libx264 -acodec aac
+clip parts.avi 45 320x240 -vcodec libxvid -acodec libmp3lame
+clip parts.mp4 45 320x240 -vcodec libx264 -acodec aac

@@ -1,0 +1,210 @@
+#include "media/PartsPlan.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace job {
+
+namespace {
+
+// The demuxers that seek by an index to a key frame at or before the time asked for. Others
+// (MPEG program and transport streams, Ogg, raw streams) seek by bytes or by bisection and may
+// land after it, which would lose the frames between.
+bool SeeksByIndex(const std::string& format) {
+    const std::string_view first = std::string_view(format).substr(0, format.find(','));
+    for (std::string_view name : {"avi", "matroska", "mov", "asf", "nut"}) {
+        if (first == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// With a full stop whatever the locale, as FFmpeg reads it.
+std::string Text(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+// "25", "30000/1001".
+std::optional<double> RateValue(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    double numerator = 0;
+    double denominator = 1;
+    const std::string_view top = text.substr(0, slash);
+    if (std::from_chars(top.data(), top.data() + top.size(), numerator).ec != std::errc()) {
+        return std::nullopt;
+    }
+    if (slash != std::string_view::npos) {
+        const std::string_view bottom = text.substr(slash + 1);
+        if (std::from_chars(bottom.data(), bottom.data() + bottom.size(), denominator).ec !=
+            std::errc()) {
+            return std::nullopt;
+        }
+    }
+    if (!(numerator > 0) || !(denominator > 0)) {
+        return std::nullopt;
+    }
+    return numerator / denominator;
+}
+
+std::ptrdiff_t Find(const std::vector<std::string>& options, std::string_view option) {
+    const auto at = std::find(options.begin(), options.end(), option);
+    return at == options.end() || at + 1 == options.end() ? -1 : at - options.begin();
+}
+
+// The plan's picture filters start by moving a late stream to zero; a part keeps the input's
+// own times instead, and only inputs whose video starts with the file are cut.
+constexpr std::string_view kFromItsFirstFrame =
+    "setpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)',";
+
+// A part's converter seeks this much before its range, so that a demuxer that lands a little
+// late still lands before it.
+constexpr double kSeekMargin = 1;
+
+}  // namespace
+
+std::optional<double> PartRange::Length(double rate) const {
+    if (!end) {
+        return std::nullopt;
+    }
+    return double(*end - first) / rate;
+}
+
+bool KindGainsFromParts(OutputKind kind) {
+    switch (kind) {
+        case OutputKind::Avi:
+        case OutputKind::Xvid:
+        case OutputKind::Ogg:
+        case OutputKind::ThreeGp:
+            return true;
+        // Their containers keep times in milliseconds and move every stream by the sound
+        // encoder's delay; a sound converted on its own has been moved already, and joined to
+        // parts that start at zero it would play that much late (46 ms for WMA, more than a
+        // frame). They stay one converter.
+        case OutputKind::Wmv:
+        case OutputKind::Rm:
+            return false;
+        default:
+            return false;
+    }
+}
+
+std::size_t PartsCount(double seconds, std::size_t width) {
+    if (!(seconds > 0)) {
+        return 1;
+    }
+    const double fit = std::floor(seconds / kShortestPart);
+    const std::size_t count = std::min<std::size_t>(width, fit < 1 ? 1 : std::size_t(fit));
+    return count < 2 ? 1 : count;
+}
+
+std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
+                                     const ConversionPlan& plan, std::size_t count) {
+    const StreamInfo* video = input.Video();
+    if (!KindGainsFromParts(kind) || !plan.refusal.empty() || !video || !input.duration ||
+        !input.start || !SeeksByIndex(input.format)) {
+        return std::nullopt;
+    }
+    count = std::min(count, PartsCount(*input.duration, count));
+    if (count < 2) {
+        return std::nullopt;
+    }
+    // An input listed as longer than FFmpeg's time jump holds a stream that starts that late,
+    // and a graph of filters of the plan's own cannot be cut.
+    if (Find(plan.options, "-dts_error_threshold") >= 0 || Find(plan.options, "-filter_complex") >= 0) {
+        return std::nullopt;
+    }
+    const std::ptrdiff_t filters = Find(plan.options, "-vf");
+    if (filters < 0 || !plan.options[filters + 1].starts_with(kFromItsFirstFrame)) {
+        return std::nullopt;
+    }
+    // The kinds that keep the input's rate (Theora) are given it as a constant one, so that
+    // each part's length is a whole number of frames.
+    std::vector<std::string> options = plan.options;
+    std::ptrdiff_t rate_at = Find(options, "-r");
+    if (rate_at < 0) {
+        if (!(video->frame_rate > 0)) {
+            return std::nullopt;
+        }
+        options.insert(options.begin() + filters + 2, {"-r", ConstantRate(video->frame_rate, 0)});
+        rate_at = filters + 2;
+    }
+    const std::optional<double> rate = RateValue(options[rate_at + 1]);
+    if (!rate) {
+        return std::nullopt;
+    }
+
+    PartsLayout layout;
+    layout.rate = *rate;
+    const std::string chain = options[filters + 1].substr(kFromItsFirstFrame.size());
+    const double start = *input.start;
+    const auto frames = (long long)std::ceil(*input.duration * *rate);
+    const long long per = (frames + (long long)count - 1) / (long long)count;
+    for (std::size_t i = 0; i < count; ++i) {
+        PartRange range;
+        range.first = (long long)i * per;
+        if (i + 1 < count) {
+            range.end = range.first + per;
+        }
+        // Each frame belongs to the part whose range holds its place, the cut half a frame
+        // before the first frame's place.
+        const double cut = (double(range.first) - 0.5) / *rate;
+        std::string trim = "trim=";
+        if (i > 0) {
+            trim += "start=" + Text(start + cut);
+        }
+        if (range.end) {
+            trim += std::string(i > 0 ? ":" : "") + "end=" + Text(start + (double(*range.end) - 0.5) / *rate);
+        }
+        std::vector<std::string> before{"-copyts"};
+        if (i > 0) {
+            before.insert(before.end(),
+                          {"-ss", Text(std::max(0.0, cut - kSeekMargin)), "-noaccurate_seek"});
+        }
+        std::vector<std::string> part = options;
+        part[filters + 1] = chain + "," + trim + ",setpts=PTS-" +
+                            Text(start + range.Start(*rate)) + "/TB";
+        part.insert(part.end(), {"-an", "-sn", "-dn"});
+        layout.ranges.push_back(range);
+        layout.before_input.push_back(std::move(before));
+        layout.options.push_back(std::move(part));
+    }
+    if (!input.Audio().empty()) {
+        layout.sound = plan.options;
+        layout.sound.insert(layout.sound.end(), {"-vn", "-sn", "-dn"});
+    }
+    return layout;
+}
+
+std::vector<std::string> JoinOptions(const ConversionPlan& plan, bool sound) {
+    std::vector<std::string> options{"-map", "0:v"};
+    if (sound) {
+        options.insert(options.end(), {"-map", "1:a"});
+    }
+    options.insert(options.end(), {"-c", "copy"});
+    if (const std::ptrdiff_t muxer = Find(plan.options, "-f"); muxer >= 0) {
+        options.insert(options.end(), {"-f", plan.options[muxer + 1]});
+    }
+    return options;
+}
+
+std::string ConcatList(const std::vector<std::string>& names, const PartsLayout& layout) {
+    std::string list = "ffconcat version 1.0\n";
+    for (std::size_t i = 0; i < names.size() && i < layout.ranges.size(); ++i) {
+        std::string quoted;
+        for (char c : names[i]) {
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        list += "file '" + quoted + "'\n";
+        if (const std::optional<double> length = layout.ranges[i].Length(layout.rate)) {
+            list += "duration " + Text(*length) + "\n";
+        }
+    }
+    return list;
+}
+
+}  // namespace job

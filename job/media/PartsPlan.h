@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "media/ConversionRules.h"
+#include "media/MediaInfo.h"
+
+// One long file converted in parts at once, where the kind's encoder keeps about one core busy:
+// each part one converter over a range of the input's frames, video only, with the plan's
+// options; the sound once, whole, by one more; then one converter joins them by stream copy.
+//
+// A part is a range of output frames [first, end) at the plan's constant rate. Its converter
+// keeps the input's own times (-copyts), seeks to a key frame before the range and decodes
+// from there, so that the plan's filters (a deinterlacer's neighbours too) see what one
+// converter sees; after them a trim keeps the frames whose times fall in the range, cut half a
+// frame before each frame's place, so that every frame of the input is in exactly one part,
+// and the part starts at its own zero. The join gives each part its exact length, so the parts
+// follow each other on the output's frame grid.
+namespace job {
+
+struct PartRange {
+    long long first = 0;            // output frames
+    std::optional<long long> end;   // none for the last part, which runs to the input's end
+    double Start(double rate) const { return double(first) / rate; }
+    std::optional<double> Length(double rate) const;
+};
+
+struct PartsLayout {
+    double rate = 0;             // output frames a second
+    std::vector<PartRange> ranges;
+    // Each part's converter: its options before the input, and after it.
+    std::vector<std::vector<std::string>> before_input;
+    std::vector<std::vector<std::string>> options;
+    std::vector<std::string> sound;  // the sound's converter's options; empty: no sound
+};
+
+// The kinds whose encoder keeps about one or two cores busy at any thread count (measured on a
+// 720p clip: MPEG-4, Xvid, Theora and H.263; MS-MPEG-4 and RealVideo too, whose containers rule
+// parts out). The H.264 kinds' encoder already spreads over every core: parts make them slower.
+bool KindGainsFromParts(OutputKind kind);
+
+// A part shorter than this gains less than the seek and the converter's start cost.
+inline constexpr double kShortestPart = 15;  // seconds
+
+// How many parts an input of this length gets at most width converters at once: one when parts
+// do not gain.
+std::size_t PartsCount(double seconds, std::size_t width);
+
+// The parts for the plan, or none when the input stays one converter: a kind that does not
+// gain, an input too short, one whose frames cannot be found by time (no index to seek by, a
+// start not known, a rate not constant, times past FFmpeg's jump limit).
+std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
+                                     const ConversionPlan& plan, std::size_t count);
+
+// The join's options after its inputs (the parts' list, then the sound when there is one).
+std::vector<std::string> JoinOptions(const ConversionPlan& plan, bool sound);
+
+// The concat list of the parts, named relative to the list's own folder, each with its exact
+// length but the last.
+std::string ConcatList(const std::vector<std::string>& names, const PartsLayout& layout);
+
+}  // namespace job

@@ -1,0 +1,247 @@
+#include "run/PartedConversion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace job {
+
+namespace {
+
+// What a part's converter last said it reached, against its range's length, within a frame
+// and a half: an input whose seek landed late, or whose times were not what its listing said,
+// misses far more.
+bool ReachedItsRange(const ConversionJob& part, double length, double frame) {
+    const std::optional<double> reached = part.Progress().Position();
+    return reached && std::abs(*reached - length) <= 1.5 * frame + 0.01;
+}
+
+}  // namespace
+
+PartedConversion::PartedConversion(PartsSetup setup, JobFactory make_job, QueueLog::Sink sink)
+    : setup_(std::move(setup)),
+      make_job_(std::move(make_job)),
+      log_(setup_.parts.size() + 2, std::move(sink)) {}
+
+PartedConversion::~PartedConversion() {
+    if (stage_ == Stage::Parts && setup_.join.request.file) {
+        setup_.join.request.file->Remove();  // nothing will write it now
+    }
+    RemoveParts();
+}
+
+std::unique_ptr<ConversionJob> PartedConversion::MakeJob(std::size_t section) {
+    std::unique_ptr<ConversionJob> job = make_job_();
+    job->ForwardLog([this, section](bool own_line, std::string_view text) {
+        log_.Add(section, {own_line, std::string(text)});
+    });
+    const std::size_t side_by_side = setup_.parts.size();
+    job->SetTickBudget(std::max<std::size_t>(4096, ConversionJob::kTickReadBudget / side_by_side),
+                       std::max<std::size_t>(64, ConversionJob::kTickLineBudget / side_by_side));
+    return job;
+}
+
+bool PartedConversion::Start(Clock::time_point now) {
+    for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
+        PartsSetup::Step& step = setup_.parts[i];
+        log_.Add(i, {true, step.header});
+        std::unique_ptr<ConversionJob> job = MakeJob(i);
+        const bool started = !failed_ && job->Start(std::move(step.request), now);
+        parts_.push_back(std::move(job));
+        if (!started && !failed_) {
+            failed_ = parts_.back().get();
+            for (std::unique_ptr<ConversionJob>& part : parts_) {
+                part->Stop();
+            }
+        }
+        if (!parts_.back()->Active()) {
+            log_.Finish(i);
+        }
+    }
+    if (failed_ && std::none_of(parts_.begin(), parts_.end(),
+                                [](const auto& part) { return part->Active(); })) {
+        PartsEnded(now);
+        return false;
+    }
+    return true;
+}
+
+ConversionJob::TickResult PartedConversion::Tick(Clock::time_point now) {
+    ConversionJob::TickResult result;
+    if (stage_ == Stage::Join) {
+        result = last_->Tick(now);
+        if (!last_->Active()) {
+            RemoveParts();
+            stage_ = Stage::Ended;
+            result.ended = true;
+        }
+        return result;
+    }
+    if (stage_ != Stage::Parts) {
+        if (last_) {
+            result.read = last_->Tick(now).read;  // what it wrote after its end
+        }
+        return result;
+    }
+    bool active = false;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        ConversionJob& part = *parts_[i];
+        if (!part.Active()) {
+            continue;
+        }
+        const ConversionJob::TickResult ticked = part.Tick(now);
+        result.read = result.read || ticked.read;
+        result.progress = result.progress || ticked.progress;
+        if (part.Active()) {
+            active = true;
+            continue;
+        }
+        log_.Finish(i);
+        if (part.Outcome() != JobOutcome::Written && !failed_) {
+            // One part's failure is the file's: the others are not waited for.
+            failed_ = &part;
+            for (std::unique_ptr<ConversionJob>& other : parts_) {
+                other->Stop();
+            }
+        }
+    }
+    // A paused file starts no converter: the join waits until it is resumed.
+    if (!active && !(paused_ && !failed_ && !stopping_)) {
+        PartsEnded(now);
+        result.ended = stage_ == Stage::Ended;
+        result.progress = true;
+    }
+    return result;
+}
+
+void PartedConversion::PartsEnded(Clock::time_point now) {
+    const std::size_t join_section = setup_.parts.size();
+    if (failed_ || stopping_) {
+        if (setup_.join.request.file) {
+            setup_.join.request.file->Remove();
+        }
+        RemoveParts();
+        log_.Finish(join_section);
+        log_.Finish(join_section + 1);
+        stage_ = Stage::Ended;
+        return;
+    }
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const std::optional<double> reaches = setup_.parts[i].reaches;
+        if (reaches && !ReachedItsRange(*parts_[i], *reaches, setup_.frame)) {
+            RemoveParts();
+            log_.Add(join_section,
+                     {true, "The parts do not meet exactly: the file is converted as one."});
+            log_.Finish(join_section);
+            whole_ = true;
+            StartLast(setup_.whole, join_section + 1, now);
+            return;
+        }
+    }
+    log_.Finish(join_section + 1);
+    StartLast(setup_.join, join_section, now);
+}
+
+bool PartedConversion::StartLast(PartsSetup::Step& step, std::size_t section,
+                                 Clock::time_point now) {
+    if (!step.header.empty()) {
+        log_.Add(section, {true, step.header});
+    }
+    last_ = MakeJob(section);
+    const bool started = last_->Start(std::move(step.request), now);
+    stage_ = started ? Stage::Join : Stage::Ended;
+    if (!started) {
+        RemoveParts();
+        log_.Finish(section);
+    }
+    return started;
+}
+
+void PartedConversion::RemoveParts() {
+    for (const std::shared_ptr<OutputFile>& file : setup_.own_files) {
+        file->Remove();
+    }
+}
+
+void PartedConversion::Stop() {
+    stopping_ = true;
+    for (std::unique_ptr<ConversionJob>& part : parts_) {
+        part->Stop();
+    }
+    if (last_) {
+        last_->Stop();
+    }
+}
+
+bool PartedConversion::Pause() {
+    bool any = false;
+    for (std::unique_ptr<ConversionJob>& part : parts_) {
+        any = part->Pause() || any;
+    }
+    if (last_) {
+        any = last_->Pause() || any;
+    }
+    paused_ = paused_ || any;
+    return any;
+}
+
+bool PartedConversion::Resume() {
+    bool any = false;
+    for (std::unique_ptr<ConversionJob>& part : parts_) {
+        any = part->Resume() || any;
+    }
+    if (last_) {
+        any = last_->Resume() || any;
+    }
+    paused_ = false;
+    return any;
+}
+
+void PartedConversion::Close() {
+    for (std::unique_ptr<ConversionJob>& part : parts_) {
+        part->Close();
+    }
+    if (last_) {
+        last_->Close();  // a finished output is left alone
+    } else if (setup_.join.request.file) {
+        setup_.join.request.file->Remove();
+    }
+    RemoveParts();
+}
+
+bool PartedConversion::Listing() const {
+    return last_ && (last_->State() == JobState::Verifying || last_->State() == JobState::Probing);
+}
+
+std::optional<double> PartedConversion::Fraction() const {
+    if (last_) {
+        const double reached = last_->Progress().Fraction().value_or(0);
+        // The whole file's conversion starts the bar again; the join finishes it.
+        return whole_ ? reached : 1 - kJoinWeight + kJoinWeight * reached;
+    }
+    double done = 0;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const ConversionJob& part = *parts_[i];
+        const double share = part.Outcome() == JobOutcome::Written
+                                 ? 1.0
+                                 : part.Progress().Fraction().value_or(0);
+        done += setup_.parts[i].weight * share;
+    }
+    return done;
+}
+
+const ConversionJob* PartedConversion::Face() const {
+    if (last_) {
+        return last_.get();
+    }
+    if (failed_) {
+        return failed_;
+    }
+    for (const std::unique_ptr<ConversionJob>& part : parts_) {
+        if (!part->Active() && part->Outcome() != JobOutcome::Written) {
+            return part.get();
+        }
+    }
+    return parts_.empty() ? nullptr : parts_.front().get();
+}
+
+}  // namespace job

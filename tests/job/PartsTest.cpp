@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../support/FakeConverterProcess.h"
+#include "Listings.h"
+#include "TempFolder.h"
+#include "base/FileChecks.h"
+#include "log/IncrementalLog.h"
+#include "media/PartsPlan.h"
+#include "run/PartsStart.h"
+#include "run/Run.h"
+
+namespace {
+
+using job::JobOutcome;
+using job::OutputKind;
+
+// A listing of an Xvid AVI of the given length, 25 frames a second, with sound.
+std::string XvidListing(const std::string& duration, const std::string& format = "avi",
+                        bool sound = true) {
+    std::string listing = "Input #0, " + format + ", from 'in.avi':\n  Duration: " + duration +
+                          ", start: 0.000000, bitrate: 341 kb/s\n"
+                          "  Stream #0:0: Video: mpeg4 (Simple Profile) (xvid / 0x64697678), "
+                          "yuv420p, 320x240 [SAR 1:1 DAR 4:3], 241 kb/s, 25 fps, 25 tbr, 25 tbn\n";
+    if (sound) {
+        listing += "  Stream #0:1: Audio: mp3 (U[0][0][0] / 0x0055), 44100 Hz, mono, fltp, 64 kb/s\n";
+    }
+    return listing + "At least one output file must be specified\n";
+}
+
+std::optional<job::PartsLayout> Layout(OutputKind kind, const std::string& listing,
+                                       std::size_t width = 3) {
+    const job::MediaInfo input = job::ParseMediaListing(listing);
+    return job::PlanParts(kind, input, job::PlanConversion(kind, input), width);
+}
+
+std::string Joined(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const std::string& argument : arguments) {
+        text += argument + " ";
+    }
+    return text;
+}
+
+// Which inputs are cut, and how: each part a range of frames on the output's grid, cut half a
+// frame before each range, from a seek a little before it.
+TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
+    const std::optional<job::PartsLayout> layout =
+        Layout(OutputKind::Avi, XvidListing("00:00:45.00"));
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->ranges.size(), 3u);
+    EXPECT_EQ(layout->rate, 25);
+    EXPECT_EQ(layout->ranges[1].first, 375);
+    EXPECT_EQ(layout->ranges[1].end, 750);
+    EXPECT_FALSE(layout->ranges[2].end);
+    EXPECT_EQ(Joined(layout->before_input[0]), "-copyts ");
+    EXPECT_EQ(Joined(layout->before_input[1]), "-copyts -ss 13.98 -noaccurate_seek ");
+    const std::string middle = Joined(layout->options[1]);
+    EXPECT_NE(middle.find("-vf format=yuv420p,trim=start=14.98:end=29.98,setpts=PTS-15/TB "),
+              std::string::npos)
+        << middle;
+    EXPECT_NE(middle.find("-r 25 "), std::string::npos) << middle;
+    EXPECT_TRUE(middle.ends_with("-an -sn -dn ")) << middle;
+    EXPECT_NE(Joined(layout->options[0]).find("trim=end=14.98,setpts=PTS-0/TB"), std::string::npos);
+    EXPECT_NE(Joined(layout->options[2]).find("trim=start=29.98,setpts=PTS-30/TB"),
+              std::string::npos);
+    EXPECT_TRUE(Joined(layout->sound).ends_with("-vn -sn -dn ")) << Joined(layout->sound);
+
+    EXPECT_EQ(job::ConcatList({".p-1.avi", "it's.avi", ".p-3.avi"}, *layout),
+              "ffconcat version 1.0\nfile '.p-1.avi'\nduration 15\nfile 'it'\\''s.avi'\n"
+              "duration 15\nfile '.p-3.avi'\n");
+}
+
+TEST(PartsPlan, WhatStaysOneConverter) {
+    const std::string long_avi = XvidListing("00:10:00.00");
+    struct Case {
+        const char* what;
+        OutputKind kind;
+        std::string listing;
+        std::size_t width;
+        std::size_t parts;  // 0: one converter
+    } cases[] = {
+        {"AVI, ten minutes", OutputKind::Avi, long_avi, 8, 8},
+        {"Xvid", OutputKind::Xvid, long_avi, 8, 8},
+        {"Theora, given a constant rate", OutputKind::Ogg, long_avi, 4, 4},
+        {"H.263", OutputKind::ThreeGp, long_avi, 2, 2},
+        {"a width of one", OutputKind::Avi, long_avi, 1, 0},
+        {"H.264 spreads over the cores itself", OutputKind::Mp4, long_avi, 8, 0},
+        {"MKV", OutputKind::Mkv, long_avi, 8, 0},
+        {"WMV moves its sound", OutputKind::Wmv, long_avi, 8, 0},
+        {"RM moves its sound", OutputKind::Rm, long_avi, 8, 0},
+        {"sound only", OutputKind::Mp3, long_avi, 8, 0},
+        {"shorter than two parts", OutputKind::Avi, XvidListing("00:00:29.00"), 8, 0},
+        {"as many parts as fit", OutputKind::Avi, XvidListing("00:00:45.00"), 8, 3},
+        {"no length", OutputKind::Avi, XvidListing("N/A"), 8, 0},
+        {"a transport stream seeks by bytes", OutputKind::Avi, XvidListing("00:10:00.00", "mpegts"),
+         8, 0},
+        {"Ogg seeks by bisection", OutputKind::Avi, XvidListing("00:10:00.00", "ogg"), 8, 0},
+        {"a stream a thousand hours late", OutputKind::Avi, XvidListing("1000:00:04.04", "asf"), 8,
+         0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<job::PartsLayout> layout = Layout(c.kind, c.listing, c.width);
+        EXPECT_EQ(layout ? layout->ranges.size() : 0u, c.parts) << c.what;
+    }
+    const std::optional<job::PartsLayout> silent =
+        Layout(OutputKind::Avi, XvidListing("00:10:00.00", "avi", false));
+    ASSERT_TRUE(silent);
+    EXPECT_TRUE(silent->sound.empty());
+    // A real listing names its container and its start; three seconds are one converter.
+    const job::MediaInfo real = Listing("xvid.avi");
+    EXPECT_EQ(real.format, "avi");
+    EXPECT_EQ(real.start, 0.0);
+    EXPECT_FALSE(job::PlanParts(OutputKind::Avi, real, job::PlanConversion(OutputKind::Avi, real), 8));
+}
+
+// One file in parts through the run, every converter scripted: the processes in the order
+// they start, each a fresh state.
+struct PartsFixture {
+    TempFolder folder;
+    std::vector<std::shared_ptr<FakeConverterState>> processes;
+    job::IncrementalLog log;
+    job::Run run;
+    job::ConversionJob::Clock::time_point now{};
+    std::string output;
+
+    explicit PartsFixture(const std::string& duration = "00:00:45.00") {
+        job::ConversionRequest request;
+        request.app_folder = folder.Folder();
+        request.input = folder.Touch("in.avi", 100);
+        request.format_index = 0;  // AVI
+        request.parts_width = 3;
+        job::ChosenName name = job::ChooseOutputName(request);
+        output = name.output;
+        auto make_job = [this] {
+            return std::make_unique<job::ConversionJob>([this] {
+                processes.push_back(std::make_shared<FakeConverterState>());
+                return std::make_unique<FakeConverterProcess>(processes.back());
+            });
+        };
+        run = job::Run(request.input, job::MakeJobRequest(request, output, std::move(name.file)),
+                       make_job, [this](const job::QueueLog::Entry& entry) {
+                           entry.own_line ? log.AddLine(entry.text) : log.Clean(entry.text);
+                       });
+        EXPECT_TRUE(run.Start(now));
+        End(0, XvidListing(duration), 1);
+        Tick();
+    }
+
+    void Tick() {
+        now += std::chrono::milliseconds(100);
+        run.Tick(now);
+    }
+    // The process writes text and exits with code (running on when code is negative).
+    void End(std::size_t process, const std::string& text, int code) {
+        processes.at(process)->waiting += text;
+        if (code >= 0) {
+            processes[process]->running = false;
+            processes[process]->exit = {code, 0};
+        }
+    }
+    // What a part's converter writes into its file (through its descriptor, here by name).
+    void Write(const std::string& path) { std::ofstream(path, std::ios::binary) << "data"; }
+    std::vector<std::string> OwnFilesLeft() const {
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(job::PathFromUtf8(folder.Folder()))) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(job::kPartsPrefix)) {
+                left.push_back(name);
+            }
+        }
+        return left;
+    }
+    std::string PartPath(int number) const {
+        return folder.Folder() + std::string(job::kPartsPrefix) + "1-" +
+               std::to_string(number) + ".avi";
+    }
+    std::string Progress(const std::string& time) const {
+        return "frame=  375 fps=0.0 q=5.0 Lsize=  389kB time=" + time + " bitrate= 212kbits/s\n";
+    }
+    // Every part and the sound written as its range asks.
+    void EndParts(const std::string& first_time = "00:00:15.00") {
+        for (int part = 1; part <= 3; ++part) {
+            Write(PartPath(part));
+            End(std::size_t(part), Progress(part == 1 ? first_time : "00:00:15.00"), 0);
+        }
+        Write(folder.Folder() + std::string(job::kPartsPrefix) + "1-sound.avi");
+        End(4, Progress("00:00:45.00"), 0);
+        Tick();
+        Tick();
+    }
+};
+
+TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
+    PartsFixture f;
+    ASSERT_TRUE(f.run.InParts());
+    ASSERT_EQ(f.processes.size(), 5u);  // the listing, three parts and the sound
+    for (std::size_t part = 1; part <= 3; ++part) {
+        EXPECT_NE(Joined(f.processes[part]->started[0].arguments).find("-copyts"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(f.OwnFilesLeft().size(), 5u);  // the list, three parts, the sound
+    f.EndParts();
+    ASSERT_EQ(f.processes.size(), 6u);
+    const std::string join = Joined(f.processes[5]->started[0].arguments);
+    EXPECT_NE(join.find("-f concat -safe 0 -i "), std::string::npos) << join;
+    EXPECT_NE(join.find("-map 0:v -map 1:a -c copy"), std::string::npos) << join;
+    f.Write(f.output);
+    f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
+    f.Tick();
+    ASSERT_EQ(f.processes.size(), 7u);  // the finished file listed
+    f.End(6, XvidListing("00:00:45.00"), 1);
+    f.Tick();
+    f.Tick();
+    EXPECT_FALSE(f.run.Running());
+    EXPECT_EQ(f.run.LatestJob()->Outcome(), JobOutcome::Written);
+    EXPECT_EQ(f.run.LastWritten(), f.output);
+    EXPECT_TRUE(f.OwnFilesLeft().empty());
+    const std::string text = f.log.Text();
+    std::size_t at = 0;
+    for (const std::string line : {"Part 1 of 3: 0:00 to 0:15", "Part 2 of 3: 0:15 to 0:30",
+                                   "Part 3 of 3: 0:30 to 0:45", "Sound", "Joining the parts",
+                                   "Output file: "}) {
+        const std::size_t next = text.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << " in\n" << text;
+        at = next;
+    }
+}
+
+// Whatever ends the file, the parts go with it; so does the output, unless it was written.
+TEST(PartedRun, EveryEndRemovesTheParts) {
+    enum class End { PartFails, StopDuringParts, CloseDuringParts, StopDuringJoin, PartShort };
+    struct Case {
+        const char* what;
+        End end;
+        JobOutcome outcome;
+        bool output_left;
+    } cases[] = {
+        {"a part fails", End::PartFails, JobOutcome::Failed, false},
+        {"Stop while the parts run", End::StopDuringParts, JobOutcome::Stopped, false},
+        {"closing while the parts run", End::CloseDuringParts, JobOutcome::None, false},
+        {"Stop while they are joined", End::StopDuringJoin, JobOutcome::Stopped, false},
+        {"a part short of its range: the whole file as one", End::PartShort, JobOutcome::Written,
+         true},
+    };
+    for (const Case& c : cases) {
+        PartsFixture f;
+        ASSERT_TRUE(f.run.InParts()) << c.what;
+        switch (c.end) {
+            case End::PartFails:
+                f.End(2, "Conversion failed!\n", 1);
+                f.Tick();
+                f.Tick();
+                break;
+            case End::StopDuringParts:
+                f.Write(f.PartPath(1));
+                f.End(1, f.Progress("00:00:15.00"), 0);  // one part already written
+                f.Tick();
+                f.run.Stop();
+                f.Tick();
+                f.Tick();
+                break;
+            case End::CloseDuringParts:
+                f.run.Close();
+                break;
+            case End::StopDuringJoin:
+                f.EndParts();
+                f.run.Stop();
+                f.Tick();
+                f.Tick();
+                break;
+            case End::PartShort: {
+                f.EndParts("00:00:09.12");
+                ASSERT_EQ(f.processes.size(), 6u) << c.what;
+                const std::string whole = Joined(f.processes[5]->started[0].arguments);
+                EXPECT_EQ(whole.find("-copyts"), std::string::npos) << whole;
+                EXPECT_NE(whole.find("in.avi"), std::string::npos) << whole;
+                EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;  // gone before it starts
+                f.Write(f.output);
+                f.End(5, "time=00:00:45.00\n", 0);
+                f.Tick();
+                f.End(6, XvidListing("00:00:45.00"), 1);
+                f.Tick();
+                f.Tick();
+                EXPECT_NE(f.log.Text().find("The parts do not meet exactly"), std::string::npos);
+                break;
+            }
+        }
+        if (c.end != End::CloseDuringParts) {
+            EXPECT_FALSE(f.run.Running()) << c.what;
+            EXPECT_EQ(f.run.LatestJob()->Outcome(), c.outcome) << c.what;
+        }
+        EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;
+        EXPECT_EQ(std::filesystem::exists(job::PathFromUtf8(f.output)), c.output_left) << c.what;
+        for (const auto& process : f.processes) {
+            EXPECT_FALSE(process->running) << c.what;
+        }
+    }
+}
+
+}  // namespace
