@@ -115,7 +115,8 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
     }
     // An input listed as longer than FFmpeg's time jump holds a stream that starts that late,
     // and a graph of filters of the plan's own cannot be cut.
-    if (Find(plan.options, "-dts_error_threshold") >= 0 || Find(plan.options, "-filter_complex") >= 0) {
+    if (Find(plan.options, "-dts_error_threshold") >= 0 ||
+        Find(plan.options, "-filter_complex") >= 0) {
         return std::nullopt;
     }
     const std::ptrdiff_t filters = Find(plan.options, "-vf");
@@ -158,7 +159,8 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
             trim += "start=" + Text(start + cut);
         }
         if (range.end) {
-            trim += std::string(i > 0 ? ":" : "") + "end=" + Text(start + (double(*range.end) - 0.5) / *rate);
+            trim += std::string(i > 0 ? ":" : "") +
+                    "end=" + Text(start + (double(*range.end) - 0.5) / *rate);
         }
         std::vector<std::string> before{"-copyts"};
         if (i > 0) {
@@ -166,8 +168,8 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
                           {"-ss", Text(std::max(0.0, cut - kSeekMargin)), "-noaccurate_seek"});
         }
         std::vector<std::string> part = options;
-        part[filters + 1] = chain + "," + trim + ",setpts=PTS-" +
-                            Text(start + range.Start(*rate)) + "/TB";
+        part[filters + 1] =
+            chain + "," + trim + ",setpts=PTS-" + Text(start + range.Start(*rate)) + "/TB";
         part.insert(part.end(), {"-an", "-sn", "-dn"});
         layout.ranges.push_back(range);
         layout.before_input.push_back(std::move(before));

@@ -22,14 +22,14 @@
 namespace job {
 
 struct PartRange {
-    long long first = 0;            // output frames
-    std::optional<long long> end;   // none for the last part, which runs to the input's end
+    long long first = 0;           // output frames
+    std::optional<long long> end;  // none for the last part, which runs to the input's end
     double Start(double rate) const { return double(first) / rate; }
     std::optional<double> Length(double rate) const;
 };
 
 struct PartsLayout {
-    double rate = 0;             // output frames a second
+    double rate = 0;  // output frames a second
     std::vector<PartRange> ranges;
     // Each part's converter: its options before the input, and after it.
     std::vector<std::vector<std::string>> before_input;

@@ -259,8 +259,8 @@ int OutputFile::Descriptor() const {
 bool OutputFile::Write(std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t written = ::pwrite(handles_->file, text.data() + done, text.size() - done,
-                                         off_t(done));
+        const ssize_t written =
+            ::pwrite(handles_->file, text.data() + done, text.size() - done, off_t(done));
         if (written < 0 && errno == EINTR) {
             continue;
         }

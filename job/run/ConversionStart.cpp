@@ -55,8 +55,7 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
     if (request.look_first) {
         job.probe = MakeProbeCommand(request.app_folder, request.input);
         // The plan shares the job's file: a file in parts is joined into it.
-        job.plan = [request, output, descriptor, own_file,
-                    shared = file](const MediaInfo& input) {
+        job.plan = [request, output, descriptor, own_file, shared = file](const MediaInfo& input) {
             const OutputKind kind = KindOfOutput(output, request.direction);
             const ConversionPlan plan = PlanConversion(kind, input);
             PlannedCommand planned;

@@ -221,9 +221,8 @@ std::optional<double> PartedConversion::Fraction() const {
     double done = 0;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const ConversionJob& part = *parts_[i];
-        const double share = part.Outcome() == JobOutcome::Written
-                                 ? 1.0
-                                 : part.Progress().Fraction().value_or(0);
+        const double share =
+            part.Outcome() == JobOutcome::Written ? 1.0 : part.Progress().Fraction().value_or(0);
         done += setup_.parts[i].weight * share;
     }
     return done;

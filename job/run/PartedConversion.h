@@ -27,10 +27,10 @@ struct PartsSetup {
         std::optional<double> reaches;  // a video part's length: what it must reach, in seconds
         double weight = 0;              // its share of the bar
     };
-    std::vector<Step> parts;  // the video parts in order, then the sound
-    Step join;                // into the reserved output
-    Step whole;               // the file as one converter
-    double frame = 0;         // one output frame, in seconds
+    std::vector<Step> parts;                             // the video parts in order, then the sound
+    Step join;                                           // into the reserved output
+    Step whole;                                          // the file as one converter
+    double frame = 0;                                    // one output frame, in seconds
     std::vector<std::shared_ptr<OutputFile>> own_files;  // the parts and their list
 };
 

@@ -142,9 +142,9 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         const double from = range.Start(layout.rate);
         const double part_length = range.Length(layout.rate).value_or(std::max(0.0, length - from));
         PartsSetup::Step step;
-        step.request.command = PartCommand(request, layout.before_input[i],
-                                           folder + own->names[i + 1], *own->files[i + 1],
-                                           layout.options[i]);
+        step.request.command =
+            PartCommand(request, layout.before_input[i], folder + own->names[i + 1],
+                        *own->files[i + 1], layout.options[i]);
         step.request.output = folder + own->names[i + 1];
         step.request.file = own->files[i + 1];
         step.request.length = part_length;
@@ -169,8 +169,8 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     }
 
     // The join reads the list by its path: the parts are named in it relative to its folder.
-    std::vector<ConverterArgument> arguments{{"-y"}, {"-f"}, {"concat"}, {"-safe"}, {"0"},
-                                             {"-i"}, {folder + own->names.front(), true}};
+    std::vector<ConverterArgument> arguments{
+        {"-y"}, {"-f"}, {"concat"}, {"-safe"}, {"0"}, {"-i"}, {folder + own->names.front(), true}};
     if (sound) {
         arguments.push_back({"-i"});
         arguments.push_back({folder + own->names.back(), true});

@@ -127,7 +127,7 @@ class Run {
     std::vector<Turn> running_;
     std::unique_ptr<ConversionJob> last_;  // the latest job to end, for its outcome and share
     const ConversionJob* latest_ = nullptr;
-    std::unique_ptr<PartedConversion> parted_;  // one file, once its parts have started
+    std::unique_ptr<PartedConversion> parted_;    // one file, once its parts have started
     std::vector<std::optional<double>> lengths_;  // each file's length, once listed
     std::vector<double> done_;                    // each file's share done
     std::size_t next_ = 0;                        // the next file to start

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <map>
 
-#include "base/Settings.h"
 #include "FormFixture.h"
+#include "base/Settings.h"
 #include "media/ConversionRules.h"
 #include "media/MediaInfo.h"
 #include "media/Progress.h"
@@ -911,7 +911,8 @@ Packets PacketsOf(const QString& file, const QString& stream) {
 QString OwnLines(const QString& log) {
     QStringList kept;
     for (const QString& line : log.split('\n')) {
-        if (!line.startsWith(' ') && !line.startsWith('[') && !line.startsWith(QStringLiteral("lib")) &&
+        if (!line.startsWith(' ') && !line.startsWith('[') &&
+            !line.startsWith(QStringLiteral("lib")) &&
             !line.startsWith(QStringLiteral("Last message"))) {
             kept << line.left(160);
         }
@@ -967,7 +968,8 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
     QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log.right(1500)));
     qsizetype at = 0;
     for (const QString& header :
-         {QStringLiteral("Part 1 of 3: 0:00 to 0:15\n"), QStringLiteral("Part 2 of 3: 0:15 to 0:30\n"),
+         {QStringLiteral("Part 1 of 3: 0:00 to 0:15\n"),
+          QStringLiteral("Part 2 of 3: 0:15 to 0:30\n"),
           QStringLiteral("Part 3 of 3: 0:30 to 0:45\n"), QStringLiteral("Sound\n"),
           QStringLiteral("Joining the parts\n")}) {
         const qsizetype next = log.indexOf(header, at);
@@ -990,7 +992,8 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
     for (qsizetype i = 0; i < video.times.size(); ++i) {
         QVERIFY2(std::abs(video.times[i].toDouble() - one_video.times[i].toDouble()) <= frame,
                  qPrintable(QString("frame %1 at %2, one converter's at %3")
-                                .arg(i).arg(video.times[i], one_video.times[i])));
+                                .arg(i)
+                                .arg(video.times[i], one_video.times[i])));
     }
     const Packets one_sound = PacketsOf(one, "0:a");
     const Packets sound = PacketsOf(output, "0:a");

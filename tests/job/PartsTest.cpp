@@ -27,7 +27,8 @@ std::string XvidListing(const std::string& duration, const std::string& format =
                           "  Stream #0:0: Video: mpeg4 (Simple Profile) (xvid / 0x64697678), "
                           "yuv420p, 320x240 [SAR 1:1 DAR 4:3], 241 kb/s, 25 fps, 25 tbr, 25 tbn\n";
     if (sound) {
-        listing += "  Stream #0:1: Audio: mp3 (U[0][0][0] / 0x0055), 44100 Hz, mono, fltp, 64 kb/s\n";
+        listing +=
+            "  Stream #0:1: Audio: mp3 (U[0][0][0] / 0x0055), 44100 Hz, mono, fltp, 64 kb/s\n";
     }
     return listing + "At least one output file must be specified\n";
 }
@@ -115,7 +116,8 @@ TEST(PartsPlan, WhatStaysOneConverter) {
     const job::MediaInfo real = Listing("xvid.avi");
     EXPECT_EQ(real.format, "avi");
     EXPECT_EQ(real.start, 0.0);
-    EXPECT_FALSE(job::PlanParts(OutputKind::Avi, real, job::PlanConversion(OutputKind::Avi, real), 8));
+    EXPECT_FALSE(
+        job::PlanParts(OutputKind::Avi, real, job::PlanConversion(OutputKind::Avi, real), 8));
 }
 
 // One file in parts through the run, every converter scripted: the processes in the order
@@ -167,7 +169,8 @@ struct PartsFixture {
     void Write(const std::string& path) { std::ofstream(path, std::ios::binary) << "data"; }
     std::vector<std::string> OwnFilesLeft() const {
         std::vector<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(job::PathFromUtf8(folder.Folder()))) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(job::PathFromUtf8(folder.Folder()))) {
             const std::string name = entry.path().filename().string();
             if (name.starts_with(job::kPartsPrefix)) {
                 left.push_back(name);
@@ -176,8 +179,8 @@ struct PartsFixture {
         return left;
     }
     std::string PartPath(int number) const {
-        return folder.Folder() + std::string(job::kPartsPrefix) + "1-" +
-               std::to_string(number) + ".avi";
+        return folder.Folder() + std::string(job::kPartsPrefix) + "1-" + std::to_string(number) +
+               ".avi";
     }
     std::string Progress(const std::string& time) const {
         return "frame=  375 fps=0.0 q=5.0 Lsize=  389kB time=" + time + " bitrate= 212kbits/s\n";
@@ -222,9 +225,9 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
     EXPECT_TRUE(f.OwnFilesLeft().empty());
     const std::string text = f.log.Text();
     std::size_t at = 0;
-    for (const std::string line : {"Part 1 of 3: 0:00 to 0:15", "Part 2 of 3: 0:15 to 0:30",
-                                   "Part 3 of 3: 0:30 to 0:45", "Sound", "Joining the parts",
-                                   "Output file: "}) {
+    for (const std::string line :
+         {"Part 1 of 3: 0:00 to 0:15", "Part 2 of 3: 0:15 to 0:30", "Part 3 of 3: 0:30 to 0:45",
+          "Sound", "Joining the parts", "Output file: "}) {
         const std::size_t next = text.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << " in\n" << text;
         at = next;
