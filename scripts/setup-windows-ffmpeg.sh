@@ -46,6 +46,8 @@ encoders+=,flac,wrapped_avframe
 encoders+=,subrip,srt,ass,ssa,movtext
 # (configure calls the 3GP muxers tgp and tg2)
 muxers=avi,mov,mp4,rm,mp3,asf,ipod,ogg,oga,wav,tgp,tg2,matroska,psp,null
+# The end-to-end test compares a file made in parts with one made whole, frame by frame.
+muxers+=,framecrc
 video_decoders=h264,hevc,mpeg1video,mpeg2video,mpeg4,msmpeg4v1,msmpeg4v2,msmpeg4v3,wmv1,wmv2
 video_decoders+=,wmv3,wmv3image,vc1,vc1image,vp3,vp5,vp6,vp6a,vp6f,vp8,vp9,av1,rv10,rv20
 video_decoders+=,rv30,rv40,flv,h261,h263,h263i,h263p,theora,mjpeg,mjpegb,dvvideo,prores
@@ -64,6 +66,8 @@ demuxers=avi,mov,matroska,asf,rm,flv,mpegps,mpegts,mpegvideo,ogg,mp3,wav,aac,ac3
 demuxers+=,dtshd,flac,amr,amrnb,amrwb,h261,h263,h264,hevc,m4v,mjpeg,dv,vc1,ivf,obu,nut,swf
 demuxers+=,aiff,au,truehd,mlp,w64,caf,yuv4mpegpipe,avs,wtv,xwma,ape,wv,tak,mpc,mpc8,tta
 demuxers+=,rawvideo
+# A long file's parts are joined by the concat demuxer.
+demuxers+=,concat
 parsers=h261,h263,h264,hevc,mpeg4video,mpegvideo,vc1,vp3,vp8,vp9,av1,mjpeg,aac
 parsers+=,aac_latm,mpegaudio,ac3,dca,flac,vorbis,opus,amr,cook,mlp,rv30,rv40,tak,dvd_nav
 bsfs=aac_adtstoasc,h264_mp4toannexb,hevc_mp4toannexb,mpeg4_unpack_bframes,vp9_superframe
@@ -75,6 +79,8 @@ filters+=,trim,atrim,setpts,asetpts,transpose,hflip,vflip,pad,crop,setsar,setdar
 filters+=,acopy,split,asplit,yadif,rotate,amix,pan,volume,apad,asetnsamples,settb,asettb
 # The PSP's silent track where the input has no sound.
 filters+=,anullsrc
+# What the end-to-end test measures a file made in parts by.
+filters+=,ssim,scale2ref
 ffmpeg_options=(--enable-gpl --enable-version3 --enable-shared --disable-static
     --disable-autodetect --enable-w32threads --disable-everything --disable-programs
     --enable-ffmpeg --disable-doc --disable-network --disable-postproc --disable-debug

@@ -61,6 +61,36 @@ std::ptrdiff_t Find(const std::vector<std::string>& options, std::string_view op
 constexpr std::string_view kFromItsFirstFrame =
     "setpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)',";
 
+// WMV's container keeps times in milliseconds, and its muxer moves every stream by the sound
+// encoder's delay (46 ms for WMA). A sound converted on its own would be moved
+// already, and joined to parts that start at zero it would play that much late: the join
+// converts the sound itself, from the input, as one converter does.
+bool JoinConvertsSound(OutputKind kind) {
+    return kind == OutputKind::Wmv;
+}
+
+// The join's options for a sound it converts from its second input: the plan's, without the
+// picture's (its parts are copied), each stream of the input named as the second input's.
+std::vector<std::string> SoundFromSecondInput(const std::vector<std::string>& options,
+                                              int video_index) {
+    std::vector<std::string> sound;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const std::string& option = options[i];
+        const bool has_value = i + 1 < options.size();
+        if (has_value && (option == "-vf" || option == "-r")) {
+            ++i;
+        } else if (has_value && option == "-map") {
+            if (options[i + 1] != "0:" + std::to_string(video_index)) {
+                sound.insert(sound.end(), {"-map", "1" + options[i + 1].substr(1)});
+            }
+            ++i;
+        } else {
+            sound.push_back(option);
+        }
+    }
+    return sound;
+}
+
 // A part's converter seeks this much before its range, so that a demuxer that lands a little
 // late still lands before it.
 constexpr double kSeekMargin = 1;
@@ -80,12 +110,11 @@ bool KindGainsFromParts(OutputKind kind) {
         case OutputKind::Xvid:
         case OutputKind::Ogg:
         case OutputKind::ThreeGp:
-            return true;
-        // Their containers keep times in milliseconds and move every stream by the sound
-        // encoder's delay; a sound converted on its own has been moved already, and joined to
-        // parts that start at zero it would play that much late (46 ms for WMA, more than a
-        // frame). They stay one converter.
         case OutputKind::Wmv:
+            return true;
+        // The RM demuxer hands RealVideo's frames on rewrapped, so that copied into RM again
+        // they no longer decode, and no other container FFmpeg writes takes them: the parts
+        // could not be joined by stream copy.
         case OutputKind::Rm:
             return false;
         default:
@@ -175,23 +204,27 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
         layout.before_input.push_back(std::move(before));
         layout.options.push_back(std::move(part));
     }
-    if (!input.Audio().empty()) {
-        layout.sound = plan.options;
-        layout.sound.insert(layout.sound.end(), {"-vn", "-sn", "-dn"});
+    // The join copies the parts, at the rate they were made at.
+    layout.join = {"-map", "0:v"};
+    const bool sound = !input.Audio().empty();
+    if (sound && JoinConvertsSound(kind)) {
+        layout.join_reads_input = true;
+        const std::vector<std::string> own = SoundFromSecondInput(plan.options, video->index);
+        layout.join.insert(layout.join.end(), own.begin(), own.end());
+        layout.join.insert(layout.join.end(), {"-c:v", "copy"});
+    } else {
+        if (sound) {
+            layout.sound = plan.options;
+            layout.sound.insert(layout.sound.end(), {"-vn", "-sn", "-dn"});
+            layout.join.insert(layout.join.end(), {"-map", "1:a"});
+        }
+        layout.join.insert(layout.join.end(), {"-c", "copy"});
+        if (const std::ptrdiff_t muxer = Find(plan.options, "-f"); muxer >= 0) {
+            layout.join.insert(layout.join.end(), {"-f", plan.options[muxer + 1]});
+        }
     }
+    layout.join.insert(layout.join.end(), {"-r", options[rate_at + 1]});
     return layout;
-}
-
-std::vector<std::string> JoinOptions(const ConversionPlan& plan, bool sound) {
-    std::vector<std::string> options{"-map", "0:v"};
-    if (sound) {
-        options.insert(options.end(), {"-map", "1:a"});
-    }
-    options.insert(options.end(), {"-c", "copy"});
-    if (const std::ptrdiff_t muxer = Find(plan.options, "-f"); muxer >= 0) {
-        options.insert(options.end(), {"-f", plan.options[muxer + 1]});
-    }
-    return options;
 }
 
 std::string ConcatList(const std::vector<std::string>& names, const PartsLayout& layout) {

@@ -34,12 +34,16 @@ struct PartsLayout {
     // Each part's converter: its options before the input, and after it.
     std::vector<std::vector<std::string>> before_input;
     std::vector<std::vector<std::string>> options;
-    std::vector<std::string> sound;  // the sound's converter's options; empty: no sound
+    std::vector<std::string> sound;  // the sound's converter's options; empty: none of its own
+    // The join's options after its inputs: the parts' list, then the sound's file, or the
+    // input itself where the join converts the sound (join_reads_input).
+    std::vector<std::string> join;
+    bool join_reads_input = false;
 };
 
 // The kinds whose encoder keeps about one or two cores busy at any thread count (measured on a
-// 720p clip: MPEG-4, Xvid, Theora and H.263; MS-MPEG-4 and RealVideo too, whose containers rule
-// parts out). The H.264 kinds' encoder already spreads over every core: parts make them slower.
+// 720p clip: MPEG-4, Xvid, Theora, H.263 and MS-MPEG-4; RealVideo too, whose frames cannot be
+// joined). The H.264 kinds' encoder already spreads over every core: parts make them slower.
 bool KindGainsFromParts(OutputKind kind);
 
 // A part shorter than this gains less than the seek and the converter's start cost.
@@ -54,9 +58,6 @@ std::size_t PartsCount(double seconds, std::size_t width);
 // start not known, a rate not constant, times past FFmpeg's jump limit).
 std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
                                      const ConversionPlan& plan, std::size_t count);
-
-// The join's options after its inputs (the parts' list, then the sound when there is one).
-std::vector<std::string> JoinOptions(const ConversionPlan& plan, bool sound);
 
 // The concat list of the parts, named relative to the list's own folder, each with its exact
 // length but the last.

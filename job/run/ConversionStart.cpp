@@ -70,7 +70,7 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
                 if (const std::optional<PartsLayout> layout =
                         PlanParts(kind, input, plan, request.parts_width)) {
                     planned.parts =
-                        MakePartsSetup(request, output, shared, input, plan, *layout, planned);
+                        MakePartsSetup(request, output, shared, input, *layout, planned);
                 }
             }
             return planned;

@@ -109,8 +109,8 @@ ConverterCommand PartCommand(const ConversionRequest& request,
 std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            const std::string& output,
                                            const std::shared_ptr<OutputFile>& file,
-                                           const MediaInfo& input, const ConversionPlan& plan,
-                                           const PartsLayout& layout, PlannedCommand whole) {
+                                           const MediaInfo& input, const PartsLayout& layout,
+                                           PlannedCommand whole) {
     const std::string folder = FolderPart(output);
     const bool sound = !layout.sound.empty();
     if (!file || !RoomForParts(request.input, folder)) {
@@ -171,11 +171,17 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     // The join reads the list by its path: the parts are named in it relative to its folder.
     std::vector<ConverterArgument> arguments{
         {"-y"}, {"-f"}, {"concat"}, {"-safe"}, {"0"}, {"-i"}, {folder + own->names.front(), true}};
-    if (sound) {
+    if (layout.join_reads_input) {
+        for (const std::string& option : InputOptions(request.input)) {
+            arguments.push_back({option});
+        }
+        arguments.push_back({"-i"});
+        arguments.push_back({request.input, true});
+    } else if (sound) {
         arguments.push_back({"-i"});
         arguments.push_back({folder + own->names.back(), true});
     }
-    const std::vector<ConverterArgument> join = Options(JoinOptions(plan, sound));
+    const std::vector<ConverterArgument> join = Options(layout.join);
     arguments.insert(arguments.end(), join.begin(), join.end());
     arguments.push_back({output, true});
     setup->join.request.command = MakeConverterCommandFrom(request.app_folder, arguments);

@@ -20,8 +20,8 @@ namespace job {
 std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            const std::string& output,
                                            const std::shared_ptr<OutputFile>& file,
-                                           const MediaInfo& input, const ConversionPlan& plan,
-                                           const PartsLayout& layout, PlannedCommand whole);
+                                           const MediaInfo& input, const PartsLayout& layout,
+                                           PlannedCommand whole);
 
 // The parts' names start with this, beside the output.
 inline constexpr std::string_view kPartsPrefix = ".quarvel-parts-";

@@ -940,7 +940,7 @@ double SsimAgainst(const QString& file, const QString& input) {
 void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("clip");
-    for (const int format : {0, 7, 9}) {
+    for (const int format : {0, 7, 9, 12}) {
         QTest::newRow(job::kFormatNames[std::size_t(format)].data()) << format << "parts.avi";
     }
     QTest::newRow("Video to Xvid, B-frames") << -1 << "parts.mp4";
@@ -966,12 +966,17 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
     const QString log = parted.Convert(input, folder, format);
     const QString output = parted.form->FOutputFile;
     QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log.right(1500)));
+    // WMV's join converts the sound itself; the others' sound is a section of its own.
+    const bool joinConvertsSound = format == 12;
+    QStringList headers{QStringLiteral("Part 1 of 3: 0:00 to 0:15\n"),
+                        QStringLiteral("Part 2 of 3: 0:15 to 0:30\n"),
+                        QStringLiteral("Part 3 of 3: 0:30 to 0:45\n")};
+    if (!joinConvertsSound) {
+        headers << QStringLiteral("Sound\n");
+    }
+    headers << QStringLiteral("Joining the parts\n");
     qsizetype at = 0;
-    for (const QString& header :
-         {QStringLiteral("Part 1 of 3: 0:00 to 0:15\n"),
-          QStringLiteral("Part 2 of 3: 0:15 to 0:30\n"),
-          QStringLiteral("Part 3 of 3: 0:30 to 0:45\n"), QStringLiteral("Sound\n"),
-          QStringLiteral("Joining the parts\n")}) {
+    for (const QString& header : headers) {
         const qsizetype next = log.indexOf(header, at);
         QVERIFY2(next >= at, qPrintable(header + " not in order in:\n" + OwnLines(log)));
         at = next;

@@ -70,6 +70,18 @@ TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
     EXPECT_NE(Joined(layout->options[2]).find("trim=start=29.98,setpts=PTS-30/TB"),
               std::string::npos);
     EXPECT_TRUE(Joined(layout->sound).ends_with("-vn -sn -dn ")) << Joined(layout->sound);
+    EXPECT_EQ(Joined(layout->join), "-map 0:v -map 1:a -c copy -r 25 ");
+    EXPECT_FALSE(layout->join_reads_input);
+
+    // WMV's muxer moves every stream by the sound encoder's delay: the join converts
+    // the sound from the input itself, as one converter does.
+    const std::optional<job::PartsLayout> wmv = Layout(OutputKind::Wmv, XvidListing("00:00:45.00"));
+    ASSERT_TRUE(wmv);
+    EXPECT_TRUE(wmv->sound.empty());
+    EXPECT_TRUE(wmv->join_reads_input);
+    EXPECT_EQ(Joined(wmv->join),
+              "-map 0:v -map 1:1 -filter:a:0 asetpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)' "
+              "-q:v 6 -g 250 -c:v copy -r 25 ");
 
     EXPECT_EQ(job::ConcatList({".p-1.avi", "it's.avi", ".p-3.avi"}, *layout),
               "ffconcat version 1.0\nfile '.p-1.avi'\nduration 15\nfile 'it'\\''s.avi'\n"
@@ -92,8 +104,8 @@ TEST(PartsPlan, WhatStaysOneConverter) {
         {"a width of one", OutputKind::Avi, long_avi, 1, 0},
         {"H.264 spreads over the cores itself", OutputKind::Mp4, long_avi, 8, 0},
         {"MKV", OutputKind::Mkv, long_avi, 8, 0},
-        {"WMV moves its sound", OutputKind::Wmv, long_avi, 8, 0},
-        {"RM moves its sound", OutputKind::Rm, long_avi, 8, 0},
+        {"WMV", OutputKind::Wmv, long_avi, 8, 8},
+        {"RealVideo cannot be joined", OutputKind::Rm, long_avi, 8, 0},
         {"sound only", OutputKind::Mp3, long_avi, 8, 0},
         {"shorter than two parts", OutputKind::Avi, XvidListing("00:00:29.00"), 8, 0},
         {"as many parts as fit", OutputKind::Avi, XvidListing("00:00:45.00"), 8, 3},

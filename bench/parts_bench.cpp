@@ -1,0 +1,232 @@
+// One long file in parts: a 2-minute 720p clip with sound (FFmpeg's testsrc2 with grain) in
+// every kind that takes parts, through the window as one converter and in parts, against the
+// ceiling: the very part commands the window runs, all at once, then the join, by this program
+// with no window, reading their pipes as a shell would. Run by hand, not by the tests:
+//   cmake --build build --target parts_bench && QT_QPA_PLATFORM=offscreen build/bench/parts_bench
+//   [ROUNDS [KIND]]      (KIND: one of the kinds below, alone)
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "SilentDesktop.h"
+#include "XvidUnit.h"
+#include "media/MediaInfo.h"
+#include "output/OutputNaming.h"
+#include "process/PipeProcess.h"
+#include "run/ConversionStart.h"
+#include "run/PartedConversion.h"
+#include "run/QueueWidth.h"
+
+namespace {
+
+const QString kFfmpeg = QStringLiteral(QUARVEL_FFMPEG);
+constexpr int kSeconds = 120;
+
+double Seconds(const timeval& time) {
+    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+}
+
+double ChildrenCpu() {
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    return Seconds(children.ru_utime) + Seconds(children.ru_stime);
+}
+
+struct Run {
+    double wall = 0;
+    double cpu = 0;  // of the converters
+};
+
+template <typename Work>
+Run Measured(Work work) {
+    const double before = ChildrenCpu();
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return {clock.elapsed() / 1000.0, ChildrenCpu() - before};
+}
+
+// The clip through the window, with at most parts_width parts (1: one converter).
+Run ThroughTheWindow(const QString& clip, const QString& folder, int format,
+                     std::size_t parts_width, bool& in_parts) {
+    TXvidFormServices services;
+    services.desktop = std::make_unique<SilentDesktop>();
+    services.makeProcess = [] { return std::make_unique<job::PipeProcess>(); };
+    services.executablePath = QStringLiteral(QUARVEL_PROGRAM_DIR "/quarvel");
+    services.partsWidth = parts_width;
+    TXvidForm form(std::move(services));
+    form.RadioButton1->setChecked(format >= 0);
+    form.RadioButton2->setChecked(format < 0);
+    form.OpenEdit->setText(clip);
+    form.OutputEdit->setText(folder);
+    if (format >= 0) {
+        form.FormatButtons->button(format)->setChecked(true);
+    }
+    const Run run = Measured([&form] {
+        QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+        if (!QTest::qWaitFor([&form] { return form.ConvertButton->isEnabled(); }, 3600000)) {
+            std::fprintf(stderr, "timed out\n");
+        }
+    });
+    const QString log = form.LogMemo->toPlainText();
+    in_parts = log.contains(QStringLiteral("\nJoining the parts\n")) ||
+               log.startsWith(QStringLiteral("Part 1 of"));
+    if (!log.contains(QStringLiteral("Output file: "))) {
+        std::fprintf(stderr, "not written (kind %d):\n%s\n", format, qPrintable(log.right(600)));
+    }
+    return run;
+}
+
+// Runs the commands at once and reads their pipes until all have ended, as a shell would.
+void AllAtOnce(const std::vector<job::ConverterCommand>& commands) {
+    std::vector<std::unique_ptr<job::PipeProcess>> running;
+    for (const job::ConverterCommand& command : commands) {
+        running.push_back(std::make_unique<job::PipeProcess>());
+        if (!running.back()->Start(command)) {
+            std::fprintf(stderr, "could not start %s\n", command.program.c_str());
+        }
+    }
+    for (bool any = true; any;) {
+        any = false;
+        for (const std::unique_ptr<job::PipeProcess>& process : running) {
+            while (process->BytesWaiting() > 0) {
+                process->Read(64 * 1024);
+            }
+            if (!process->Exit()) {
+                any = true;
+            } else if (!process->Exit()->Succeeded()) {
+                std::fprintf(stderr, "a converter failed\n");
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// The ceiling: the window's part commands (made by the same code, for the same listing) all
+// at once, then its join.
+Run Ceiling(const QString& clip, const QString& folder, int format, std::size_t width) {
+    job::ConversionRequest request;
+    request.app_folder = QUARVEL_PROGRAM_DIR "/";
+    request.direction = format >= 0 ? job::Direction::XvidToVideo : job::Direction::VideoToXvid;
+    request.format_index = format;
+    request.input = clip.toStdString();
+    request.output_folder = folder.toStdString();
+    request.parts_width = width;
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(kFfmpeg, {"-hide_banner", "-i", clip});
+    probe.waitForFinished(-1);
+    job::ChosenName name = job::ChooseOutputName(request);
+    const job::JobRequest job = job::MakeJobRequest(request, name.output, name.file);
+    const job::PlannedCommand planned =
+        job.plan(job::ParseMediaListing(probe.readAll().toStdString()));
+    if (!planned.parts) {
+        std::fprintf(stderr, "no parts for kind %d\n", format);
+        return {};
+    }
+    std::vector<job::ConverterCommand> parts;
+    for (const job::PartsSetup::Step& step : planned.parts->parts) {
+        parts.push_back(step.request.command);
+    }
+    const Run run = Measured([&] {
+        AllAtOnce(parts);
+        AllAtOnce({planned.parts->join.request.command});
+    });
+    for (const std::shared_ptr<job::OutputFile>& file : planned.parts->own_files) {
+        file->Remove();
+    }
+    name.file->Remove();
+    return run;
+}
+
+QString Made(const QStringList& arguments) {
+    QProcess make;
+    make.start(kFfmpeg, arguments);
+    make.waitForFinished(-1);
+    return make.exitCode() == 0 ? arguments.back() : QString();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    QTemporaryDir work;
+    const QString length = QString::number(kSeconds);
+    const QString avi =
+        Made({"-v", "error", "-y", "-f", "lavfi", "-i",
+              "testsrc2=size=1280x720:rate=25:duration=" + length + ",noise=alls=7:allf=t", "-f",
+              "lavfi", "-i", "sine=frequency=440:duration=" + length, "-vcodec", "libxvid", "-q:v",
+              "4", "-acodec", "libmp3lame", work.filePath("clip.avi")});
+    const QString mp4 =
+        Made({"-v", "error", "-y", "-i", avi, "-vcodec", "libx264", "-preset", "veryfast", "-crf",
+              "20", "-acodec", "aac", work.filePath("clip.mp4")});
+    const job::MachineSize machine = job::ThisMachine();
+    std::printf("a %d s 720p clip with sound; %u cores; %d round(s)\n", kSeconds, machine.cores,
+                rounds);
+    // "one": the window with parts off; "parts": the window; "ceiling": the same part commands
+    // and join with no window; "of it": the ceiling's time over the window's; "busy": the cores
+    // the converters kept busy, one converter and in parts.
+    std::printf("%-13s %3s %8s %8s %8s %8s %7s %11s\n", "kind", "K", "one", "parts", "ceiling",
+                "speed-up", "of it", "busy 1/K");
+    const std::pair<const char*, int> kinds[] = {
+        {"AVI", 0}, {"Video to Xvid", -1}, {"OGG", 7}, {"3GP", 9}, {"WMV", 12}};
+    for (const auto& [name, format] : kinds) {
+        if (argc > 2 && QString::fromLatin1(name) != QString::fromLocal8Bit(argv[2])) {
+            continue;
+        }
+        const QString clip = format >= 0 ? avi : mp4;
+        const std::string suffix = format >= 0
+                                       ? std::string(job::kOutputSuffixes[std::size_t(format)])
+                                       : std::string(job::kXvidSuffix);
+        const std::size_t width = job::QueueWidth(
+            machine,
+            job::KindOfOutput("x" + suffix, format >= 0 ? job::Direction::XvidToVideo
+                                                        : job::Direction::VideoToXvid),
+            job::kWidestQueue);
+        const QString out = work.filePath("out");
+        const auto fresh = [&out] {
+            QDir(out).removeRecursively();
+            QDir().mkpath(out);
+        };
+        double one = 0, parts = 0, ceiling = 0, one_cpu = 0, parts_cpu = 0;
+        bool in_parts = true;
+        for (int round = 0; round < rounds; ++round) {
+            bool whole = false;
+            fresh();
+            const Run a = ThroughTheWindow(clip, out, format, 1, whole);
+            fresh();
+            bool split = false;
+            const Run b = ThroughTheWindow(clip, out, format, 0, split);
+            in_parts = in_parts && split && !whole;
+            fresh();
+            const Run c = Ceiling(clip, out, format, width);
+            one += a.wall;
+            one_cpu += a.cpu;
+            parts += b.wall;
+            parts_cpu += b.cpu;
+            ceiling += c.wall;
+        }
+        std::printf("%-13s %3zu %7.1fs %7.1fs %7.1fs %7.2fx %6.0f%% %5.1f/%4.1f%s\n", name, width,
+                    one / rounds, parts / rounds, ceiling / rounds, one / parts,
+                    100.0 * ceiling / parts, one_cpu / one, parts_cpu / parts,
+                    in_parts ? "" : "  (not in parts!)");
+    }
+    return 0;
+}
