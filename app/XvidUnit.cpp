@@ -27,7 +27,6 @@
 #include "base/FileChecks.h"
 #include "base/LogText.h"
 #include "base/Paths.h"
-#include "base/Settings.h"
 #include "output/OutputNaming.h"
 #include "process/ConverterContract.h"
 #include "process/PipeProcess.h"
@@ -330,8 +329,7 @@ QString TXvidForm::MakeOutputFileName() {
 void TXvidForm::StartConverter() {
     job::ConversionRequest controls = RequestFromControls();
     controls.parts_width =
-        !job::kConverterJoinsParts ? 1
-        : FServices.partsWidth > 0
+        FServices.partsWidth > 0
             ? FServices.partsWidth
             : job::QueueWidth(job::ThisMachine(),
                               job::KindOfOutput(Utf8(FOutputFile), controls.direction),

@@ -9,12 +9,4 @@ namespace job {
 inline constexpr std::string_view kProductAddress = "quarvel.example";
 inline constexpr std::string_view kBuildCreditLine = "Compiled by builds@quarvel.example";
 
-// Whether the converter shipped with this build joins a long file's parts (it needs FFmpeg's
-// concat demuxer and trim filter, which the Windows converter is not built with yet).
-#ifdef _WIN32
-inline constexpr bool kConverterJoinsParts = false;
-#else
-inline constexpr bool kConverterJoinsParts = true;
-#endif
-
 }  // namespace job

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 #include "base/LogText.h"
@@ -229,6 +230,7 @@ void ReadVideo(const std::vector<std::string_view>& fields, StreamInfo& stream) 
         tbr = 0;
     }
     stream.frame_rate = fps > 0 && (tbr < fps || tbr > 1.5 * fps) ? fps : tbr;
+    stream.steady_rate = fps > 0 && tbr > 0 && std::fabs(fps - tbr) <= 0.001 * tbr;
 }
 
 void ReadAudio(const std::vector<std::string_view>& fields, StreamInfo& stream) {

@@ -30,8 +30,9 @@ struct StreamInfo {
     int height = 0;
     int sar_num = 1;  // sample (pixel) aspect ratio
     int sar_den = 1;
-    double frame_rate = 0;  // the rate its frames come at; 0 when not known
-    double rotation = 0;    // degrees, from the display matrix
+    double frame_rate = 0;     // the rate its frames come at; 0 when not known
+    bool steady_rate = false;  // its average rate is the rate its frames come at
+    double rotation = 0;       // degrees, from the display matrix
 
     // Audio
     int sample_rate = 0;

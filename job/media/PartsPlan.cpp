@@ -9,12 +9,16 @@ namespace job {
 
 namespace {
 
-// The demuxers that seek by an index to a key frame at or before the time asked for. Others
-// (MPEG program and transport streams, Ogg, raw streams) seek by bytes or by bisection and may
-// land after it, which would lose the frames between.
-bool SeeksByIndex(const std::string& format) {
+// The containers whose frames are cut cleanly by time: they seek by an index to a key frame at
+// or before the time asked for (MPEG program and transport streams, Ogg and raw streams seek by
+// bytes or by bisection and may land after it, losing the frames between), and they put the
+// video's first frame at the file's start, on the grid its rate makes. Matroska and ASF keep
+// milliseconds, and FFmpeg's own Matroska moves H.264 with B-frames by its delay (23 ms at 25
+// fps): cut on the grid from the file's start, a part would miss its first frame, and the file
+// would be converted again as one.
+bool CutsCleanly(const std::string& format) {
     const std::string_view first = std::string_view(format).substr(0, format.find(','));
-    for (std::string_view name : {"avi", "matroska", "mov", "asf", "nut"}) {
+    for (std::string_view name : {"avi", "mov"}) {
         if (first == name) {
             return true;
         }
@@ -135,7 +139,7 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
                                      const ConversionPlan& plan, std::size_t count) {
     const StreamInfo* video = input.Video();
     if (!KindGainsFromParts(kind) || !plan.refusal.empty() || !video || !input.duration ||
-        !input.start || !SeeksByIndex(input.format)) {
+        !input.start || !CutsCleanly(input.format) || !video->steady_rate) {
         return std::nullopt;
     }
     count = std::min(count, PartsCount(*input.duration, count));

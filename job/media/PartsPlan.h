@@ -54,8 +54,8 @@ inline constexpr double kShortestPart = 15;  // seconds
 std::size_t PartsCount(double seconds, std::size_t width);
 
 // The parts for the plan, or none when the input stays one converter: a kind that does not
-// gain, an input too short, one whose frames cannot be found by time (no index to seek by, a
-// start not known, a rate not constant, times past FFmpeg's jump limit).
+// gain, an input too short, one whose frames cannot be found by time (a container that does
+// not cut cleanly, a start not known, a variable rate, times past FFmpeg's jump limit).
 std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
                                      const ConversionPlan& plan, std::size_t count);
 

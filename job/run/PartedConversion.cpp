@@ -209,7 +209,18 @@ void PartedConversion::Close() {
 }
 
 bool PartedConversion::Listing() const {
-    return last_ && (last_->State() == JobState::Verifying || last_->State() == JobState::Probing);
+    // The join copies what the parts made: a short step, as a listing is. The parts are of
+    // one length: once one has ended, the others end within moments, and the join is started
+    // as soon as the last has.
+    if (stage_ == Stage::Parts) {
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            if (setup_.parts[i].video && !parts_[i]->Active()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return last_ && last_->Active() && (!whole_ || last_->State() == JobState::Verifying);
 }
 
 std::optional<double> PartedConversion::Fraction() const {

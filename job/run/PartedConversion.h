@@ -26,6 +26,7 @@ struct PartsSetup {
         std::string header;             // the first line of its section
         std::optional<double> reaches;  // a video part's length: what it must reach, in seconds
         double weight = 0;              // its share of the bar
+        bool video = true;              // a part of the picture; false for the sound
     };
     std::vector<Step> parts;                             // the video parts in order, then the sound
     Step join;                                           // into the reserved output
@@ -54,7 +55,8 @@ class PartedConversion {
     void Close();
 
     bool Active() const { return stage_ != Stage::Ended; }
-    // The join's output check is a short listing, looked at more often.
+    // The end of the parts, the join and its output check are short steps, looked at more
+    // often (as listings are).
     bool Listing() const;
     std::optional<double> Fraction() const;
     // The job whose outcome and reason are the file's: the join's (or the whole file's) once

@@ -164,6 +164,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         step.request.length = input.duration;
         step.request.report = false;
         step.header = "Sound";
+        step.video = false;
         step.weight = sound_weight;
         setup->parts.push_back(std::move(step));
     }

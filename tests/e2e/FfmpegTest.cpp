@@ -16,7 +16,6 @@
 #include <map>
 
 #include "FormFixture.h"
-#include "base/Settings.h"
 #include "media/ConversionRules.h"
 #include "media/MediaInfo.h"
 #include "media/Progress.h"
@@ -210,11 +209,15 @@ QString MakeClip(const QString& name, const QStringList& codecs, int seconds = 2
     return QFile::exists(path) ? QDir::toNativeSeparators(path) : QString();
 #else
     const QString length = QString::number(seconds);
+    // Codecs that start with "-f" bring their own sound inputs.
+    const QStringList sound =
+        codecs.value(0) == QStringLiteral("-f")
+            ? QStringList{}
+            : QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=" + length};
     const auto [code, output] =
         Run(kFfmpeg, QStringList{"-v", "error", "-f", "lavfi", "-i",
-                                 "testsrc=size=" + size + ":rate=25:duration=" + length, "-f",
-                                 "lavfi", "-i", "sine=frequency=440:duration=" + length} +
-                         codecs + QStringList{"-y", path});
+                                 "testsrc=size=" + size + ":rate=25:duration=" + length} +
+                         sound + codecs + QStringList{"-y", path});
     return code == 0 ? QDir::toNativeSeparators(path) : QString();
 #endif
 }
@@ -940,22 +943,50 @@ double SsimAgainst(const QString& file, const QString& input) {
 void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("clip");
+    // The clip's codecs, or (starting with "-f") its whole making after a 45 s picture source.
+    QTest::addColumn<QStringList>("making");
+    QTest::addColumn<bool>("inParts");  // false: it stays one converter
+    const QStringList xvid{"-vcodec", "libxvid", "-acodec", "libmp3lame"};
     for (const int format : {0, 7, 9, 12}) {
-        QTest::newRow(job::kFormatNames[std::size_t(format)].data()) << format << "parts.avi";
+        QTest::newRow(job::kFormatNames[std::size_t(format)].data())
+            << format << "parts.avi" << xvid << true;
     }
-    QTest::newRow("Video to Xvid, B-frames") << -1 << "parts.mp4";
+    QTest::newRow("Video to Xvid, B-frames")
+        << -1 << "parts.mp4" << QStringList{"-vcodec", "libx264", "-acodec", "aac"} << true;
+    const QString sine = QStringLiteral("sine=frequency=440:duration=45");
+    QTest::newRow("interlaced") << 0 << "parts-interlaced.mp4"
+                                << QStringList{"-f",           "lavfi",   "-i",      sine,
+                                               "-vcodec",      "libx264", "-flags",  "+ildct+ilme",
+                                               "-x264-params", "tff=1",   "-acodec", "aac"}
+                                << true;
+    QTest::newRow("variable frame rate")
+        << 0 << "parts-vfr.mp4" << QStringList{"-f",      "lavfi",   "-i",
+                                               sine,      "-vf",     "select='not(eq(mod(n,7),3))'",
+                                               "-vsync",  "vfr",     "-vcodec",
+                                               "libx264", "-acodec", "aac"}
+        << false;
+    QTest::newRow("odd size, 4:4:4")
+        << 0 << "parts-odd.mp4"
+        << QStringList{"-f",      "lavfi",   "-i",       sine,      "-vf",     "scale=321:243",
+                       "-vcodec", "libx264", "-pix_fmt", "yuv444p", "-acodec", "aac"}
+        << true;
+    QTest::newRow("two sound tracks, one starting late")
+        << 0 << "parts-tracks.mp4"
+        << QStringList{"-f",   "lavfi",   "-i",      sine,      "-itsoffset",
+                       "2",    "-f",      "lavfi",   "-i",      "sine=frequency=880:duration=40",
+                       "-map", "0",       "-map",    "1",       "-map",
+                       "2",    "-vcodec", "libx264", "-acodec", "aac"}
+        << true;
+    QTest::newRow("Matroska, B-frames off the grid")
+        << 0 << "parts.mkv" << QStringList{"-vcodec", "libx264", "-acodec", "aac"} << false;
 }
 
 void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
     QFETCH(int, format);
     QFETCH(QString, clip);
-    if (!job::kConverterJoinsParts) {
-        QSKIP("this build's converter does not join parts");
-    }
-    const QString input =
-        clip.endsWith(QStringLiteral(".avi"))
-            ? MakeClip(clip, {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 45, "320x240")
-            : MakeClip(clip, {"-vcodec", "libx264", "-acodec", "aac"}, 45, "320x240");
+    QFETCH(QStringList, making);
+    QFETCH(bool, inParts);
+    const QString input = MakeClip(clip, making, 45, "320x240");
     QVERIFY(!input.isEmpty());
     FfmpegFixture whole(1);
     const QString one_log = whole.Convert(input, whole.Folder("one"), format);
@@ -966,6 +997,11 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
     const QString log = parted.Convert(input, folder, format);
     const QString output = parted.form->FOutputFile;
     QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log.right(1500)));
+    if (!inParts) {
+        QVERIFY2(!log.contains(QStringLiteral("Part 1 of")), qPrintable(OwnLines(log)));
+        QCOMPARE(PacketsOf(output, "0:v").times.size(), PacketsOf(one, "0:v").times.size());
+        return;
+    }
     // WMV's join converts the sound itself; the others' sound is a section of its own.
     const bool joinConvertsSound = format == 12;
     QStringList headers{QStringLiteral("Part 1 of 3: 0:00 to 0:15\n"),
@@ -978,7 +1014,8 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
     qsizetype at = 0;
     for (const QString& header : headers) {
         const qsizetype next = log.indexOf(header, at);
-        QVERIFY2(next >= at, qPrintable(header + " not in order in:\n" + OwnLines(log)));
+        QVERIFY2(next >= at, qPrintable(header + " not in order in:\n" + OwnLines(log) +
+                                        "\nbar: " + parted.form->ProgressBar->text()));
         at = next;
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),

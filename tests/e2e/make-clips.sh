@@ -22,3 +22,21 @@ clip three.avi 4 176x144 -vcodec libxvid -acodec libmp3lame
 clip twenty.mkv 20 176x144 -vcodec libx264 -acodec aac
 clip parts.avi 45 320x240 -vcodec libxvid -acodec libmp3lame
 clip parts.mp4 45 320x240 -vcodec libx264 -acodec aac
+clip parts.mkv 45 320x240 -vcodec libx264 -acodec aac
+# With sound inputs of their own, after the picture.
+own() {
+    local name=$1
+    shift
+    [ -s "$folder/$name" ] && return 0
+    ffmpeg -v error -f lavfi -i "testsrc=size=320x240:rate=25:duration=45" "$@" \
+        -y "$folder/$name.part.${name##*.}"
+    mv "$folder/$name.part.${name##*.}" "$folder/$name"
+}
+sine=sine=frequency=440:duration=45
+own parts-interlaced.mp4 -f lavfi -i $sine -vcodec libx264 -flags +ildct+ilme \
+    -x264-params tff=1 -acodec aac
+own parts-vfr.mp4 -f lavfi -i $sine -vf "select='not(eq(mod(n,7),3))'" -vsync vfr \
+    -vcodec libx264 -acodec aac
+own parts-odd.mp4 -f lavfi -i $sine -vf scale=321:243 -vcodec libx264 -pix_fmt yuv444p -acodec aac
+own parts-tracks.mp4 -f lavfi -i $sine -itsoffset 2 -f lavfi -i sine=frequency=880:duration=40 \
+    -map 0 -map 1 -map 2 -vcodec libx264 -acodec aac

@@ -33,6 +33,12 @@ std::string XvidListing(const std::string& duration, const std::string& format =
     return listing + "At least one output file must be specified\n";
 }
 
+// The same with an average rate below the rate its frames come at.
+std::string VariableRate(std::string listing) {
+    listing.replace(listing.find("25 fps"), 6, "21.44 fps");
+    return listing;
+}
+
 std::optional<job::PartsLayout> Layout(OutputKind kind, const std::string& listing,
                                        std::size_t width = 3) {
     const job::MediaInfo input = job::ParseMediaListing(listing);
@@ -113,6 +119,10 @@ TEST(PartsPlan, WhatStaysOneConverter) {
         {"a transport stream seeks by bytes", OutputKind::Avi, XvidListing("00:10:00.00", "mpegts"),
          8, 0},
         {"Ogg seeks by bisection", OutputKind::Avi, XvidListing("00:10:00.00", "ogg"), 8, 0},
+        {"Matroska keeps milliseconds", OutputKind::Avi,
+         XvidListing("00:10:00.00", "matroska,webm"), 8, 0},
+        {"MP4", OutputKind::Avi, XvidListing("00:10:00.00", "mov,mp4,m4a,3gp,3g2,mj2"), 8, 8},
+        {"a variable rate", OutputKind::Avi, VariableRate(XvidListing("00:10:00.00")), 8, 0},
         {"a stream a thousand hours late", OutputKind::Avi, XvidListing("1000:00:04.04", "asf"), 8,
          0},
     };
