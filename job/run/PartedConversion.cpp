@@ -172,28 +172,27 @@ void PartedConversion::Stop() {
     }
 }
 
-bool PartedConversion::Pause() {
+// Asks every job of the file, the parts and the join; true when one of them changed.
+bool PartedConversion::EveryJob(bool (ConversionJob::*ask)()) {
     bool any = false;
     for (std::unique_ptr<ConversionJob>& part : parts_) {
-        any = part->Pause() || any;
+        any = ((*part).*ask)() || any;
     }
     if (last_) {
-        any = last_->Pause() || any;
+        any = ((*last_).*ask)() || any;
     }
+    return any;
+}
+
+bool PartedConversion::Pause() {
+    const bool any = EveryJob(&ConversionJob::Pause);
     paused_ = paused_ || any;
     return any;
 }
 
 bool PartedConversion::Resume() {
-    bool any = false;
-    for (std::unique_ptr<ConversionJob>& part : parts_) {
-        any = part->Resume() || any;
-    }
-    if (last_) {
-        any = last_->Resume() || any;
-    }
     paused_ = false;
-    return any;
+    return EveryJob(&ConversionJob::Resume);
 }
 
 void PartedConversion::Close() {

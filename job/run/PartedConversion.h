@@ -62,7 +62,6 @@ class PartedConversion {
     // The job whose outcome and reason are the file's: the join's (or the whole file's) once
     // it has started, the part that failed, else the first part.
     const ConversionJob* Face() const;
-    JobOutcome Outcome() const { return Face() ? Face()->Outcome() : JobOutcome::None; }
 
     static constexpr double kJoinWeight = 0.03;
 
@@ -72,6 +71,7 @@ class PartedConversion {
     void PartsEnded(Clock::time_point now);
     bool StartLast(PartsSetup::Step& step, std::size_t section, Clock::time_point now);
     void RemoveParts();
+    bool EveryJob(bool (ConversionJob::*ask)());
 
     PartsSetup setup_;
     JobFactory make_job_;
