@@ -50,6 +50,7 @@ void TXvidForm::StartQueue() {
                   inputs.size());
     OpenFolderButton->setEnabled(false);
     FRun = job::Run(inputs, request, width, MakeJobs(), LogSink());
+    FRun.ListTogether(FServices.makeProcess);
     EnterJobRunning();
     StopButton->setEnabled(true);  // also while files are refused, before any converter runs
     LockChoices(true);

@@ -365,14 +365,22 @@ void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
 
 // The input's listing takes a fraction of a tick: while it is made, the job is looked at more
 // often, so that the conversion starts when the listing is there rather than at the next tick.
+// A queue is looked at as often all along, and ticked as soon as one of its converters has
+// exited, so that the next file starts then: a queue of short clips would otherwise wait for
+// up to a tick at each file.
 void TXvidForm::LookSoonWhileListing() {
-    if (!FRun.Listing() || FListingTickPending) {
+    const bool queue = FRun.Queue().Size() > 1 && FRun.Running();
+    if ((!FRun.Listing() && !queue) || FListingTickPending) {
         return;
     }
     FListingTickPending = true;
     QTimer::singleShot(kListingPollMs, this, [this] {
         FListingTickPending = false;
-        TimerTimer();
+        if (FRun.Listing() || FRun.Due()) {
+            TimerTimer();
+        } else {
+            LookSoonWhileListing();
+        }
     });
 }
 

@@ -37,6 +37,27 @@ bool IsRegularFile(const std::string& path) {
                                 std::filesystem::file_type::regular;
 }
 
+std::optional<FileStamp> StampOf(const std::string& path) {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path at = PathFromUtf8(path);
+    std::error_code ec;
+    if (std::filesystem::status(at, ec).type() != std::filesystem::file_type::regular) {
+        return std::nullopt;
+    }
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(at, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    stamp.written = std::filesystem::last_write_time(at, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return stamp;
+}
+
 std::string InputPathFromText(std::string_view text, const FileExistsFn& exists) {
 #ifdef _WIN32
     // Windows names never end in a blank: it drops trailing blanks from a name it is given,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -40,6 +41,17 @@ bool IsOwnRegularFile(const std::string& path);
 
 // The size in bytes of the file at path; on failure ec tells why and the result is 0.
 std::uintmax_t FileSizeOf(const std::string& path, std::error_code& ec);
+
+// What a file is at one moment, to learn later whether it changed: its size and the time it
+// was last written (links followed).
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file at path; nothing for anything else, or one that cannot be read.
+std::optional<FileStamp> StampOf(const std::string& path);
 
 enum class NewFile { Created, Taken, Failed };
 

@@ -245,9 +245,8 @@ void ReadAudio(const std::vector<std::string_view>& fields, StreamInfo& stream) 
 }
 
 // "  Stream #0:1[0x2](eng): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, … (default)".
-std::optional<StreamInfo> ReadStream(std::string_view line) {
-    constexpr std::string_view kPrefix = "Stream #0:";
-    std::string_view rest = line.substr(kPrefix.size());
+std::optional<StreamInfo> ReadStream(std::string_view line, std::string_view prefix) {
+    std::string_view rest = line.substr(prefix.size());
     const std::size_t digits = rest.find_first_not_of("0123456789");
     if (digits == 0 || digits == std::string_view::npos) {
         return std::nullopt;
@@ -299,7 +298,11 @@ std::optional<double> ReadRotation(std::string_view line) {
 
 }  // namespace
 
-MediaInfo ParseMediaListing(std::string_view listing) {
+MediaInfo ParseMediaListing(std::string_view listing, int input) {
+    const std::string number = std::to_string(input);
+    const std::string header = "Input #" + number + ", ";
+    const std::string stream_prefix = "Stream #" + number + ":";
+    const std::string chapter_prefix = "Chapter #" + number + ":";
     MediaInfo info;
     std::string last_line;
     bool in_input = false;
@@ -313,11 +316,11 @@ MediaInfo ParseMediaListing(std::string_view listing) {
         if (trimmed != "At least one output file must be specified") {
             last_line = std::string(trimmed);
         }
-        if (line.starts_with("Input #0, ")) {
+        if (line.starts_with(header)) {
             in_input = true;
             info.readable = true;
             // "Input #0, avi, from 'name':": the names end at the last ", from '".
-            const std::string_view rest = line.substr(10);
+            const std::string_view rest = line.substr(header.size());
             info.format = std::string(rest.substr(0, rest.find(", from '")));
             continue;
         }
@@ -337,11 +340,11 @@ MediaInfo ParseMediaListing(std::string_view listing) {
                 info.start = Number(value.substr(at + 9));
             }
             current = nullptr;
-        } else if (trimmed.starts_with("Stream #0:")) {
-            if (std::optional<StreamInfo> stream = ReadStream(trimmed)) {
+        } else if (trimmed.starts_with(stream_prefix)) {
+            if (std::optional<StreamInfo> stream = ReadStream(trimmed, stream_prefix)) {
                 current = &(streams[stream->index] = *stream);
             }
-        } else if (trimmed.starts_with("Chapter #0:")) {
+        } else if (trimmed.starts_with(chapter_prefix)) {
             ++info.chapters;
             current = nullptr;
         } else if (current) {

@@ -40,6 +40,8 @@ struct StreamInfo {
 
     // Subtitles
     bool text_subtitle = false;  // text (SRT, ASS, timed text); bitmap otherwise
+
+    bool operator==(const StreamInfo&) const = default;
 };
 
 struct MediaInfo {
@@ -58,12 +60,14 @@ struct MediaInfo {
     // The audio a one-track kind takes: the default track, or else the first.
     const StreamInfo* MainAudio() const;
     std::vector<const StreamInfo*> Subtitles() const;
+
+    bool operator==(const MediaInfo&) const = default;
 };
 
 // Parses the listing of the first input ("Input #0"); an unreadable input gives readable false
 // and, as error, the converter's last line (such as "x.avi: Invalid data found when processing
-// input").
-MediaInfo ParseMediaListing(std::string_view listing);
+// input"). Of a listing of several files, the given one's ("Input #N", "Stream #N:…").
+MediaInfo ParseMediaListing(std::string_view listing, int input = 0);
 
 // The most of a listing the job keeps: a file with thousands of streams or chapters lists
 // far less than this, and a converter that floods is not kept in memory.

@@ -96,7 +96,7 @@ void WriteThroughDescriptor(ConverterCommand& command, const std::string& output
     command.arguments.back() = "-f";
     command.arguments.emplace_back(muxer);
     command.arguments.push_back("/proc/self/fd/" + std::to_string(kConverterOutputDescriptor));
-    command.output_descriptor = descriptor;
+    command.descriptors = {descriptor};
 }
 
 void ReadThroughDescriptor(ConverterCommand& command, int descriptor) {
@@ -104,7 +104,7 @@ void ReadThroughDescriptor(ConverterCommand& command, int descriptor) {
         return;
     }
     command.arguments.back() = "/proc/self/fd/" + std::to_string(kConverterOutputDescriptor);
-    command.output_descriptor = descriptor;
+    command.descriptors = {descriptor};
 }
 
 namespace {
@@ -267,15 +267,31 @@ ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
 }
 
 ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input) {
+    return MakeListingCommand(app_folder, {input});
+}
+
+ConverterCommand MakeListingCommand(const std::string& app_folder,
+                                    const std::vector<std::string>& inputs,
+                                    const std::vector<int>& descriptors) {
     ConverterCommand command;
     command.program = app_folder + std::string(kConverterFileName);
     command.arguments = {"-hide_banner"};
-    const std::vector<std::string> reading = InputOptions(input);
-    command.arguments.insert(command.arguments.end(), reading.begin(), reading.end());
-    command.arguments.push_back("-i");
-    command.arguments.push_back(ConverterPathArgument(input));
-    command.command_line = "\"" + command.program + "\" -hide_banner " + InputOptionsText(input) +
-                           "-i \"" + input + "\"";
+    command.command_line = "\"" + command.program + "\" -hide_banner";
+    const bool through = !descriptors.empty() && descriptors.size() == inputs.size();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& input = inputs[i];
+        const std::vector<std::string> reading = InputOptions(input);
+        command.arguments.insert(command.arguments.end(), reading.begin(), reading.end());
+        command.arguments.push_back("-i");
+        command.arguments.push_back(
+            through && descriptors[i] >= 0
+                ? "/proc/self/fd/" + std::to_string(kConverterOutputDescriptor + int(i))
+                : ConverterPathArgument(input));
+        command.command_line += " " + InputOptionsText(input) + "-i \"" + input + "\"";
+    }
+    if (through) {
+        command.descriptors = descriptors;
+    }
     return command;
 }
 

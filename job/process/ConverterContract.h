@@ -37,10 +37,13 @@ struct ConverterCommand {
     std::string program;
     std::vector<std::string> arguments;
     std::string command_line;
-    int output_descriptor = -1;  // this program's descriptor the converter writes through
+    // Files this program holds open that the converter writes or reads through, handed to it
+    // as descriptors kConverterOutputDescriptor, kConverterOutputDescriptor + 1, and so on.
+    std::vector<int> descriptors;
 };
 
-// Where a converter writing through a descriptor finds it (WriteThroughDescriptor).
+// Where a converter writing or reading through a descriptor finds the first one
+// (WriteThroughDescriptor, ReadThroughDescriptor).
 inline constexpr int kConverterOutputDescriptor = 3;
 
 // The muxer FFmpeg itself picks for an output path from its suffix; empty for none of ours.
@@ -86,6 +89,14 @@ ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
 // The converter asked what the input holds: given an input and no output, it lists the
 // input's streams and exits (with an error, since there is nothing to write).
 ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input);
+
+// The same for several files in one start: it lists each as "Input #N" in turn, and ends at
+// the first it cannot open. With descriptors (one per input, or none), each file is read
+// through the one this program holds, as ReadThroughDescriptor does; the Windows text names
+// the paths.
+ConverterCommand MakeListingCommand(const std::string& app_folder,
+                                    const std::vector<std::string>& inputs,
+                                    const std::vector<int>& descriptors = {});
 
 // The Windows command-line text: paths quoted as they are, "-vn" for a sound-only kind, the
 // kind's options (quoted where they hold more than letters, digits and ":._=-"), the Xvid

@@ -99,8 +99,15 @@ void Forget(pid_t pid) {
     ::dup2(input, STDIN_FILENO);
     ::dup2(output, STDOUT_FILENO);
     ::dup2(output, STDERR_FILENO);
-    if (command.output_descriptor >= 0) {
-        ::dup2(command.output_descriptor, kConverterOutputDescriptor);
+    // Each file first goes above every place it is handed to, so that putting one in place
+    // never closes another that is still to be moved; the copies close at the exec.
+    const int places = kConverterOutputDescriptor + int(command.descriptors.size());
+    for (std::size_t i = 0; i < command.descriptors.size(); ++i) {
+        const int descriptor = command.descriptors[i];
+        if (descriptor >= 0) {
+            const int above = ::fcntl(descriptor, F_DUPFD_CLOEXEC, places);
+            ::dup2(above, kConverterOutputDescriptor + int(i));
+        }
     }
     struct sigaction default_action {};
     default_action.sa_handler = SIG_DFL;

@@ -88,6 +88,8 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     tail_.clear();
     reason_.clear();
     verify_ = std::move(request.verify);
+    shared_check_ = request.shared_check;
+    awaiting_check_ = false;
     report_ = request.report;
     parts_.reset();
     paused_ = false;
@@ -97,6 +99,11 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     // what the output check and the report read once the finished file has been listed.
     progress_ = ProgressParser();
     const bool probing = request.probe && plan_;
+    if (probing && request.listed) {
+        input_ = std::move(request.listed);
+        outcome_ = JobOutcome::None;
+        return StartPlanned();
+    }
     if (!probing) {
         input_ = std::move(request.input);
         if (request.length) {
@@ -166,30 +173,36 @@ void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResu
     }
     input_ = ParseMediaListing(listing_);
     listing_.clear();
+    StartPlanned();
+    result.ended = state_ == JobState::Ended;
+}
+
+// The conversion planned from the input's listing, started. False when its converter could
+// not be started; a refusal and parts end the job as well.
+bool ConversionJob::StartPlanned() {
     const PlannedCommand planned = plan_(*input_);
-    result.ended = true;
     if (!planned.refusal.empty()) {
         reason_ = planned.refusal;
         RemoveOutput();
         End(JobOutcome::Refused);
-        return;
+        return true;
     }
     if (planned.parts) {
         // The reserved output stays: the parts' join writes it.
         parts_ = planned.parts;
         process_.reset();
         End(JobOutcome::InParts);
-        return;
+        return true;
     }
     if (!StartConverter(planned.command)) {
         RemoveOutput();
         process_.reset();
         End(JobOutcome::CannotStart);
-        return;
+        return false;
     }
-    result.ended = false;
     progress_.SetDuration(input_->duration);
     state_ = JobState::Running;
+    return true;
 }
 
 ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
@@ -223,7 +236,7 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
     if (state_ == JobState::Verifying) {
         if (verify_skipped_) {
             ReportWritten();
-        } else {
+        } else if (!awaiting_check_) {
             ReadVerification(process_->Exit());
         }
         result.ended = state_ == JobState::Ended;
@@ -381,6 +394,11 @@ void ConversionJob::CheckOutput(Clock::time_point now) {
         const ConverterCommand verify = *verify_;
         verify_.reset();
         listing_.clear();
+        if (shared_check_) {
+            awaiting_check_ = true;
+            state_ = JobState::Verifying;
+            return;
+        }
         if (StartConverter(verify)) {
             state_ = JobState::Verifying;
             return;
@@ -396,6 +414,23 @@ void ConversionJob::ReadVerification(const std::optional<ConverterExit>& exit) {
     }
     const MediaInfo written = ParseMediaListing(listing_);
     listing_.clear();
+    Verified(written);
+}
+
+void ConversionJob::Checked(const std::optional<MediaInfo>& written) {
+    if (!awaiting_check_) {
+        return;
+    }
+    awaiting_check_ = false;
+    if (!written) {
+        AddLogLine("The output could not be checked: the converter did not start again.");
+        ReportWritten();
+        return;
+    }
+    Verified(*written);
+}
+
+void ConversionJob::Verified(const MediaInfo& written) {
     if (written.readable && !written.streams.empty()) {
         ReportWritten();
         return;
@@ -439,6 +474,7 @@ std::optional<std::string> ConversionJob::ShortLine() const {
 void ConversionJob::End(JobOutcome outcome) {
     state_ = JobState::Ended;
     paused_ = false;
+    awaiting_check_ = false;
     outcome_ = outcome;
     size_failing_since_.reset();
     // The file is the user's now: held open on Windows it could not be renamed or deleted.
@@ -471,6 +507,7 @@ void ConversionJob::Stop() {
     process_->Terminate();
     if (state_ == JobState::Verifying) {
         verify_skipped_ = true;  // the look at the finished file is given up, not the file
+        awaiting_check_ = false;
     }
     if (finished) {
         return;  // what it started is ended; its output is the user's and is checked as usual
@@ -483,7 +520,8 @@ bool ConversionJob::Pause() {
     if (!Active() || paused_ || stop_requested_ || !process_) {
         return false;
     }
-    if (!process_->Suspend()) {
+    // Its converter has ended; the run pauses the check it waits for.
+    if (!awaiting_check_ && !process_->Suspend()) {
         AddLogLine("The converter could not be paused; the conversion goes on.");
         return false;
     }
@@ -497,7 +535,7 @@ bool ConversionJob::Resume() {
         return false;
     }
     paused_ = false;
-    if (process_) {
+    if (process_ && !awaiting_check_) {
         process_->Resume();
     }
     if (Active()) {
@@ -524,6 +562,13 @@ void ConversionJob::Close() {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     RemoveOutput();
+}
+
+bool ConversionJob::Due() {
+    const bool own_converter = state_ == JobState::Running || state_ == JobState::Stopping ||
+                               state_ == JobState::Probing ||
+                               (state_ == JobState::Verifying && !awaiting_check_);
+    return own_converter && process_ && process_->Exit().has_value();
 }
 
 void ConversionJob::RemoveOutput() {

@@ -70,9 +70,15 @@ struct JobRequest {
     // is made from that listing by plan; command is then not used.
     std::optional<ConverterCommand> probe;
     std::function<PlannedCommand(const MediaInfo&)> plan;
+    // The input's listing, made before the start (ListingsAhead): the command is planned from
+    // it at once, and the probe is not started.
+    std::optional<MediaInfo> listed;
     // When there is one, the finished output is opened by the converter once more before it is
     // reported, so that a file that does not open is never reported as written.
     std::optional<ConverterCommand> verify;
+    // The finished output is checked by the job's run, with other files' (OutputChecks),
+    // instead of by a converter of the job's own: it waits in Verifying for Checked.
+    bool shared_check = false;
     // Known before the start, when there is no probe: what the input holds (for the report of
     // a short output) and the length the bar reckons with.
     std::optional<MediaInfo> input;
@@ -136,6 +142,15 @@ class ConversionJob {
     const std::optional<MediaInfo>& Input() const { return input_; }
     // The parts an InParts job handed on (once: later calls give none).
     std::shared_ptr<PartsSetup> TakeParts() { return std::move(parts_); }
+    // True while the finished output waits for the run's check (shared_check); Checked gives
+    // what the converter listed of it, or nothing when the converter did not start.
+    bool AwaitingCheck() const { return awaiting_check_; }
+    void Checked(const std::optional<MediaInfo>& written);
+    // The job's own file at its output, for a converter that reads it; -1 when none.
+    int OutputDescriptor() const { return file_ ? file_->Descriptor() : -1; }
+    // True when the converter has exited and a tick would move the job on.
+    bool Due();
+
     // Why the job was refused or failed, in a few plain words; empty when not known.
     const std::string& Reason() const { return reason_; }
     const std::string& Output() const { return output_; }
@@ -173,7 +188,9 @@ class ConversionJob {
     std::string ReadPipeText();
     bool ReadListing(const std::optional<ConverterExit>& exit);
     void ReadProbe(const std::optional<ConverterExit>& exit, TickResult& result);
+    bool StartPlanned();
     void ReadVerification(const std::optional<ConverterExit>& exit);
+    void Verified(const MediaInfo& written);
     void NoteOutputErrors(std::size_t new_bytes);
     void ReportWritten();
     bool StartConverter(const ConverterCommand& command);
@@ -204,6 +221,8 @@ class ConversionJob {
     std::optional<ConverterCommand> verify_;
     bool output_error_ = false;    // the converter said it could not write or finish the file
     bool verify_skipped_ = false;  // Stop while the finished file was looked at
+    bool shared_check_ = false;
+    bool awaiting_check_ = false;
     bool paused_ = false;
     bool report_ = true;
     std::shared_ptr<PartsSetup> parts_;

@@ -27,10 +27,25 @@ Run::Run(const std::string& input, JobRequest request, JobFactory make_job, Queu
       lengths_(1),
       done_(1, 0.0) {}
 
+void Run::ListTogether(ConversionJob::ProcessFactory make_process) {
+    if (OneFile() || !request_.look_first || started_) {
+        return;
+    }
+    std::vector<std::string> inputs;
+    for (const QueuedFile& file : queue_.Files()) {
+        inputs.push_back(file.input);
+    }
+    ahead_ = std::make_unique<ListingsAhead>(std::move(inputs), request_.app_folder, make_process);
+    checks_ = std::make_unique<OutputChecks>(request_.app_folder, std::move(make_process));
+}
+
 bool Run::Start(Clock::time_point now) {
     started_ = true;
     time_.Start(now);
     if (!OneFile()) {
+        if (ahead_) {
+            ahead_->Tick(0);  // the first files are listed while the window shows the start
+        }
         return true;
     }
     next_ = 1;
@@ -68,9 +83,43 @@ void Run::Line(std::size_t index, const std::string& line) {
     log_.Add(index, {true, line});
 }
 
+ConversionJob* Run::RunningJob(std::size_t index) {
+    for (Turn& running : running_) {
+        if (running.index == index) {
+            return running.job.get();
+        }
+    }
+    return nullptr;
+}
+
+// The finished outputs that wait for the run's check are handed to it, and what it found is
+// handed back; a job whose check ended is recorded by the tick's own loop over the jobs.
+void Run::TickChecks() {
+    for (Turn& running : running_) {
+        if (running.job->AwaitingCheck() && !checks_->Has(running.index)) {
+            checks_->Add(running.index, running.job->Output(), running.job->OutputDescriptor());
+        }
+    }
+    const std::vector<OutputChecks::Result> results = checks_->Tick([this](std::size_t index) {
+        const ConversionJob* job = RunningJob(index);
+        return job && job->AwaitingCheck();
+    });
+    for (const OutputChecks::Result& result : results) {
+        if (ConversionJob* job = RunningJob(result.file)) {
+            job->Checked(result.written);
+        }
+    }
+}
+
 // The file's turn: its header line, then its checks, its name and its converter, each in the
-// file's own section. False when the file was refused.
-bool Run::StartNext(Clock::time_point now) {
+// file's own section. A turn whose listing is still being made waits for it.
+Run::TurnTaken Run::StartNext(Clock::time_point now) {
+    MediaInfo listed;
+    const ListingsAhead::Answer answer =
+        ahead_ ? ahead_->Turn(next_, now, listed) : ListingsAhead::Answer::Own;
+    if (answer == ListingsAhead::Answer::Wait) {
+        return TurnTaken::Waiting;
+    }
     const std::size_t index = next_++;
     ConversionRequest request = request_;
     request.input = queue_.Files()[index].input;
@@ -80,7 +129,7 @@ bool Run::StartNext(Clock::time_point now) {
         queue_.RecordAt(index, outcome, std::move(reason));
         done_[index] = 1;
         log_.Finish(index);
-        return false;
+        return TurnTaken::Refused;
     };
     if (!FileExists(request.input)) {
         return refuse("The input video file not exists.", FileOutcome::Refused);
@@ -96,13 +145,22 @@ bool Run::StartNext(Clock::time_point now) {
     }
     std::unique_ptr<ConversionJob> job = MakeJob(index);
     latest_ = job.get();
-    if (!job->Start(MakeJobRequest(request, name.output, std::move(name.file)), now)) {
-        Turn ended{index, std::move(job)};
-        Ended(ended);  // "Can't start convert process.", and the queue goes on
-        return false;
+    JobRequest job_request = MakeJobRequest(request, name.output, std::move(name.file));
+    if (answer == ListingsAhead::Answer::Listed) {
+        job_request.listed = std::move(listed);
     }
-    running_.push_back({index, std::move(job)});
-    return true;
+    job_request.shared_check = checks_ != nullptr;
+    Turn turn{index, std::move(job)};
+    if (!turn.job->Start(std::move(job_request), now)) {
+        Ended(turn);  // "Can't start convert process.", and the queue goes on
+        return TurnTaken::Refused;
+    }
+    if (!turn.job->Active()) {
+        Ended(turn);  // refused by its listing made ahead
+        return TurnTaken::Refused;
+    }
+    running_.push_back(std::move(turn));
+    return TurnTaken::Started;
 }
 
 void Run::Ended(Turn& turn) {
@@ -204,6 +262,12 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
         return step;
     }
     const bool was_running = Running();
+    if (ahead_) {
+        ahead_->Tick(next_);
+    }
+    if (checks_) {
+        TickChecks();
+    }
     for (Turn& running : running_) {
         ConversionJob& job = *running.job;
         const ConversionJob::TickResult result = job.Tick(now);
@@ -228,6 +292,9 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
     }
     std::erase_if(running_,
                   [](const Turn& running) { return !running.job || !running.job->Active(); });
+    if (checks_) {
+        TickChecks();  // the outputs just finished are checked at once
+    }
     // A file whose converter has ended and that is only being opened once more keeps no core
     // busy for long: the next file starts beside it.
     std::size_t converting =
@@ -236,12 +303,19 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
         }));
     while (!stopped_ && !paused_ && converting < width_ && next_ < queue_.Size() &&
            step.refused < max_refusals) {
-        if (StartNext(now)) {
+        const TurnTaken taken = StartNext(now);
+        if (taken == TurnTaken::Waiting) {
+            break;
+        }
+        if (taken == TurnTaken::Started) {
             ++step.started;
             ++converting;
         } else {
             ++step.refused;
         }
+    }
+    if (ahead_ && !stopped_) {
+        ahead_->Tick(next_);  // the next listing starts once the turns have taken theirs
     }
     EndIfDone();
     if (!OneFile()) {
@@ -264,6 +338,9 @@ bool Run::Stop() {
     if (parted_) {
         parted_->Stop();
     }
+    if (ahead_) {
+        ahead_->Stop();
+    }
     // The files not started yet are given up at once; the running ones end on later ticks.
     for (std::size_t i = next_; i < queue_.Size(); ++i) {
         log_.Finish(i);  // no section: the summary names them as not started
@@ -285,6 +362,12 @@ void Run::Close() {
     if (parted_) {
         parted_->Close();
     }
+    if (ahead_) {
+        ahead_->Stop();
+    }
+    if (checks_) {
+        checks_->Close();
+    }
 }
 
 bool Run::Pause(Clock::time_point now) {
@@ -298,6 +381,12 @@ bool Run::Pause(Clock::time_point now) {
     paused_ = any;
     if (any) {
         time_.Pause(now);
+        if (ahead_) {
+            ahead_->Pause();
+        }
+        if (checks_) {
+            checks_->Pause();
+        }
     }
     return any;
 }
@@ -312,6 +401,12 @@ bool Run::Resume(Clock::time_point now) {
     if (parted_) {
         parted_->Resume();
     }
+    if (ahead_) {
+        ahead_->Resume();
+    }
+    if (checks_) {
+        checks_->Resume();
+    }
     paused_ = false;
     time_.Resume(now);
     return true;
@@ -321,10 +416,21 @@ bool Run::Listing() const {
     if (parted_) {
         return parted_->Listing();
     }
+    if ((ahead_ && ahead_->Running()) || (checks_ && checks_->Running())) {
+        return true;
+    }
     return std::any_of(running_.begin(), running_.end(), [](const Turn& running) {
         const JobState state = running.job->State();
         return state == JobState::Probing || state == JobState::Verifying;
     });
+}
+
+bool Run::Due() {
+    if ((ahead_ && ahead_->Due()) || (checks_ && checks_->Due())) {
+        return true;
+    }
+    return std::any_of(running_.begin(), running_.end(),
+                       [](Turn& running) { return running.job->Due(); });
 }
 
 std::vector<std::size_t> Run::RunningFiles() const {

@@ -12,6 +12,8 @@
 #include "run/ConversionJob.h"
 #include "run/ConversionStart.h"
 #include "run/InputQueue.h"
+#include "run/ListingsAhead.h"
+#include "run/OutputChecks.h"
 #include "run/PartedConversion.h"
 
 // What Convert starts: one file, or a queue of files converted up to a width at a time, one
@@ -40,6 +42,11 @@ class Run {
     // Its jobs write to the run: it is moved only before it starts.
     Run(Run&&) = default;
     Run& operator=(Run&&) = default;
+
+    // A queue that looks at its inputs first lists its waiting files ahead of their turns and
+    // checks its finished outputs beside the conversions, many files to one converter start
+    // of make_process (ListingsAhead, OutputChecks). Given before Start.
+    void ListTogether(ConversionJob::ProcessFactory make_process);
 
     // Starts one file's converter; a queue's first turns come with the first tick. False when
     // one file's converter could not be started: the run has then ended.
@@ -79,6 +86,9 @@ class Run {
     // True while a converter lists an input or a finished file: a short step that the window
     // looks at more often than its tick.
     bool Listing() const;
+    // True when a converter has exited and a tick would move the run on: the window looks
+    // at a queue this often between its ticks, so that the next file starts at once.
+    bool Due();
     // The files whose converters run now, in queue order.
     std::vector<std::size_t> RunningFiles() const;
     // The share done: a queue's with each file weighted by its length where it is known; one
@@ -108,7 +118,10 @@ class Run {
     };
     bool OneFile() const { return one_file_; }
     std::unique_ptr<ConversionJob> MakeJob(std::size_t index);
-    bool StartNext(Clock::time_point now);
+    enum class TurnTaken { Started, Refused, Waiting };
+    TurnTaken StartNext(Clock::time_point now);
+    ConversionJob* RunningJob(std::size_t index);
+    void TickChecks();
     void Ended(Turn& turn);
     void Line(std::size_t index, const std::string& line);
     void EndIfDone();
@@ -127,7 +140,9 @@ class Run {
     std::vector<Turn> running_;
     std::unique_ptr<ConversionJob> last_;  // the latest job to end, for its outcome and share
     const ConversionJob* latest_ = nullptr;
-    std::unique_ptr<PartedConversion> parted_;    // one file, once its parts have started
+    std::unique_ptr<PartedConversion> parted_;  // one file, once its parts have started
+    std::unique_ptr<ListingsAhead> ahead_;      // a queue's, with ListTogether
+    std::unique_ptr<OutputChecks> checks_;
     std::vector<std::optional<double>> lengths_;  // each file's length, once listed
     std::vector<double> done_;                    // each file's share done
     std::size_t next_ = 0;                        // the next file to start

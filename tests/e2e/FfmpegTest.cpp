@@ -22,6 +22,12 @@
 #include "output/OutputNaming.h"
 #include "process/ConverterContract.h"
 #include "process/PipeProcess.h"
+#include "run/ListingBatch.h"
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -259,6 +265,7 @@ class FfmpegTest : public QObject {
     void stopEndsTheConverterAndRemovesItsOutput();
     void aPausedConverterUsesNoTimeAndGoesOnWhenResumed();
     void everyPropertyThroughEveryKind();
+    void aListingOfSeveralFilesGivesEachItsOwnListing();
     void aLongFileInPartsIsAsGoodAsOneConverter_data();
     void aLongFileInPartsIsAsGoodAsOneConverter();
 
@@ -529,11 +536,16 @@ void FfmpegTest::aQueueOfThreeClips() {
     const QString folder = f.Folder("queue out");
     f.form->OutputEdit->setText(folder);
     f.form->FormatButtons->button(3)->setChecked(true);
-    QStringList texts;
-    connect(f.form->ProgressBar, &QProgressBar::valueChanged,
-            [&texts, &f] { texts << f.form->ProgressBar->text(); });
+    QStringList texts;  // the bar's text as it is looked at, every few milliseconds
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 180000));
+    QVERIFY(QTest::qWaitFor(
+        [&f, &texts] {
+            if (texts.isEmpty() || texts.back() != f.form->ProgressBar->text()) {
+                texts << f.form->ProgressBar->text();
+            }
+            return f.form->ConvertButton->isEnabled();
+        },
+        180000));
     const QString log = f.form->LogMemo->toPlainText();
     for (const char* name : {"one.mp4", "two.mp4", "three.mp4"}) {
         QVERIFY2(log.contains("Output file: " + folder + name + "\n"), qPrintable(log));
@@ -940,6 +952,78 @@ double SsimAgainst(const QString& file, const QString& input) {
 // one converter: the same frames at the same times (none lost or doubled at a seam), the sound
 // as one converter made it, the same quality and size, a log with each part's section, and
 // nothing of the parts left.
+// What one converter start lists of several files (a queue's listings made ahead, its checks
+// of finished outputs).
+std::vector<job::MediaInfo> ListedTogether(const std::vector<std::string>& files,
+                                           const std::vector<int>& descriptors = {}) {
+    job::ListingBatch batch;
+    if (!batch.Start(std::make_unique<job::PipeProcess>(),
+                     job::MakeListingCommand(ProgramDir().toStdString() + "/", files, descriptors),
+                     files.size())) {
+        return {};
+    }
+    QTest::qWaitFor(
+        [&batch] {
+            batch.Read(std::size_t(1) << 20);
+            return batch.Ended();
+        },
+        600000);
+    return batch.Listed();
+}
+
+// Every file of the corpus (odd sizes, 4:4:4, rates, tracks, subtitles, a cut file, a text
+// file) is listed in a listing of them all as in its own; one that the converter cannot open
+// ends the listing, and does not open alone either. Read through descriptors this program
+// holds, as a queue's checks read its outputs, a file lists the same again.
+void FfmpegTest::aListingOfSeveralFilesGivesEachItsOwnListing() {
+    const QString corpus = Corpus();
+    QVERIFY(!corpus.isEmpty());
+    std::vector<std::string> files;
+    for (const QString& name : QDir(corpus).entryList(QDir::Files, QDir::Name)) {
+        files.push_back(QDir::toNativeSeparators(corpus + "/" + name).toStdString());
+    }
+    for (const QString& clip : {FXvidClip, FMp4Clip, FHdClip}) {
+        files.push_back(clip.toStdString());
+    }
+    std::map<std::string, job::MediaInfo> alone;
+    for (const std::string& file : files) {
+        alone[file] = job::ParseMediaListing(
+            Run(Converter(), {"-hide_banner", "-i", QString::fromStdString(file)})
+                .second.toStdString());
+    }
+    std::size_t unopened = 0;
+    for (std::size_t from = 0; from < files.size();) {
+        const std::vector<std::string> rest(files.begin() + std::ptrdiff_t(from), files.end());
+        const std::vector<job::MediaInfo> listed = ListedTogether(rest);
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            QVERIFY2(listed[i] == alone[rest[i]], rest[i].c_str());
+        }
+        from += listed.size();
+        if (from < files.size()) {
+            QVERIFY2(!alone[files[from]].readable, files[from].c_str());
+            ++unopened;
+            ++from;
+        }
+    }
+    QVERIFY(unopened < files.size() / 2);
+#ifndef Q_OS_WIN
+    std::vector<int> descriptors;
+    const std::vector<std::string> clips(files.end() - 3, files.end());
+    for (const std::string& clip : clips) {
+        descriptors.push_back(::open(clip.c_str(), O_RDONLY | O_CLOEXEC));
+        QVERIFY(descriptors.back() >= 0);
+    }
+    const std::vector<job::MediaInfo> through = ListedTogether(clips, descriptors);
+    for (const int descriptor : descriptors) {
+        ::close(descriptor);
+    }
+    QCOMPARE(through.size(), clips.size());
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        QVERIFY2(through[i] == alone[clips[i]], clips[i].c_str());
+    }
+#endif
+}
+
 void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("clip");

@@ -25,7 +25,9 @@
 // Asked what an input holds (-hide_banner -i INPUT, no output) it follows INPUT.probe.script
 // if there is one, else prints INPUT.listing if there is one, else the listing of a small
 // Xvid AVI with sound, and exits with 1 as the real converter does; a file of junk it says
-// it cannot read. Arguments, paths and the
+// it cannot read. Given several inputs and no output it lists each as "Input #N" in turn, and
+// takes an input that has a probe script, or that is gone, as one it cannot read, so that the
+// probe script runs when that input is listed alone. Arguments, paths and the
 // script's name are Unicode on every platform, as a real converter's are.
 #include <chrono>
 #include <cstdio>
@@ -223,6 +225,49 @@ std::string DefaultListing(const std::string& input) {
            "At least one output file must be specified\n";
 }
 
+std::string Renumbered(std::string text, std::size_t input) {
+    const std::string number = std::to_string(input);
+    for (const std::string from : {"Input #0, ", "Stream #0:", "Chapter #0:"}) {
+        const std::string to =
+            from.substr(0, from.find('#') + 1) + number + from.substr(from.find('#') + 2);
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    }
+    return text;
+}
+
+// Several inputs and no output: each listed in turn as "Input #N", ending at the first it
+// cannot list.
+int ListSeveral(const std::vector<std::string>& args) {
+    constexpr std::string_view kNoOutput = "At least one output file must be specified\n";
+    std::size_t input = 0;
+    for (std::size_t i = 2; i + 1 < args.size(); ++i) {
+        if (args[i] != "-i") {
+            continue;
+        }
+        const std::string& path = args[++i];
+        std::error_code error;
+        std::ifstream probed(PathOf(path), std::ios::binary);
+        if (!probed || probed.peek() == 'j' ||
+            std::filesystem::exists(PathOf(path + ".probe.script"), error)) {
+            Write(stdout, path + ": Invalid data found when processing input\n");
+            return 1;
+        }
+        std::ifstream listing(PathOf(path + ".listing"), std::ios::binary);
+        std::string text = listing ? std::string(std::istreambuf_iterator<char>(listing),
+                                                 std::istreambuf_iterator<char>())
+                                   : DefaultListing(path);
+        if (const auto at = text.find(kNoOutput); at != std::string::npos) {
+            text.erase(at, kNoOutput.size());
+        }
+        Write(stdout, Renumbered(text, input++));
+    }
+    Write(stdout, std::string(kNoOutput));
+    return 1;
+}
+
 int main(int argc, char* argv[]) {
 #ifdef _WIN32
     // What a script prints is passed on byte for byte, line breaks included.
@@ -250,6 +295,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     const bool probe = args.size() == 4 && args[1] == "-hide_banner" && args[2] == "-i";
+    if (!probe && args.size() > 4 && args[1] == "-hide_banner" && args[args.size() - 2] == "-i") {
+        return ListSeveral(args);
+    }
     std::string script_path = ScriptPath();
     if (probe) {
         std::error_code error;

@@ -314,7 +314,7 @@ TEST(ConversionJob, AnOutputMovedMidJobIsNamedWhereItIsNow) {
         job::ChosenName name = job::ChooseOutputName(request);
         const std::string old_path = name.output;
         ASSERT_TRUE(job.Start(job::MakeJobRequest(request, name.output, std::move(name.file)), {}));
-        ASSERT_EQ(::write(converter->started[0].output_descriptor, "converted", 9), 9);
+        ASSERT_EQ(::write(converter->started[0].descriptors.at(0), "converted", 9), 9);
         std::string now;
         if (move == Move::FolderRenamed) {
             std::filesystem::rename(out, root.Folder() + "renamed");
@@ -525,7 +525,7 @@ TEST(ConversionJob, TheFinishedFileIsOpenedOnceMoreBeforeItIsReported) {
         EXPECT_EQ(asked.arguments.front(), "-hide_banner");
 #ifndef _WIN32
         EXPECT_EQ(asked.arguments.back(), "/proc/self/fd/3");
-        EXPECT_GE(asked.output_descriptor, 0);
+        EXPECT_GE(asked.descriptors.at(0), 0);
 #endif
         if (c.stop) {
             f.job.Stop();

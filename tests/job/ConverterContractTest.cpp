@@ -131,7 +131,7 @@ TEST(ConverterCommand, WritingThroughTheJobsFileNamesTheMuxerOfEachKind) {
             job::MakeConverterCommand("/q/", "/in/clip.avi", output, Direction::XvidToVideo);
         const auto before = command.arguments;
         job::WriteThroughDescriptor(command, output, 17);
-        EXPECT_EQ(command.output_descriptor, 17);
+        EXPECT_EQ(command.descriptors, std::vector<int>{17});
         auto expected = before;
         expected.pop_back();
         expected.insert(expected.end(), {"-f", std::string(muxer), "/proc/self/fd/3"});
@@ -144,7 +144,7 @@ TEST(ConverterCommand, WritingThroughTheJobsFileNamesTheMuxerOfEachKind) {
         job::MakeConverterCommand("/q/", "/in/clip.avi", "/out/clip.mp4", Direction::XvidToVideo);
     job::WriteThroughDescriptor(command, "/out/clip.mp4", -1);
     EXPECT_EQ(command.arguments.back(), "/out/clip.mp4");
-    EXPECT_EQ(command.output_descriptor, -1);
+    EXPECT_EQ(command.descriptors.empty(), true);
 }
 
 // Each kind's options, in both command forms: the argument vector and the Windows text, where

@@ -125,7 +125,7 @@ struct RunFixture {
         std::ofstream(job::PathFromUtf8(path)) << "converted";
 #else
         // Into the job's own file, which it hands the converter.
-        EXPECT_EQ(::write(command.output_descriptor, "converted", 9), 9);
+        EXPECT_EQ(::write(command.descriptors.at(0), "converted", 9), 9);
 #endif
     }
     void Finish(std::size_t n, int code = 0) {

@@ -24,6 +24,7 @@ struct FakeConverterState {
     std::function<void()> onRead;          // runs inside each Read
     std::function<void()> onWaitingQuery;  // runs inside each BytesWaiting
     std::function<void()> onExitQuery;     // runs inside each Exit
+    std::function<void()> onStart;         // runs inside each Start
 };
 
 class FakeConverterProcess : public job::ConverterProcess {
@@ -33,6 +34,9 @@ class FakeConverterProcess : public job::ConverterProcess {
 
     bool Start(const job::ConverterCommand& command) override {
         state_->started.push_back(command);
+        if (state_->onStart) {
+            state_->onStart();
+        }
         return state_->startSucceeds;
     }
     std::size_t BytesWaiting() override {

@@ -191,6 +191,8 @@ void LongJobTest::theComputerIsKeptAwakeUntilEveryEnd() {
         choice.files = {choice.file, f.Input("b.avi")};
         f.desktop->openAnswers << choice;
         QTest::mouseClick(f.form->OpenSpeedButton, Qt::LeftButton);
+        // Each file's converter runs until the test ends it.
+        f.converter->onStart = [converter = f.converter.get()] { converter->running = true; };
     }
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
     const std::shared_ptr<QStringList> awake = f.desktop->awake;
@@ -203,7 +205,6 @@ void LongJobTest::theComputerIsKeptAwakeUntilEveryEnd() {
             // The second file's turn: still awake, and the same way to its end.
             QTRY_COMPARE(f.converter->started.size(), std::size_t(2));
             QVERIFY(f.desktop->KeptAwake());
-            f.converter->running = true;
             EndJob(f, how);
         }
         QTRY_VERIFY(f.form->ConvertButton->isEnabled());

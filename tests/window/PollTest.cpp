@@ -231,7 +231,7 @@ void PollTest::convertStartsTheJobAndMovesTheFocus() {
 #else
     // The converter writes into the file the job created, through an inherited descriptor.
     QCOMPARE(command.arguments.back(), std::string("/proc/self/fd/3"));
-    QVERIFY(command.output_descriptor >= 0);
+    QVERIFY(!command.descriptors.empty() && command.descriptors[0] >= 0);
 #endif
     QVERIFY(command.command_line.ends_with("clip-ipod.mp4\""));
 

@@ -1,0 +1,162 @@
+#include "run/ListingsAhead.h"
+
+#include <algorithm>
+
+#include "process/ConverterContract.h"
+
+namespace job {
+
+namespace {
+
+// What a tick reads of a listing at most: a file lists a few kilobytes.
+constexpr std::size_t kTickReadBudget = 64 * 1024;
+
+}  // namespace
+
+ListingsAhead::ListingsAhead(std::vector<std::string> inputs, std::string app_folder,
+                             ProcessFactory make_process)
+    : inputs_(std::move(inputs)),
+      app_folder_(std::move(app_folder)),
+      make_process_(std::move(make_process)),
+      files_(inputs_.size()) {}
+
+bool ListingsAhead::Tick(std::size_t next) {
+    bool listed = false;
+    if (batch_ && batch_->Running()) {
+        listed = batch_->Read(kTickReadBudget);
+        TakeListed();
+        if (batch_->Ended()) {
+            Collect();
+        }
+    }
+    if (!stopped_ && !paused_ && !Running()) {
+        StartListing(next);
+    }
+    return listed;
+}
+
+// Each file's listing is its turn's as soon as it is whole, while the converter lists the next.
+void ListingsAhead::TakeListed() {
+    const std::vector<MediaInfo>& listed = batch_->Listed();
+    for (; taken_ < listed.size() && taken_ < batch_files_.size(); ++taken_) {
+        File& file = files_[batch_files_[taken_]];
+        // A file that opens but holds no stream is its own job's to refuse, in its words.
+        file.state = listed[taken_].readable ? State::Listed : State::Own;
+        file.listing = listed[taken_];
+    }
+}
+
+// The listing has ended: the file after those it listed is the one it could not open (or the
+// one it crashed on), which its own job lists, so that its outcome and words are its own; the
+// files after that are listed again.
+void ListingsAhead::Collect() {
+    for (std::size_t i = taken_; i < batch_files_.size(); ++i) {
+        files_[batch_files_[i]].state = i == taken_ ? State::Own : State::Unlisted;
+    }
+    batch_files_.clear();
+    batch_.reset();
+}
+
+void ListingsAhead::GiveUp(std::size_t own) {
+    GiveUpListing();
+    files_[own].state = State::Own;
+}
+
+void ListingsAhead::StartListing(std::size_t next) {
+    std::vector<std::string> paths;
+    std::size_t text = 0;
+    const std::size_t end = std::min(files_.size(), next + kAhead);
+    for (std::size_t i = next; i < end && paths.size() < kFilesAStart; ++i) {
+        File& file = files_[i];
+        if (file.state != State::Unlisted) {
+            continue;
+        }
+        if (text + inputs_[i].size() > kPathTextAStart && !paths.empty()) {
+            break;
+        }
+        // A pipe or a device would hold the converter, and every file after it, forever: only
+        // regular files are listed ahead. The turn says what the others are.
+        file.stamp = StampOf(inputs_[i]);
+        if (!file.stamp) {
+            file.state = State::Own;
+            continue;
+        }
+        file.state = State::Listing;
+        paths.push_back(inputs_[i]);
+        batch_files_.push_back(i);
+        text += inputs_[i].size();
+    }
+    if (paths.empty()) {
+        return;
+    }
+    batch_ = std::make_unique<ListingBatch>();
+    taken_ = 0;
+    if (!batch_->Start(make_process_(), MakeListingCommand(app_folder_, paths), paths.size())) {
+        // The files' own jobs list them, and say it when the converter cannot start.
+        for (const std::size_t index : batch_files_) {
+            files_[index].state = State::Own;
+        }
+        batch_files_.clear();
+        batch_.reset();
+        stopped_ = true;
+    }
+}
+
+ListingsAhead::Answer ListingsAhead::Turn(std::size_t index, Clock::time_point now,
+                                          MediaInfo& listing) {
+    File& file = files_.at(index);
+    switch (file.state) {
+        case State::Listed:
+            file.state = State::Own;  // taken
+            if (StampOf(inputs_[index]) != file.stamp) {
+                return Answer::Own;  // changed since: listed again
+            }
+            listing = std::move(file.listing);
+            return Answer::Listed;
+        case State::Listing:
+            if (waiting_ != index) {
+                waiting_ = index;
+                waiting_since_ = now;
+            }
+            if (now - waiting_since_ < kLongestWait) {
+                return Answer::Wait;
+            }
+            GiveUp(index);
+            return Answer::Own;
+        case State::Unlisted:
+            file.state = State::Own;
+            return Answer::Own;
+        case State::Own:
+            return Answer::Own;
+    }
+    return Answer::Own;
+}
+
+void ListingsAhead::Stop() {
+    stopped_ = true;
+    GiveUpListing();
+}
+
+// The running listing is ended, its converter with it; the files it has not listed are listed
+// again.
+void ListingsAhead::GiveUpListing() {
+    for (std::size_t i = taken_; i < batch_files_.size(); ++i) {
+        files_[batch_files_[i]].state = State::Unlisted;
+    }
+    batch_files_.clear();
+    batch_.reset();
+}
+
+bool ListingsAhead::Pause() {
+    paused_ = true;
+    return batch_ && batch_->Suspend();
+}
+
+void ListingsAhead::Resume() {
+    paused_ = false;
+    if (batch_) {
+        batch_->Resume();
+    }
+}
+
+}  // namespace job

@@ -1,0 +1,119 @@
+#include "run/OutputChecks.h"
+
+#include <algorithm>
+
+#include "process/ConverterContract.h"
+
+namespace job {
+
+namespace {
+
+constexpr std::size_t kTickReadBudget = 64 * 1024;
+
+}  // namespace
+
+OutputChecks::OutputChecks(std::string app_folder, ProcessFactory make_process)
+    : app_folder_(std::move(app_folder)), make_process_(std::move(make_process)) {}
+
+void OutputChecks::Add(std::size_t file, std::string output, int descriptor) {
+    waiting_.push_back({file, std::move(output), descriptor, false});
+}
+
+bool OutputChecks::Has(std::size_t file) const {
+    const auto is = [file](const Output& output) { return output.file == file; };
+    return std::any_of(waiting_.begin(), waiting_.end(), is) ||
+           std::any_of(checking_.begin(), checking_.end(), is);
+}
+
+std::vector<OutputChecks::Result> OutputChecks::Tick(
+    const std::function<bool(std::size_t file)>& awaited) {
+    std::vector<Result> results;
+    // A descriptor is the job's only while it awaits its check: an ended job has closed it.
+    std::erase_if(waiting_, [&](const Output& output) { return !awaited(output.file); });
+    if (batch_ && std::none_of(checking_.begin(), checking_.end(),
+                               [&](const Output& output) { return awaited(output.file); })) {
+        checking_.clear();
+        batch_.reset();  // nobody waits for it
+    }
+    if (batch_ && batch_->Running()) {
+        batch_->Read(kTickReadBudget);
+        if (batch_->Ended()) {
+            Collect(results);
+        }
+    }
+    if (!paused_ && !Running() && !waiting_.empty()) {
+        StartCheck(results);
+    }
+    return results;
+}
+
+void OutputChecks::Collect(std::vector<Result>& results) {
+    const std::vector<MediaInfo>& listed = batch_->Listed();
+    std::vector<Output> again;
+    for (std::size_t i = 0; i < checking_.size(); ++i) {
+        if (i < listed.size()) {
+            results.push_back({checking_[i].file, listed[i]});
+        } else if (checking_.size() == 1) {
+            results.push_back({checking_[i].file, MediaInfo{}});  // it does not open
+        } else {
+            again.push_back(checking_[i]);
+            again.back().alone = i == listed.size();
+        }
+    }
+    waiting_.insert(waiting_.begin(), again.begin(), again.end());
+    checking_.clear();
+    batch_.reset();
+}
+
+void OutputChecks::StartCheck(std::vector<Result>& results) {
+    const bool alone = waiting_.front().alone;
+    while (!waiting_.empty() && checking_.size() < kOutputsAStart &&
+           (checking_.empty() || (!alone && !waiting_.front().alone))) {
+        checking_.push_back(std::move(waiting_.front()));
+        waiting_.pop_front();
+        if (alone) {
+            break;
+        }
+    }
+    std::vector<std::string> paths;
+    std::vector<int> descriptors;
+    for (const Output& output : checking_) {
+        paths.push_back(output.path);
+        descriptors.push_back(output.descriptor);
+    }
+    if (std::all_of(descriptors.begin(), descriptors.end(), [](int d) { return d < 0; })) {
+        descriptors.clear();
+    }
+    batch_ = std::make_unique<ListingBatch>();
+    const ConverterCommand command = MakeListingCommand(app_folder_, paths, descriptors);
+    // A start can fail for a moment (a scanner holding the program): it is tried once more.
+    if (batch_->Start(make_process_(), command, paths.size()) ||
+        batch_->Start(make_process_(), command, paths.size())) {
+        return;
+    }
+    for (const Output& output : checking_) {
+        results.push_back({output.file, std::nullopt});
+    }
+    checking_.clear();
+    batch_.reset();
+}
+
+void OutputChecks::Close() {
+    waiting_.clear();
+    checking_.clear();
+    batch_.reset();
+}
+
+bool OutputChecks::Pause() {
+    paused_ = true;
+    return batch_ && batch_->Suspend();
+}
+
+void OutputChecks::Resume() {
+    paused_ = false;
+    if (batch_) {
+        batch_->Resume();
+    }
+}
+
+}  // namespace job

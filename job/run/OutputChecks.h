@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "media/MediaInfo.h"
+#include "process/ConverterProcess.h"
+#include "run/ListingBatch.h"
+
+// A queue's finished outputs opened once more by the converter, many to a start
+// (ListingBatch), beside the conversions instead of in their way: each must list streams, as
+// a job's own check asks (ConversionJob, Verifying). An output the converter could not open
+// ends that start; it is then checked alone, so that only its own listing decides it, and the
+// outputs after it are checked again.
+namespace job {
+
+class OutputChecks {
+  public:
+    using ProcessFactory = std::function<std::unique_ptr<ConverterProcess>()>;
+
+    OutputChecks(std::string app_folder, ProcessFactory make_process);
+
+    // file's finished output, read through descriptor where it is one (see
+    // ReadThroughDescriptor), else by its path.
+    void Add(std::size_t file, std::string output, int descriptor);
+    bool Has(std::size_t file) const;
+
+    struct Result {
+        std::size_t file = 0;
+        // What the converter listed; nothing when it could not be started.
+        std::optional<MediaInfo> written;
+    };
+    // Reads the running check, and once none runs starts one over the outputs waiting.
+    // Outputs whose files no longer await them (awaited false: stopped, say) are dropped, and a
+    // check none of whose files awaits it is ended. The checks that ended.
+    std::vector<Result> Tick(const std::function<bool(std::size_t file)>& awaited);
+
+    bool Running() const { return batch_ && batch_->Running(); }
+    bool Due() const { return batch_ && batch_->Due(); }
+    void Close();
+    bool Pause();
+    void Resume();
+
+    static constexpr std::size_t kOutputsAStart = 16;
+
+  private:
+    struct Output {
+        std::size_t file = 0;
+        std::string path;
+        int descriptor = -1;
+        bool alone = false;
+    };
+    void Collect(std::vector<Result>& results);
+    void StartCheck(std::vector<Result>& results);
+
+    std::string app_folder_;
+    ProcessFactory make_process_;
+    std::deque<Output> waiting_;
+    std::vector<Output> checking_;  // the running check's, in its order
+    std::unique_ptr<ListingBatch> batch_;
+    bool paused_ = false;
+};
+
+}  // namespace job

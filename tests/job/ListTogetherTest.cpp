@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "../support/FakeConverterProcess.h"
+#include "TempFolder.h"
+#include "log/IncrementalLog.h"
+#include "run/ListingBatch.h"
+#include "run/Run.h"
+
+namespace {
+
+using job::FileOutcome;
+
+// A converter that takes its script when it is started, from what it is asked to do.
+class RoutedProcess : public job::ConverterProcess {
+  public:
+    using Route = std::function<std::shared_ptr<FakeConverterState>(const job::ConverterCommand&)>;
+    explicit RoutedProcess(Route route) : route_(std::move(route)) {}
+    bool Start(const job::ConverterCommand& command) override {
+        fake_ = std::make_unique<FakeConverterProcess>(route_(command));
+        return fake_->Start(command);
+    }
+    std::size_t BytesWaiting() override { return fake_->BytesWaiting(); }
+    std::string Read(std::size_t max_bytes) override { return fake_->Read(max_bytes); }
+    std::optional<job::ConverterExit> Exit() override { return fake_->Exit(); }
+    bool Lingering() override { return fake_->Lingering(); }
+    void Terminate() override { fake_->Terminate(); }
+    bool Suspend() override { return fake_->Suspend(); }
+    bool Resume() override { return fake_->Resume(); }
+
+  private:
+    Route route_;
+    std::unique_ptr<FakeConverterProcess> fake_;
+};
+
+// One converter start, scripted by the test.
+struct Started {
+    std::shared_ptr<FakeConverterState> state = std::make_shared<FakeConverterState>();
+    job::ConverterCommand command;
+    std::vector<std::string> inputs;  // what it opens ("-i")
+};
+
+// The listing the converter gives of a small Xvid AVI, as input N of a listing.
+std::string Listing(std::size_t n, const std::string& name, const char* eol = "\n") {
+    const std::string k = std::to_string(n);
+    return "Input #" + k + ", avi, from '" + name + "':" + eol +
+           "  Duration: 00:00:10.00, start: 0.000000, bitrate: 300 kb/s" + eol + "  Stream #" + k +
+           ":0: Video: mpeg4 (xvid), yuv420p, 320x240, 25 fps" + eol + "  Stream #" + k +
+           ":1: Audio: mp3, 44100 Hz, stereo, fltp, 128 kb/s" + eol;
+}
+
+constexpr const char* kNoOutput = "At least one output file must be specified\n";
+
+// A queue to MP4 that lists its files ahead and checks its outputs together; every converter
+// it starts is sorted into the listings of inputs, the checks of outputs and the conversions.
+struct TogetherFixture {
+    TempFolder folder;
+    std::vector<std::string> inputs;
+    std::vector<Started> listings, checks, conversions;
+    job::IncrementalLog log;
+    job::Run run;
+    job::ConversionJob::Clock::time_point now{};
+    bool begun = false;
+
+    TogetherFixture(const std::vector<std::string>& names, std::size_t width) {
+        for (const std::string& name : names) {
+            inputs.push_back(folder.Touch(name, 5));
+        }
+        job::ConversionRequest request;
+        request.app_folder = folder.Folder();
+        request.format_index = 3;
+        request.look_first = true;
+        const auto make_process = [this] {
+            return std::make_unique<RoutedProcess>(
+                [this](const job::ConverterCommand& command) { return Route(command); });
+        };
+        run = job::Run(
+            inputs, request, width,
+            [make_process] { return std::make_unique<job::ConversionJob>(make_process); },
+            [this](const job::QueueLog::Entry& entry) {
+                entry.own_line ? log.AddLine(entry.text) : log.Clean(entry.text);
+            });
+        run.ListTogether(make_process);
+    }
+
+    std::shared_ptr<FakeConverterState> Route(const job::ConverterCommand& command) {
+        Started started;
+        started.command = command;
+        const std::vector<std::string>& arguments = command.arguments;
+        for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+            if (arguments[i] == "-i") {
+                started.inputs.push_back(arguments[i + 1]);
+            }
+        }
+        const bool listing = arguments.front() == "-hide_banner";
+        const bool check =
+            listing && (!command.descriptors.empty() || started.inputs.front().ends_with(".mp4"));
+        (check ? checks : listing ? listings : conversions).push_back(started);
+        return started.state;
+    }
+
+    job::Run::Step Tick() {
+        if (!begun) {
+            begun = true;
+            run.Start(now);
+        }
+        now += std::chrono::milliseconds(100);
+        return run.Tick(now, 100);
+    }
+    void TickToTheEnd() {
+        for (int tick = 0; tick < 20 && run.Running(); ++tick) {
+            Tick();
+        }
+    }
+
+    // The listing lists the first n of its files (all by default), then says text and exits.
+    static void Lists(Started& listing, std::size_t n = std::size_t(-1),
+                      const std::string& then = kNoOutput, int code = 1) {
+        n = std::min(n, listing.inputs.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            listing.state->waiting += Listing(i, listing.inputs[i]);
+        }
+        listing.state->waiting += then;
+        listing.state->exit = {code, 0};
+        listing.state->running = false;
+    }
+    // The conversion writes its output and exits with 0.
+    void Finish(std::size_t n) {
+        const job::ConverterCommand& command = conversions.at(n).command;
+#ifdef _WIN32
+        std::string path = command.arguments.back();
+        if (path.starts_with("file:")) {
+            path.erase(0, 5);
+        }
+        std::ofstream(job::PathFromUtf8(path)) << "converted";
+#else
+        EXPECT_EQ(::write(command.descriptors.at(0), "converted", 9), 9);
+#endif
+        conversions[n].state->exit = {0, 0};
+        conversions[n].state->running = false;
+    }
+    std::string Output(const std::string& name) const {
+        return folder.Folder() + name + ".mp4";
+    }
+    bool Logged(const std::string& text) const {
+        return log.Text().find(text) != std::string::npos;
+    }
+};
+
+// The waiting files are listed in one converter start before their turns: a turn starts its
+// conversion at once, the finished output is checked beside the next file's conversion, and a
+// file is reported once its check has listed it.
+TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
+    TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 1);
+    f.Tick();
+    ASSERT_EQ(f.listings.size(), 1u);
+    EXPECT_EQ(f.listings[0].inputs, f.inputs);
+    EXPECT_TRUE(f.conversions.empty());  // the first turn waits for its listing
+    EXPECT_TRUE(f.run.Listing());
+
+    TogetherFixture::Lists(f.listings[0]);
+    f.Tick();
+    ASSERT_EQ(f.conversions.size(), 1u);
+    EXPECT_EQ(f.conversions[0].inputs, std::vector<std::string>{f.inputs[0]});
+    EXPECT_EQ(f.listings.size(), 1u);  // no file listed itself
+
+    f.Finish(0);
+    f.Tick();
+    ASSERT_EQ(f.checks.size(), 1u);
+    EXPECT_EQ(f.conversions.size(), 2u);  // the next file started in the same tick
+    EXPECT_FALSE(f.Logged("Output file:"));
+    EXPECT_TRUE(f.run.Listing());
+    TogetherFixture::Lists(f.checks[0]);
+    f.Tick();
+    EXPECT_TRUE(f.Logged("Output file: " + f.Output("a") + "\r\n"));
+
+    for (std::size_t n = 1; n < 3; ++n) {
+        f.Finish(n);
+        f.Tick();
+        TogetherFixture::Lists(f.checks.at(n));
+        f.Tick();
+    }
+    f.TickToTheEnd();
+    EXPECT_FALSE(f.run.Running());
+    std::string expected;
+    for (std::size_t n = 0; n < 3; ++n) {
+        const std::string name(1, char('a' + n));
+        expected += "[" + std::to_string(n + 1) + " of 3] " + f.inputs[n] + "\r\n" +
+                    "Output file: " + f.Output(name) + "\r\n";
+    }
+    EXPECT_EQ(f.log.Text(), expected + "3 of 3 files converted.\r\n");
+    EXPECT_EQ(f.listings.size(), 1u);
+    EXPECT_EQ(f.checks.size(), 3u);
+}
+
+// A file that changed between its listing and its turn, in size or in the time it was
+// written, is listed again by its own job.
+TEST(ListTogether, AFileChangedBeforeItsTurnIsListedAgain) {
+    for (const bool size : {true, false}) {
+        SCOPED_TRACE(size ? "size" : "time written");
+        TogetherFixture f({"a.avi", "b.avi"}, 1);
+        f.Tick();
+        TogetherFixture::Lists(f.listings[0]);
+        f.Tick();
+        ASSERT_EQ(f.conversions.size(), 1u);
+        const std::filesystem::path b = job::PathFromUtf8(f.inputs[1]);
+        if (size) {
+            std::ofstream(b, std::ios::binary | std::ios::app) << "more";
+        } else {
+            std::filesystem::last_write_time(
+                b, std::filesystem::last_write_time(b) - std::chrono::hours(1));
+        }
+        f.Finish(0);
+        f.Tick();
+        ASSERT_EQ(f.listings.size(), 2u);
+        EXPECT_EQ(f.listings[1].inputs, std::vector<std::string>{f.inputs[1]});
+        EXPECT_EQ(f.conversions.size(), 1u);  // b's conversion waits for b's own listing
+        TogetherFixture::Lists(f.listings[1]);
+        f.Tick();
+        EXPECT_EQ(f.conversions.size(), 2u);
+    }
+}
+
+// A file the listing cannot open ends it there: that file is listed by its own job, which
+// refuses it as it refuses such a file, and the files after it are listed again.
+TEST(ListTogether, AFileTheListingCannotOpenIsListedAloneAndTheRestAgain) {
+    TogetherFixture f({"a.avi", "b.avi", "c.avi", "d.avi"}, 1);
+    f.Tick();
+    TogetherFixture::Lists(f.listings[0], 1,
+                           f.inputs[1] + ": Invalid data found when processing input\n");
+    f.Tick();
+    ASSERT_EQ(f.listings.size(), 2u);
+    EXPECT_EQ(f.listings[1].inputs, (std::vector<std::string>{f.inputs[2], f.inputs[3]}));
+    ASSERT_EQ(f.conversions.size(), 1u);
+    TogetherFixture::Lists(f.listings[1]);
+    f.Finish(0);
+    f.Tick();
+    // b's turn: its own listing, which says what the listing of several said.
+    ASSERT_EQ(f.listings.size(), 3u);
+    EXPECT_EQ(f.listings[2].inputs, std::vector<std::string>{f.inputs[1]});
+    TogetherFixture::Lists(f.listings[2], 0,
+                           f.inputs[1] + ": Invalid data found when processing input\n");
+    f.Tick();
+    EXPECT_EQ(f.run.Queue().Files()[1].outcome, FileOutcome::Refused);
+    EXPECT_EQ(f.run.Queue().Files()[1].reason,
+              "The input is not a video or sound file that can be converted.");
+    ASSERT_EQ(f.conversions.size(), 2u);  // c, from the second listing
+    EXPECT_EQ(f.conversions[1].inputs, std::vector<std::string>{f.inputs[2]});
+}
+
+// Outputs that finish together are checked in one start; one that does not open ends it, is
+// checked again alone and fails, its output removed; the ones after it are checked again.
+TEST(ListTogether, ACheckThatFailsIsTheOutputsAloneAndFailsItOnly) {
+    TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 3);
+    f.Tick();
+    TogetherFixture::Lists(f.listings[0]);
+    f.Tick();
+    ASSERT_EQ(f.conversions.size(), 3u);
+    for (std::size_t n = 0; n < 3; ++n) {
+        f.Finish(n);
+    }
+    f.Tick();
+    ASSERT_EQ(f.checks.size(), 1u);
+    ASSERT_EQ(f.checks[0].inputs.size(), 3u);
+    TogetherFixture::Lists(f.checks[0], 1, "b.mp4: Invalid data found when processing input\n");
+    f.Tick();
+    EXPECT_TRUE(f.Logged("Output file: " + f.Output("a")));
+    ASSERT_EQ(f.checks.size(), 2u);
+    EXPECT_EQ(f.checks[1].inputs.size(), 1u);  // b alone
+    TogetherFixture::Lists(f.checks[1], 0, "b.mp4: Invalid data found when processing input\n");
+    f.Tick();
+    EXPECT_TRUE(f.Logged("Conversion failed: the output does not open.\r\n"));
+    EXPECT_FALSE(job::EntryExists(f.Output("b")));
+    ASSERT_EQ(f.checks.size(), 3u);  // c again
+    TogetherFixture::Lists(f.checks[2]);
+    f.TickToTheEnd();
+    EXPECT_TRUE(f.Logged("2 of 3 files converted; not converted: " + f.inputs[1] +
+                         " (the output does not open).\r\n"))
+        << f.log.Text();
+    EXPECT_TRUE(job::EntryExists(f.Output("c")));
+}
+
+// Stop and closing while a listing and a check run: both converters are ended; Stop gives up
+// the check and not the finished file, closing leaves that file alone, and nothing is left.
+TEST(ListTogether, StopAndCloseWhileAListingAndACheckRun) {
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "close" : "stop");
+        TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 2);
+        f.Tick();
+        // a is listed, b is under way: a starts, b's turn waits.
+        f.listings[0].state->waiting = Listing(0, f.inputs[0]) + Listing(1, f.inputs[1]);
+        f.Tick();
+        ASSERT_EQ(f.conversions.size(), 1u);
+        f.Finish(0);
+        f.Tick();
+        ASSERT_EQ(f.checks.size(), 1u);
+        EXPECT_TRUE(f.run.Listing());
+        if (closing) {
+            f.run.Close();
+        } else {
+            f.run.Stop();
+            f.TickToTheEnd();
+            EXPECT_FALSE(f.run.Running());
+            EXPECT_TRUE(f.Logged("1 of 3 files converted; not converted: " + f.inputs[1] +
+                                 " (not started), " + f.inputs[2] + " (not started).\r\n"))
+                << f.log.Text();
+        }
+        EXPECT_TRUE(f.listings[0].state->terminated);
+        EXPECT_TRUE(f.checks[0].state->terminated);
+        EXPECT_TRUE(job::EntryExists(f.Output("a")));
+        EXPECT_EQ(f.conversions.size(), 1u);
+        EXPECT_EQ(f.listings.size(), 1u);
+    }
+}
+
+// A listing that hangs on a file holds its turn for a bounded time only: then the file lists
+// itself, the listing is ended, and the files after it are listed again.
+TEST(ListTogether, ATurnWaitsForAHungListingOnlySoLong) {
+    TogetherFixture f({"a.avi", "b.avi"}, 1);
+    f.Tick();
+    const auto wait = job::ListingsAhead::kLongestWait;
+    for (auto waited = std::chrono::milliseconds(0); waited < wait;
+         waited += std::chrono::milliseconds(100)) {
+        f.Tick();
+    }
+    f.Tick();
+    EXPECT_TRUE(f.listings[0].state->terminated);
+    ASSERT_EQ(f.listings.size(), 3u);
+    EXPECT_EQ(f.listings[1].inputs, std::vector<std::string>{f.inputs[0]});  // a's own
+    EXPECT_EQ(f.listings[2].inputs, std::vector<std::string>{f.inputs[1]});  // b again
+    TogetherFixture::Lists(f.listings[1]);
+    TogetherFixture::Lists(f.listings[2]);
+    f.Tick();
+    ASSERT_EQ(f.conversions.size(), 1u);
+    f.Finish(0);
+    f.Tick();
+    EXPECT_EQ(f.conversions.size(), 2u);  // b from the second listing
+    EXPECT_EQ(f.listings.size(), 3u);
+}
+
+// A listing of several files read as the converter writes it: each file's listing is complete
+// once the converter has gone on to the next or exited by itself (with 1, as it does); one
+// killed, or crashed, leaves its latest file unlisted.
+TEST(ListingBatch, EachFileIsListedOnceItsListingIsWhole) {
+    struct Case {
+        const char* what;
+        std::string text;
+        job::ConverterExit exit;
+        std::size_t listed;
+    };
+    const std::string two = Listing(0, "a") + Listing(1, "b");
+    const Case cases[] = {
+        {"all, and nothing to write", two + kNoOutput, {1, 0}, 2},
+        {"all, with CR LF",
+         Listing(0, "a", "\r\n") + Listing(1, "b", "\r\n") + kNoOutput,
+         {1, 0},
+         2},
+        {"warnings before each file",
+         "[avi @ 0x1] odd\n" + Listing(0, "a") + "[avi @ 0x2] odder\n" + Listing(1, "b") +
+             kNoOutput,
+         {1, 0},
+         2},
+        {"the third does not open",
+         two + "c: Invalid data found when processing input\n",
+         {1, 0},
+         2},
+        {"killed", two, {0, 9}, 1},
+        {"crashed on Windows", two, {3221225477LL, 0}, 1},
+        {"a title that reads like a header",
+         Listing(0, "a") + "    title : Input #1, avi\n" + kNoOutput,
+         {1, 0},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto state = std::make_shared<FakeConverterState>();
+        job::ListingBatch batch;
+        ASSERT_TRUE(batch.Start(std::make_unique<FakeConverterProcess>(state), {}, 3));
+        // Read as it comes, in pieces that cut the headers.
+        for (std::size_t at = 0; at < c.text.size(); at += 7) {
+            state->waiting += c.text.substr(at, 7);
+            batch.Read(64 * 1024);
+        }
+        EXPECT_FALSE(batch.Ended());
+        state->exit = c.exit;
+        state->running = false;
+        EXPECT_TRUE(batch.Due());
+        batch.Read(64 * 1024);
+        EXPECT_TRUE(batch.Ended());
+        ASSERT_EQ(batch.Listed().size(), c.listed);
+        for (std::size_t i = 0; i < c.listed; ++i) {
+            EXPECT_TRUE(batch.Listed()[i].readable);
+            EXPECT_EQ(batch.Listed()[i].streams.size(), 2u);
+            EXPECT_EQ(batch.Listed()[i].duration, 10.0);
+        }
+    }
+}
+
+}  // namespace
