@@ -283,10 +283,10 @@ ConverterCommand MakeListingCommand(const std::string& app_folder,
         const std::vector<std::string> reading = InputOptions(input);
         command.arguments.insert(command.arguments.end(), reading.begin(), reading.end());
         command.arguments.push_back("-i");
-        command.arguments.push_back(
-            through && descriptors[i] >= 0
-                ? "/proc/self/fd/" + std::to_string(kConverterOutputDescriptor + int(i))
-                : ConverterPathArgument(input));
+        command.arguments.push_back(through && descriptors[i] >= 0
+                                        ? "/proc/self/fd/" +
+                                              std::to_string(kConverterOutputDescriptor + int(i))
+                                        : ConverterPathArgument(input));
         command.command_line += " " + InputOptionsText(input) + "-i \"" + input + "\"";
     }
     if (through) {
