@@ -140,8 +140,8 @@ void TXvidForm::ShowProgress() {
         const double done = fraction.value_or(0);
         ProgressBar->setRange(0, 1000);
         ProgressBar->setValue(int(done * 1000));
-        SetProgressText(paused + FromUtf8(job::QueueProgressText(*queue.Current(), queue.Size(),
-                                                                 done, FRun.TimeLeft(now))));
+        SetProgressText(paused + FromUtf8(job::QueueProgressText(FRun.AtFile(), queue.Size(), done,
+                                                                 FRun.TimeLeft(now))));
         return;
     }
     if (!fraction && !FRun.Paused()) {
@@ -191,7 +191,7 @@ void TXvidForm::ShowQueueLabel() {
         for (const job::QueuedFile& file : FRun.Queue().Files()) {
             files << FromUtf8(file.input);
         }
-        current = qsizetype(*FRun.Queue().Current());
+        current = qsizetype(FRun.AtFile());
         if (!FRun.RunningFiles().empty()) {
             last = qsizetype(FRun.RunningFiles().back());
         }

@@ -68,7 +68,7 @@ void TXvidForm::ShowQueueStep() {
         FOutputFile = FromUtf8(latest->Output());
     }
     const job::InputQueue& queue = FRun.Queue();
-    OpenEdit->setText(FromUtf8(queue.Files()[*queue.Current()].input));
+    OpenEdit->setText(FromUtf8(queue.Files()[FRun.AtFile()].input));
     ShowQueueLabel();
     ShowPauseButton();
 }

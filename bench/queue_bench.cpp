@@ -1,9 +1,10 @@
-// A queue as wide as the machine: 16 SD clips (720x576, 10 s, FFmpeg's mandelbrot source with
-// sound) through the window, against the same 16 conversions run one after another, in one
-// run and alternating; the speed-up, the width chosen, the window's own CPU against the
-// converters' and its peak memory. Run by hand, not by the tests:
+// A queue as wide as the machine against the honest ceiling: the same conversion commands
+// alone (no look at the inputs or the outputs), as many at once as the queue is wide, from a
+// shell (xargs -P); and one after another. Two queues of SD clips (720x576, FFmpeg's mandelbrot
+// with a sine tone, Xvid with MP3): 16 of 6 s and 100 of 2 s, per kind. Then what a file's
+// listing and check cost: one converter start for one file, and for 16. Run by hand:
 //   cmake --build build --target queue_bench && QT_QPA_PLATFORM=offscreen build/bench/queue_bench
-//   [ROUNDS [KIND]]      (KIND: one of the kinds below, alone)
+//   [ROUNDS [KIND [CLIPS]]]   (KIND: one of the kinds below, alone; CLIPS: 16 or 100, alone)
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -36,7 +37,6 @@
 namespace {
 
 const QString kFfmpeg = QStringLiteral(QUARVEL_FFMPEG);
-constexpr int kClips = 16;
 
 double Seconds(const timeval& time) {
     return double(time.tv_sec) + double(time.tv_usec) / 1e6;
@@ -76,6 +76,7 @@ Run Measured(Work work) {
 
 // The queue through the window, with the width the machine and kind give.
 Run ThroughTheWindow(const QStringList& clips, const QString& folder, int format) {
+    const int count = int(clips.size());
     TXvidFormServices services;
     services.desktop = std::make_unique<SilentDesktop>();
     services.makeProcess = [] { return std::make_unique<job::PipeProcess>(); };
@@ -94,44 +95,32 @@ Run ThroughTheWindow(const QStringList& clips, const QString& folder, int format
             std::fprintf(stderr, "timed out (kind %d)\n", format);
         }
     });
-    if (!form.LogMemo->toPlainText().contains(QString("%1 of %1 files converted").arg(kClips))) {
+    if (!form.LogMemo->toPlainText().contains(QString("%1 of %1 files converted").arg(count))) {
         std::fprintf(stderr, "not all converted (kind %d):\n%s\n", format,
                      qPrintable(form.LogMemo->toPlainText().right(600)));
     }
     return run;
 }
 
-// What the window runs for each clip: the look at the input, the conversion and the look at
-// the finished file, as arguments of the converter.
-struct FileCommands {
-    QStringList probe, convert, verify;
-};
-
-QStringList Arguments(const job::ConverterCommand& command) {
-    QStringList arguments;
-    for (const std::string& argument : command.arguments) {
-        arguments << QString::fromStdString(argument);
-    }
-    return arguments;
-}
-
-FileCommands CommandsFor(const QString& clip, const QString& output, int format) {
+// The conversion command the window runs for a clip, as converter arguments: planned from the
+// clip's listing, writing to output by its path.
+QStringList ConversionFor(const QString& clip, const QString& output, int format) {
     job::ConversionRequest request;
     request.app_folder = QUARVEL_PROGRAM_DIR "/";
     request.direction = format >= 0 ? job::Direction::XvidToVideo : job::Direction::VideoToXvid;
     request.format_index = format;
     request.input = clip.toStdString();
-    FileCommands commands;
-    commands.probe = QStringList{"-hide_banner", "-i", clip};
     QProcess probe;
     probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(kFfmpeg, commands.probe);
+    probe.start(kFfmpeg, {"-hide_banner", "-i", clip});
     probe.waitForFinished(-1);
     const job::JobRequest job = job::MakeJobRequest(request, output.toStdString(), nullptr);
-    commands.convert =
-        Arguments(job.plan(job::ParseMediaListing(probe.readAll().toStdString())).command);
-    commands.verify = QStringList{"-hide_banner", "-i", output};
-    return commands;
+    QStringList arguments;
+    for (const std::string& argument :
+         job.plan(job::ParseMediaListing(probe.readAll().toStdString())).command.arguments) {
+        arguments << QString::fromStdString(argument);
+    }
+    return arguments;
 }
 
 QString OutputName(const QString& folder, int i, int format) {
@@ -141,27 +130,9 @@ QString OutputName(const QString& folder, int i, int format) {
                                       : std::string(job::kXvidSuffix));
 }
 
-// The conversion commands the window runs for the clips, one after another, by this program
-// with no window: what a shell loop would do (the look at the input, then the conversion).
-Run OneAfterAnother(const QStringList& clips, const QString& folder, int format) {
-    return Measured([&] {
-        for (int i = 0; i < clips.size(); ++i) {
-            const FileCommands commands =
-                CommandsFor(clips[i], OutputName(folder, i, format), format);
-            QProcess convert;
-            convert.setProcessChannelMode(QProcess::MergedChannels);
-            convert.start(kFfmpeg, commands.convert);
-            convert.waitForFinished(-1);
-            if (convert.exitCode() != 0) {
-                std::fprintf(stderr, "failed: %s\n", qPrintable(convert.readAll().right(300)));
-            }
-        }
-    });
-}
-
-// The ceiling: exactly the window's three commands a file, width files at a time, by a shell
-// with nothing else to do (xargs -P), their command lines made beforehand.
-Run WidthAtOnce(const QStringList& clips, const QString& folder, int format, std::size_t width,
+// The clips' conversion commands, made beforehand, width at a time by a shell with nothing
+// else to do (xargs -P); width 1 is one after another.
+Run Conversions(const std::vector<QStringList>& commands, std::size_t width,
                 const QString& scripts) {
     QDir().mkpath(scripts);
     const auto quoted = [](const QStringList& words) {
@@ -172,14 +143,11 @@ Run WidthAtOnce(const QStringList& clips, const QString& folder, int format, std
         return out.join(' ');
     };
     QStringList names;
-    for (int i = 0; i < clips.size(); ++i) {
-        const FileCommands commands = CommandsFor(clips[i], OutputName(folder, i, format), format);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
         QFile script(scripts + QString("/%1.sh").arg(i));
         script.open(QIODevice::WriteOnly);
-        for (const QStringList& arguments : {commands.probe, commands.convert, commands.verify}) {
-            script.write(
-                (quoted({kFfmpeg}) + " " + quoted(arguments) + " >/dev/null 2>&1\n").toUtf8());
-        }
+        script.write(
+            (quoted({kFfmpeg}) + " " + quoted(commands[i]) + " >/dev/null 2>&1\n").toUtf8());
         names << script.fileName();
     }
     return Measured([&] {
@@ -191,13 +159,8 @@ Run WidthAtOnce(const QStringList& clips, const QString& folder, int format, std
     });
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
-    QTemporaryDir work;
-    const QString first = work.filePath("clip-0.avi");
+QStringList MakeClips(const QString& folder, int count, int seconds) {
+    const QString first = folder + QString("/%1s-0.avi").arg(seconds);
     QProcess make;
     make.start(kFfmpeg, {"-v",
                          "error",
@@ -211,7 +174,7 @@ int main(int argc, char* argv[]) {
                          "-i",
                          "sine=frequency=440",
                          "-t",
-                         "10",
+                         QString::number(seconds),
                          "-vcodec",
                          "libxvid",
                          "-q:v",
@@ -221,68 +184,114 @@ int main(int argc, char* argv[]) {
                          first});
     make.waitForFinished(-1);
     QStringList clips{first};
-    for (int i = 1; i < kClips; ++i) {
-        clips << work.filePath(QString("clip-%1.avi").arg(i));
+    for (int i = 1; i < count; ++i) {
+        clips << folder + QString("/%1s-%2.avi").arg(seconds).arg(i);
         QFile::copy(first, clips.back());
     }
+    return clips;
+}
+
+double Mean(const std::vector<Run>& runs) {
+    double sum = 0;
+    for (const Run& run : runs) {
+        sum += run.wall;
+    }
+    return sum / double(std::max<std::size_t>(1, runs.size()));
+}
+
+// One converter start listing the given files, as the window's listings and checks are.
+double ListingSeconds(const QStringList& files, int rounds) {
+    QStringList arguments{"-hide_banner"};
+    for (const QString& file : files) {
+        arguments << "-i" << file;
+    }
+    double sum = 0;
+    for (int round = 0; round < rounds; ++round) {
+        sum += Measured([&] {
+                   QProcess list;
+                   list.start(kFfmpeg, arguments);
+                   list.waitForFinished(-1);
+               }).wall;
+    }
+    return sum / rounds;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    QTemporaryDir work;
     const job::MachineSize machine = job::ThisMachine();
-    std::printf("%d clips of 720x576, 10 s; %u cores, %.1f GB free; %d round(s), alternating\n",
-                kClips, machine.cores, double(machine.free_memory) / 1e9, rounds);
-    // "busy": the cores the window's converters kept busy on average; "CPU a file": the
-    // converters' CPU seconds a file through the window and one by one (the window's extra
-    // start of the converter and the cores' contention show there); "K by xargs": the
-    // window's three commands a file, K at a time from a shell, and what the window reaches
-    // of that ceiling.
-    std::printf("%-13s %3s %8s %10s %8s %10s %5s %14s %10s %7s\n", "kind", "K", "window",
-                "one by one", "speed-up", "window CPU", "busy", "CPU a file w/1", "K by xargs",
-                "of it");
+    std::printf("SD clips (720x576, Xvid with MP3); %u cores, %.1f GB free; %d round(s)\n",
+                machine.cores, double(machine.free_memory) / 1e9, rounds);
+    // "window": Convert to the queue's end; "ceiling": the conversion commands alone, K at a
+    // time from xargs; "one by one": the same one after another; "of ceiling": the ceiling's
+    // time over the window's; "window CPU": the window's own processor time against its
+    // converters'.
+    std::printf("%-5s %-13s %3s %8s %8s %10s %10s %10s\n", "clips", "kind", "K", "window",
+                "ceiling", "one by one", "of ceiling", "window CPU");
     const std::pair<const char*, int> kinds[] = {
-        {"Video to Xvid", -1}, {"AVI", 0}, {"WMV", 12}, {"OGG", 7}, {"MP4", 3}};
-    for (const auto& [name, format] : kinds) {
-        if (argc > 2 && QString::fromLatin1(name) != QString::fromLocal8Bit(argv[2])) {
+        {"AVI", 0}, {"Video to Xvid", -1}, {"WMV", 12}, {"MP4", 3}};
+    const std::pair<int, int> queues[] = {{16, 6}, {100, 2}};
+    QStringList some;
+    for (const auto& [count, seconds] : queues) {
+        if (argc > 3 && QString::number(count) != QString::fromLocal8Bit(argv[3])) {
             continue;
         }
-        const std::string suffix = format >= 0
-                                       ? std::string(job::kOutputSuffixes[std::size_t(format)])
-                                       : std::string(job::kXvidSuffix);
-        const std::size_t width = job::QueueWidth(
-            machine,
-            job::KindOfOutput("x" + suffix, format >= 0 ? job::Direction::XvidToVideo
-                                                        : job::Direction::VideoToXvid),
-            kClips);
-        std::vector<Run> wide, serial, ceiling;
-        const QString out = work.filePath("out");
-        const auto fresh = [&out] {
-            QDir(out).removeRecursively();
-            QDir().mkpath(out);
-        };
-        for (int round = 0; round < rounds; ++round) {
-            for (const bool through_window : {round % 2 == 0, round % 2 != 0}) {
+        const QStringList clips = MakeClips(work.path(), count, seconds);
+        some = clips.mid(0, 16);
+        for (const auto& [name, format] : kinds) {
+            if (argc > 2 && QString::fromLatin1(name) != QString::fromLocal8Bit(argv[2])) {
+                continue;
+            }
+            const std::string suffix = format >= 0
+                                           ? std::string(job::kOutputSuffixes[std::size_t(format)])
+                                           : std::string(job::kXvidSuffix);
+            const std::size_t width = job::QueueWidth(
+                machine,
+                job::KindOfOutput("x" + suffix, format >= 0 ? job::Direction::XvidToVideo
+                                                            : job::Direction::VideoToXvid),
+                std::size_t(count));
+            const QString out = work.filePath("out");
+            const auto fresh = [&out] {
+                QDir(out).removeRecursively();
+                QDir().mkpath(out);
+            };
+            std::vector<QStringList> commands;
+            for (int i = 0; i < count; ++i) {
+                commands.push_back(ConversionFor(clips[i], OutputName(out, i, format), format));
+            }
+            std::vector<Run> wide, ceiling, serial;
+            for (int round = 0; round < rounds; ++round) {
+                // Alternating which goes first, so that neither always finds a cooler machine.
+                for (const bool window : {round % 2 == 0, round % 2 != 0}) {
+                    fresh();
+                    if (window) {
+                        wide.push_back(ThroughTheWindow(clips, out, format));
+                    } else {
+                        ceiling.push_back(Conversions(commands, width, work.filePath("scripts")));
+                    }
+                }
                 fresh();
-                (through_window ? wide : serial)
-                    .push_back(through_window ? ThroughTheWindow(clips, out, format)
-                                              : OneAfterAnother(clips, out, format));
+                serial.push_back(Conversions(commands, 1, work.filePath("scripts")));
             }
-            fresh();
-            ceiling.push_back(WidthAtOnce(clips, out, format, width, work.filePath("scripts")));
+            double self = 0;
+            double converters = 0;
+            for (const Run& run : wide) {
+                self += run.used.self;
+                converters += run.used.children;
+            }
+            std::printf("%5d %-13s %3zu %7.2fs %7.2fs %9.2fs %9.0f%% %9.2f%%\n", count, name, width,
+                        Mean(wide), Mean(ceiling), Mean(serial), 100.0 * Mean(ceiling) / Mean(wide),
+                        100.0 * self / std::max(converters, 1e-9));
+            std::fflush(stdout);
         }
-        const auto mean = [](const std::vector<Run>& runs, auto field) {
-            double sum = 0;
-            for (const Run& run : runs) {
-                sum += field(run);
-            }
-            return sum / double(runs.size());
-        };
-        const double wall = mean(wide, [](const Run& r) { return r.wall; });
-        const double one_by_one = mean(serial, [](const Run& r) { return r.wall; });
-        const double self = mean(wide, [](const Run& r) { return r.used.self; });
-        const double converters = mean(wide, [](const Run& r) { return r.used.children; });
-        const double serial_cpu = mean(serial, [](const Run& r) { return r.used.children; });
-        const double at_once = mean(ceiling, [](const Run& r) { return r.wall; });
-        std::printf("%-13s %3zu %7.1fs %9.1fs %7.2fx %9.2f%% %5.1f %6.2fs/%5.2fs %9.1fs %6.0f%%\n",
-                    name, width, wall, one_by_one, one_by_one / wall,
-                    100.0 * self / std::max(converters, 1e-9), converters / wall,
-                    converters / kClips, serial_cpu / kClips, at_once, 100.0 * at_once / wall);
+    }
+    if (!some.isEmpty()) {
+        std::printf("a converter start listing 1 clip: %.3f s; listing %lld clips: %.3f s\n",
+                    ListingSeconds(some.mid(0, 1), 10), (long long)some.size(),
+                    ListingSeconds(some, 10));
     }
     rusage self{};
     getrusage(RUSAGE_SELF, &self);

@@ -15,8 +15,9 @@ constexpr std::size_t kTickReadBudget = 64 * 1024;
 OutputChecks::OutputChecks(std::string app_folder, ProcessFactory make_process)
     : app_folder_(std::move(app_folder)), make_process_(std::move(make_process)) {}
 
-void OutputChecks::Add(std::size_t file, std::string output, int descriptor) {
-    waiting_.push_back({file, std::move(output), descriptor, false});
+void OutputChecks::Add(std::size_t file, std::string output, int descriptor,
+                       Clock::time_point now) {
+    waiting_.push_back({file, std::move(output), descriptor, false, now});
 }
 
 bool OutputChecks::Has(std::size_t file) const {
@@ -26,7 +27,7 @@ bool OutputChecks::Has(std::size_t file) const {
 }
 
 std::vector<OutputChecks::Result> OutputChecks::Tick(
-    const std::function<bool(std::size_t file)>& awaited) {
+    Clock::time_point now, bool converting, const std::function<bool(std::size_t file)>& awaited) {
     std::vector<Result> results;
     // A descriptor is the job's only while it awaits its check: an ended job has closed it.
     std::erase_if(waiting_, [&](const Output& output) { return !awaited(output.file); });
@@ -41,7 +42,10 @@ std::vector<OutputChecks::Result> OutputChecks::Tick(
             Collect(results);
         }
     }
-    if (!paused_ && !Running() && !waiting_.empty()) {
+    const bool gathered = !waiting_.empty() && (!converting || waiting_.front().alone ||
+                                                waiting_.size() >= kOutputsAStart ||
+                                                now - waiting_.front().since >= kGather);
+    if (!paused_ && !Running() && gathered) {
         StartCheck(results);
     }
     return results;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -14,20 +15,23 @@
 
 // A queue's finished outputs opened once more by the converter, many to a start
 // (ListingBatch), beside the conversions instead of in their way: each must list streams, as
-// a job's own check asks (ConversionJob, Verifying). An output the converter could not open
-// ends that start; it is then checked alone, so that only its own listing decides it, and the
-// outputs after it are checked again.
+// a job's own check asks (ConversionJob, Verifying). While conversions run, outputs are
+// gathered for up to kGather (a start costs the machine what a short clip's conversion does);
+// once none runs, they are checked at once. An output the converter could not open ends that
+// start; it is then checked alone, so that only its own listing decides it, and the outputs
+// after it are checked again.
 namespace job {
 
 class OutputChecks {
   public:
+    using Clock = std::chrono::steady_clock;
     using ProcessFactory = std::function<std::unique_ptr<ConverterProcess>()>;
 
     OutputChecks(std::string app_folder, ProcessFactory make_process);
 
     // file's finished output, read through descriptor where it is one (see
     // ReadThroughDescriptor), else by its path.
-    void Add(std::size_t file, std::string output, int descriptor);
+    void Add(std::size_t file, std::string output, int descriptor, Clock::time_point now);
     bool Has(std::size_t file) const;
 
     struct Result {
@@ -35,10 +39,12 @@ class OutputChecks {
         // What the converter listed; nothing when it could not be started.
         std::optional<MediaInfo> written;
     };
-    // Reads the running check, and once none runs starts one over the outputs waiting.
-    // Outputs whose files no longer await them (awaited false: stopped, say) are dropped, and a
-    // check none of whose files awaits it is ended. The checks that ended.
-    std::vector<Result> Tick(const std::function<bool(std::size_t file)>& awaited);
+    // Reads the running check, and once none runs starts one over the outputs waiting, when
+    // they have gathered or converting is false. Outputs whose files no longer await them
+    // (awaited false: stopped, say) are dropped, and a check none of whose files awaits it is
+    // ended. The checks that ended.
+    std::vector<Result> Tick(Clock::time_point now, bool converting,
+                             const std::function<bool(std::size_t file)>& awaited);
 
     bool Running() const { return batch_ && batch_->Running(); }
     bool Due() const { return batch_ && batch_->Due(); }
@@ -47,6 +53,7 @@ class OutputChecks {
     void Resume();
 
     static constexpr std::size_t kOutputsAStart = 16;
+    static constexpr auto kGather = std::chrono::seconds(1);
 
   private:
     struct Output {
@@ -54,6 +61,7 @@ class OutputChecks {
         std::string path;
         int descriptor = -1;
         bool alone = false;
+        Clock::time_point since;
     };
     void Collect(std::vector<Result>& results);
     void StartCheck(std::vector<Result>& results);

@@ -94,16 +94,21 @@ ConversionJob* Run::RunningJob(std::size_t index) {
 
 // The finished outputs that wait for the run's check are handed to it, and what it found is
 // handed back; a job whose check ended is recorded by the tick's own loop over the jobs.
-void Run::TickChecks() {
+void Run::TickChecks(Clock::time_point now) {
+    // Outputs are gathered while conversions run or are still to come; at the end, at once.
+    bool converting = !stopped_ && next_ < queue_.Size();
     for (Turn& running : running_) {
         if (running.job->AwaitingCheck() && !checks_->Has(running.index)) {
-            checks_->Add(running.index, running.job->Output(), running.job->OutputDescriptor());
+            checks_->Add(running.index, running.job->Output(), running.job->OutputDescriptor(),
+                         now);
         }
+        converting = converting || running.job->State() != JobState::Verifying;
     }
-    const std::vector<OutputChecks::Result> results = checks_->Tick([this](std::size_t index) {
-        const ConversionJob* job = RunningJob(index);
-        return job && job->AwaitingCheck();
-    });
+    const std::vector<OutputChecks::Result> results =
+        checks_->Tick(now, converting, [this](std::size_t index) {
+            const ConversionJob* job = RunningJob(index);
+            return job && job->AwaitingCheck();
+        });
     for (const OutputChecks::Result& result : results) {
         if (ConversionJob* job = RunningJob(result.file)) {
             job->Checked(result.written);
@@ -266,7 +271,7 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
         ahead_->Tick(next_);
     }
     if (checks_) {
-        TickChecks();
+        TickChecks(now);
     }
     for (Turn& running : running_) {
         ConversionJob& job = *running.job;
@@ -293,7 +298,7 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
     std::erase_if(running_,
                   [](const Turn& running) { return !running.job || !running.job->Active(); });
     if (checks_) {
-        TickChecks();  // the outputs just finished are checked at once
+        TickChecks(now);  // the outputs just finished join the check
     }
     // A file whose converter has ended and that is only being opened once more keeps no core
     // busy for long: the next file starts beside it.
@@ -443,6 +448,19 @@ std::vector<std::size_t> Run::RunningFiles() const {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::size_t Run::AtFile() const {
+    std::size_t at = next_;
+    for (const Turn& running : running_) {
+        if (running.job->State() != JobState::Verifying) {
+            at = std::min(at, running.index);
+        }
+    }
+    if (parted_ && parted_->Active()) {
+        at = 0;
+    }
+    return std::min(at, queue_.Size() - std::min<std::size_t>(1, queue_.Size()));
 }
 
 std::optional<double> Run::Fraction() const {

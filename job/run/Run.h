@@ -91,6 +91,10 @@ class Run {
     bool Due();
     // The files whose converters run now, in queue order.
     std::vector<std::size_t> RunningFiles() const;
+    // The file the queue is at: the earliest still to be converted (waiting for its turn or
+    // converting); a file whose output only waits for its check is converted. The last once
+    // every file is.
+    std::size_t AtFile() const;
     // The share done: a queue's with each file weighted by its length where it is known; one
     // file's once its length is known (nothing before: the bar then only shows it is busy).
     std::optional<double> Fraction() const;
@@ -121,7 +125,7 @@ class Run {
     enum class TurnTaken { Started, Refused, Waiting };
     TurnTaken StartNext(Clock::time_point now);
     ConversionJob* RunningJob(std::size_t index);
-    void TickChecks();
+    void TickChecks(Clock::time_point now);
     void Ended(Turn& turn);
     void Line(std::size_t index, const std::string& line);
     void EndIfDone();

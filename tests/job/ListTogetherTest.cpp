@@ -154,8 +154,8 @@ struct TogetherFixture {
 };
 
 // The waiting files are listed in one converter start before their turns: a turn starts its
-// conversion at once, the finished output is checked beside the next file's conversion, and a
-// file is reported once its check has listed it.
+// conversion at once, the finished outputs are checked beside the next files' conversions, and
+// a file is reported once its check has listed it.
 TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
     TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 1);
     f.Tick();
@@ -172,20 +172,29 @@ TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
 
     f.Finish(0);
     f.Tick();
-    ASSERT_EQ(f.checks.size(), 1u);
     EXPECT_EQ(f.conversions.size(), 2u);  // the next file started in the same tick
+    // a's output waits beside b's conversion for others to be checked with it, a while only.
+    EXPECT_TRUE(f.checks.empty());
+    for (auto waited = std::chrono::milliseconds(100); waited <= job::OutputChecks::kGather;
+         waited += std::chrono::milliseconds(100)) {
+        f.Tick();
+    }
+    ASSERT_EQ(f.checks.size(), 1u);
+    EXPECT_EQ(f.checks[0].inputs.size(), 1u);
     EXPECT_FALSE(f.Logged("Output file:"));
     EXPECT_TRUE(f.run.Listing());
     TogetherFixture::Lists(f.checks[0]);
     f.Tick();
     EXPECT_TRUE(f.Logged("Output file: " + f.Output("a") + "\r\n"));
 
-    for (std::size_t n = 1; n < 3; ++n) {
-        f.Finish(n);
-        f.Tick();
-        TogetherFixture::Lists(f.checks.at(n));
-        f.Tick();
-    }
+    // Once nothing converts, what waits is checked at once: b's and c's outputs in one start.
+    f.Finish(1);
+    f.Tick();
+    f.Finish(2);
+    f.Tick();
+    ASSERT_EQ(f.checks.size(), 2u);
+    EXPECT_EQ(f.checks[1].inputs.size(), 2u);
+    TogetherFixture::Lists(f.checks[1]);
     f.TickToTheEnd();
     EXPECT_FALSE(f.run.Running());
     std::string expected;
@@ -196,7 +205,7 @@ TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
     }
     EXPECT_EQ(f.log.Text(), expected + "3 of 3 files converted.\r\n");
     EXPECT_EQ(f.listings.size(), 1u);
-    EXPECT_EQ(f.checks.size(), 3u);
+    EXPECT_EQ(f.checks.size(), 2u);
 }
 
 // A file that changed between its listing and its turn, in size or in the time it was
@@ -298,7 +307,9 @@ TEST(ListTogether, StopAndCloseWhileAListingAndACheckRun) {
         f.Tick();
         ASSERT_EQ(f.conversions.size(), 1u);
         f.Finish(0);
-        f.Tick();
+        for (int tick = 0; tick < 20 && f.checks.empty(); ++tick) {
+            f.Tick();
+        }
         ASSERT_EQ(f.checks.size(), 1u);
         EXPECT_TRUE(f.run.Listing());
         if (closing) {
