@@ -228,9 +228,10 @@ int main(int argc, char* argv[]) {
     // "window": Convert to the queue's end; "ceiling": the conversion commands alone, K at a
     // time from xargs; "one by one": the same one after another; "of ceiling": the ceiling's
     // time over the window's; "window CPU": the window's own processor time against its
-    // converters'.
-    std::printf("%-5s %-13s %3s %8s %8s %10s %10s %10s\n", "clips", "kind", "K", "window",
-                "ceiling", "one by one", "of ceiling", "window CPU");
+    // converters'; "CPU a file": the converters' processor time a file, through the window
+    // (its listings and checks included) and in the ceiling.
+    std::printf("%-5s %-13s %3s %8s %8s %10s %10s %10s %14s\n", "clips", "kind", "K", "window",
+                "ceiling", "one by one", "of ceiling", "window CPU", "CPU a file w/c");
     const std::pair<const char*, int> kinds[] = {
         {"AVI", 0}, {"Video to Xvid", -1}, {"WMV", 12}, {"MP4", 3}};
     const std::pair<int, int> queues[] = {{16, 6}, {100, 2}};
@@ -282,9 +283,15 @@ int main(int argc, char* argv[]) {
                 self += run.used.self;
                 converters += run.used.children;
             }
-            std::printf("%5d %-13s %3zu %7.2fs %7.2fs %9.2fs %9.0f%% %9.2f%%\n", count, name, width,
-                        Mean(wide), Mean(ceiling), Mean(serial), 100.0 * Mean(ceiling) / Mean(wide),
-                        100.0 * self / std::max(converters, 1e-9));
+            double alone = 0;
+            for (const Run& run : ceiling) {
+                alone += run.used.children;
+            }
+            std::printf(
+                "%5d %-13s %3zu %7.2fs %7.2fs %9.2fs %9.0f%% %9.2f%% %6.3fs/%.3fs\n", count, name,
+                width, Mean(wide), Mean(ceiling), Mean(serial), 100.0 * Mean(ceiling) / Mean(wide),
+                100.0 * self / std::max(converters, 1e-9), converters / double(wide.size()) / count,
+                alone / double(ceiling.size()) / count);
             std::fflush(stdout);
         }
     }

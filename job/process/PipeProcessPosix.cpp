@@ -146,10 +146,42 @@ std::vector<char*> MarkedEnvironment(std::string& mark) {
     return envp;
 }
 
+// When the process started, in clock ticks since the system did ("starttime" in its stat);
+// 0 when it cannot be read.
+unsigned long long StartedAt(const char* stat) {
+    // "pid (name) state ppid …": the name may hold anything, so fields are read after its end;
+    // the start time is the 22nd field, the 20th after the name.
+    const char* field = std::strrchr(stat, ')');
+    for (int skipped = 0; field && skipped < 20; ++skipped) {
+        field = std::strchr(field + 1, ' ');
+    }
+    return field ? std::strtoull(field + 1, nullptr, 10) : 0;
+}
+
+unsigned long long StartedAt(pid_t pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return 0;
+    }
+    char stat[512];
+    const ssize_t got = ::read(fd, stat, sizeof stat - 1);
+    ::close(fd);
+    if (got <= 0) {
+        return 0;
+    }
+    stat[got] = '\0';
+    return StartedAt(stat);
+}
+
 // The processes, zombies aside, whose environment holds the mark, and (group > 0) those in
 // that process group; Linux only, elsewhere the group alone is known. Only this user's
-// processes can be read, which is all a converter of this user's can have started.
-std::vector<pid_t> MarkedProcesses(const std::string& mark, pid_t group) {
+// processes can be read, which is all a converter of this user's can have started. One that
+// started before the converter (born) is none of its own: its environment, the costly part
+// of the search, is not read.
+std::vector<pid_t> MarkedProcesses(const std::string& mark, pid_t group,
+                                   unsigned long long born = 0) {
     std::vector<pid_t> found;
 #ifdef __linux__
     DIR* proc = ::opendir("/proc");
@@ -189,6 +221,9 @@ std::vector<pid_t> MarkedProcesses(const std::string& mark, pid_t group) {
             found.push_back(pid);
             continue;
         }
+        if (born > 0 && StartedAt(stat) < born) {
+            continue;
+        }
         std::snprintf(path, sizeof path, "/proc/%s/environ", entry->d_name);
         fd = ::open(path, O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
@@ -217,11 +252,11 @@ std::vector<pid_t> MarkedProcesses(const std::string& mark, pid_t group) {
     return found;
 }
 
-void KillMarked(const std::string& mark) {
+void KillMarked(const std::string& mark, unsigned long long born) {
     // What is found is killed, and the search repeated, so that a child forked meanwhile is
     // found the next time; a few rounds end any that does not fork without end.
     for (int round = 0; round < 4 && !mark.empty(); ++round) {
-        const std::vector<pid_t> left = MarkedProcesses(mark, 0);
+        const std::vector<pid_t> left = MarkedProcesses(mark, 0, born);
         if (left.empty()) {
             return;
         }
@@ -239,6 +274,7 @@ struct PipeProcess::Handles {
     int input = -1;   // write end of its standard input, kept open and never written
     std::optional<ConverterExit> exit;
     std::string mark;  // the entry in the environment of everything the converter started
+    unsigned long long born = 0;  // when the converter started (StartedAt)
 };
 
 PipeProcess::PipeProcess() : handles_(std::make_unique<Handles>()) {}
@@ -324,6 +360,7 @@ bool PipeProcess::Start(const ConverterCommand& command) {
     h.output = out_pipe[0];
     h.input = in_pipe[1];
     h.mark = std::move(mark);
+    h.born = StartedAt(pid);
     Remember(pid);
     return true;
 }
@@ -380,8 +417,8 @@ bool PipeProcess::Lingering() {
         }
     }
     // A zombie left to a parent that never reaps it writes nothing.
-    return ::killpg(h.pid, 0) == 0 ? !MarkedProcesses(h.mark, h.pid).empty()
-                                   : !MarkedProcesses(h.mark, 0).empty();
+    return ::killpg(h.pid, 0) == 0 ? !MarkedProcesses(h.mark, h.pid, h.born).empty()
+                                   : !MarkedProcesses(h.mark, 0, h.born).empty();
 }
 
 void PipeProcess::Terminate() {
@@ -395,14 +432,14 @@ void PipeProcess::Terminate() {
     if (!h.exit || ::killpg(h.pid, 0) == 0) {
         ::killpg(h.pid, SIGKILL);
     }
-    KillMarked(h.mark);
+    KillMarked(h.mark, h.born);
 }
 
 namespace {
 
-bool SignalAll(pid_t group, const std::string& mark, int signal) {
+bool SignalAll(pid_t group, const std::string& mark, unsigned long long born, int signal) {
     bool reached = ::killpg(group, signal) == 0;
-    for (const pid_t pid : MarkedProcesses(mark, 0)) {
+    for (const pid_t pid : MarkedProcesses(mark, 0, born)) {
         reached = ::kill(pid, signal) == 0 || reached;
     }
     return reached;
@@ -412,12 +449,12 @@ bool SignalAll(pid_t group, const std::string& mark, int signal) {
 
 bool PipeProcess::Suspend() {
     Handles& h = *handles_;
-    return h.pid > 0 && SignalAll(h.pid, h.mark, SIGSTOP);
+    return h.pid > 0 && SignalAll(h.pid, h.mark, h.born, SIGSTOP);
 }
 
 bool PipeProcess::Resume() {
     Handles& h = *handles_;
-    return h.pid > 0 && SignalAll(h.pid, h.mark, SIGCONT);
+    return h.pid > 0 && SignalAll(h.pid, h.mark, h.born, SIGCONT);
 }
 
 }  // namespace job

@@ -57,7 +57,7 @@ class ListingsAhead {
     static constexpr std::size_t kAhead = 2 * kFilesAStart;
     // The most path text one start is given: Windows takes 32 767 characters a command line.
     static constexpr std::size_t kPathTextAStart = 16 * 1024;
-    static constexpr auto kLongestWait = std::chrono::seconds(2);
+    static constexpr auto kLongestWait = std::chrono::seconds(5);
 
   private:
     enum class State { Unlisted, Listing, Listed, Own };

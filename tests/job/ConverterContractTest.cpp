@@ -261,6 +261,32 @@ TEST(ConverterCommand, APictureIsReadAsTheOneFileItsNameNames) {
     }
 }
 
+// Several files in one listing: each with its own reading options, by path or through the
+// descriptor this program holds, handed over as 3, 4, … in order.
+TEST(ConverterCommand, AListingOfSeveralFilesNamesEachInTurn) {
+    const std::vector<std::string> files{"/in/a.avi", "/in/x%d.jpg", "-odd.mp4"};
+    const job::ConverterCommand by_path = job::MakeListingCommand("/q/", files);
+    EXPECT_EQ(by_path.arguments, (std::vector<std::string>{"-hide_banner", "-i", "/in/a.avi", "-f",
+                                                           "image2", "-pattern_type", "none", "-i",
+                                                           "/in/x%d.jpg", "-i", "file:-odd.mp4"}));
+    EXPECT_EQ(by_path.command_line,
+              "\"/q/Quarvel.dll\" -hide_banner -i \"/in/a.avi\" -f image2 -pattern_type none "
+              "-i \"/in/x%d.jpg\" -i \"-odd.mp4\"");
+    EXPECT_TRUE(by_path.descriptors.empty());
+    EXPECT_EQ(job::MakeListingCommand("/q/", {files[0]}).arguments,
+              job::MakeProbeCommand("/q/", files[0]).arguments);
+
+    const job::ConverterCommand through =
+        job::MakeListingCommand("/q/", {"/out/a.mp4", "/out/b.mp4", "/out/c.mp4"}, {17, -1, 9});
+    EXPECT_EQ(through.arguments,
+              (std::vector<std::string>{"-hide_banner", "-i", "/proc/self/fd/3", "-i", "/out/b.mp4",
+                                        "-i", "/proc/self/fd/5"}));
+    EXPECT_EQ(through.descriptors, (std::vector<int>{17, -1, 9}));
+    EXPECT_EQ(through.command_line,
+              "\"/q/Quarvel.dll\" -hide_banner -i \"/out/a.mp4\" -i "
+              "\"/out/b.mp4\" -i \"/out/c.mp4\"");
+}
+
 TEST(ConverterContract, SignatureBlockEndsEachLineWithCrLf) {
     EXPECT_EQ(job::SignatureBlock("Compiled by me"), ": 4.3.0\r\nCompiled by me\r\nEnjoy it!\r\n");
 }
