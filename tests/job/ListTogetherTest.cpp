@@ -95,7 +95,9 @@ struct TogetherFixture {
         const std::vector<std::string>& arguments = command.arguments;
         for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
             if (arguments[i] == "-i") {
-                started.inputs.push_back(arguments[i + 1]);
+                // A Windows path is given with the explicit protocol ("file:C:\\…").
+                const std::string& input = arguments[i + 1];
+                started.inputs.push_back(input.starts_with("file:") ? input.substr(5) : input);
             }
         }
         const bool listing = arguments.front() == "-hide_banner";
