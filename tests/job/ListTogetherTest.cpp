@@ -8,6 +8,7 @@
 #endif
 
 #include "../support/FakeConverterProcess.h"
+#include "ConvertedOutput.h"
 #include "TempFolder.h"
 #include "log/IncrementalLog.h"
 #include "run/ListingBatch.h"
@@ -134,22 +135,11 @@ struct TogetherFixture {
     }
     // The conversion writes its output and exits with 0.
     void Finish(std::size_t n) {
-        const job::ConverterCommand& command = conversions.at(n).command;
-#ifdef _WIN32
-        std::string path = command.arguments.back();
-        if (path.starts_with("file:")) {
-            path.erase(0, 5);
-        }
-        std::ofstream(job::PathFromUtf8(path)) << "converted";
-#else
-        EXPECT_EQ(::write(command.descriptors.at(0), "converted", 9), 9);
-#endif
+        WriteConverted(conversions.at(n).command);
         conversions[n].state->exit = {0, 0};
         conversions[n].state->running = false;
     }
-    std::string Output(const std::string& name) const {
-        return folder.Folder() + name + ".mp4";
-    }
+    std::string Output(const std::string& name) const { return folder.Folder() + name + ".mp4"; }
     bool Logged(const std::string& text) const {
         return log.Text().find(text) != std::string::npos;
     }

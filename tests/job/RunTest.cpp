@@ -8,6 +8,7 @@
 #endif
 
 #include "../support/FakeConverterProcess.h"
+#include "ConvertedOutput.h"
 #include "TempFolder.h"
 #include "log/IncrementalLog.h"
 #include "run/Run.h"
@@ -114,20 +115,7 @@ struct RunFixture {
         converter.running = false;
     }
     // The file started n-th writes its output; with code 0 it then exits.
-    void Write(std::size_t n) {
-        const job::ConverterCommand& command = converters[n]->started[0];
-#ifdef _WIN32
-        // By its path, which the job's handle lets others write.
-        std::string path = command.arguments.back();
-        if (path.starts_with("file:")) {
-            path.erase(0, 5);
-        }
-        std::ofstream(job::PathFromUtf8(path)) << "converted";
-#else
-        // Into the job's own file, which it hands the converter.
-        EXPECT_EQ(::write(command.descriptors.at(0), "converted", 9), 9);
-#endif
-    }
+    void Write(std::size_t n) { WriteConverted(converters[n]->started[0]); }
     void Finish(std::size_t n, int code = 0) {
         if (code == 0) {
             Write(n);
