@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstring>
 #include <string_view>
@@ -125,7 +126,8 @@ TCommandLine ReadCommandLine(int argc, char* argv[]) {
 }
 
 QString QtOptionsHelp() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "main",
         "Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], "
         "-platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, "
         "-stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, "

@@ -9,6 +9,7 @@
 #endif
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -229,7 +230,8 @@ void AskLogind(const std::shared_ptr<TQtDesktop::TAwake>& awake) {
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
     call << QStringLiteral("sleep:idle") << QStringLiteral("Quarvel")
-         << QStringLiteral("A video is being converted") << QStringLiteral("block");
+         << QCoreApplication::translate("TQtDesktop", "A video is being converted")
+         << QStringLiteral("block");
     WhenAnswered(QDBusConnection::systemBus().asyncCall(call), awake,
                  [awake](const QDBusPendingCallWatcher& answer) {
                      const QDBusPendingReply<QDBusUnixFileDescriptor> reply = answer;
@@ -249,7 +251,8 @@ void AskScreenSaver(const std::shared_ptr<TQtDesktop::TAwake>& awake) {
         QStringLiteral("org.freedesktop.ScreenSaver"),
         QStringLiteral("/org/freedesktop/ScreenSaver"),
         QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("Inhibit"));
-    call << QStringLiteral("Quarvel") << QStringLiteral("A video is being converted");
+    call << QStringLiteral("Quarvel")
+         << QCoreApplication::translate("TQtDesktop", "A video is being converted");
     WhenAnswered(QDBusConnection::sessionBus().asyncCall(call), awake,
                  [awake](const QDBusPendingCallWatcher& answer) {
                      const QDBusPendingReply<uint> reply = answer;

@@ -112,15 +112,15 @@ QPushButton* TXvidForm::MakeButton(const QString& name, const QString& caption,
 }
 
 void TXvidForm::CreateButtons() {
-    ConvertButton = MakeButton(QStringLiteral("ConvertButton"), QStringLiteral("&Convert"),
+    ConvertButton = MakeButton(QStringLiteral("ConvertButton"), tr("&Convert"),
                                QRect(307, 538, 75, 25), &TXvidForm::ConvertButtonClick);
-    ExitButton = MakeButton(QStringLiteral("ExitButton"), QStringLiteral("&Exit"),
-                            QRect(399, 538, 75, 25), &TXvidForm::ExitButtonClick);
+    ExitButton = MakeButton(QStringLiteral("ExitButton"), tr("&Exit"), QRect(399, 538, 75, 25),
+                            &TXvidForm::ExitButtonClick);
 }
 
 void TXvidForm::CreateFormatGroup() {
-    FormatRadioGroup = MakeGroup(this, QStringLiteral("FormatRadioGroup"),
-                                 QStringLiteral("Output Formats"), QRect(16, 192, 463, 73));
+    FormatRadioGroup = MakeGroup(this, QStringLiteral("FormatRadioGroup"), tr("Output Formats"),
+                                 QRect(16, 192, 463, 73));
     FormatButtons = new QButtonGroup(FormatRadioGroup);
     FormatButtons->setExclusive(true);
     // Eight columns of 56 pixels, two items each, filled top to bottom, then left to right.
@@ -153,8 +153,8 @@ bool TXvidForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TXvidForm::CreateOpenGroup() {
-    OpenGroupBox = MakeGroup(this, QStringLiteral("OpenGroupBox"), QStringLiteral("Xvid File"),
-                             QRect(16, 112, 463, 65));
+    OpenGroupBox =
+        MakeGroup(this, QStringLiteral("OpenGroupBox"), tr("Xvid File"), QRect(16, 112, 463, 65));
     OpenSpeedButton =
         MakeFolderButton(OpenGroupBox, QStringLiteral("OpenSpeedButton"), "folder-open");
     connect(OpenSpeedButton, &QToolButton::clicked, this,
@@ -162,9 +162,9 @@ void TXvidForm::CreateOpenGroup() {
     // The folder buttons take no focus, as picture buttons do; the keyboard has shortcuts.
     OpenSpeedButton->setShortcut(QKeySequence::Open);
     OpenSpeedButton->setToolTip(
-        QStringLiteral("Choose the video file (%1)")
+        tr("Choose the video file (%1)")
             .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
-    OpenSpeedButton->setAccessibleName(QStringLiteral("Choose the video file"));
+    OpenSpeedButton->setAccessibleName(tr("Choose the video file"));
 
     OpenEdit = new QLineEdit(OpenGroupBox);
     OpenEdit->setObjectName(QStringLiteral("OpenEdit"));
@@ -176,24 +176,24 @@ void TXvidForm::CreateOpenGroup() {
     QueueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QueueLabel->setTextFormat(Qt::PlainText);
     QueueLabel->setForegroundRole(QPalette::PlaceholderText);
-    QueueLabel->setAccessibleName(QStringLiteral("Files to convert"));
+    QueueLabel->setAccessibleName(tr("Files to convert"));
     QueueLabel->hide();
     connect(OpenEdit, &QLineEdit::textEdited, this,
             [this] { Guarded([this] { ForgetChosenFiles(); }); });
 }
 
 void TXvidForm::CreateOutputGroup() {
-    OutputGroupBox = MakeGroup(this, QStringLiteral("OutputGroupBox"),
-                               QStringLiteral("Output Folder"), QRect(16, 272, 463, 65));
+    OutputGroupBox = MakeGroup(this, QStringLiteral("OutputGroupBox"), tr("Output Folder"),
+                               QRect(16, 272, 463, 65));
     OutputSpeedButton =
         MakeFolderButton(OutputGroupBox, QStringLiteral("OutputSpeedButton"), "folder-closed");
     connect(OutputSpeedButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { OutputSpeedButtonClick(); }); });
     const QKeySequence chooseFolder(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     OutputSpeedButton->setShortcut(chooseFolder);
-    OutputSpeedButton->setToolTip(QStringLiteral("Choose the output folder (%1)")
-                                      .arg(chooseFolder.toString(QKeySequence::NativeText)));
-    OutputSpeedButton->setAccessibleName(QStringLiteral("Choose the output folder"));
+    OutputSpeedButton->setToolTip(
+        tr("Choose the output folder (%1)").arg(chooseFolder.toString(QKeySequence::NativeText)));
+    OutputSpeedButton->setAccessibleName(tr("Choose the output folder"));
 
     OutputEdit = new QLineEdit(OutputGroupBox);
     OutputEdit->setObjectName(QStringLiteral("OutputEdit"));
@@ -203,8 +203,8 @@ void TXvidForm::CreateOutputGroup() {
 }
 
 void TXvidForm::CreateLogGroup() {
-    LogGroupBox = MakeGroup(this, QStringLiteral("LogGroupBox"), QStringLiteral("Convert Log"),
-                            QRect(16, 352, 463, 177));
+    LogGroupBox =
+        MakeGroup(this, QStringLiteral("LogGroupBox"), tr("Convert Log"), QRect(16, 352, 463, 177));
     LogMemo = new QPlainTextEdit(LogGroupBox);
     LogMemo->setObjectName(QStringLiteral("LogMemo"));
     LogMemo->setGeometry(16, 24, 431, 137);
@@ -225,14 +225,14 @@ void TXvidForm::CreateDirectionPanel() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 66, kClientWidth, 30);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setAccessibleName(QStringLiteral("Direction"));
+    Panel1->setAccessibleName(tr("Direction"));
 
-    RadioButton1 = new QRadioButton(QStringLiteral("Xvid to Video"), Panel1);
+    RadioButton1 = new QRadioButton(tr("Xvid to Video"), Panel1);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setGeometry(22, 7, 113, 17);
     RadioButton1->setChecked(true);
 
-    RadioButton2 = new QRadioButton(QStringLiteral("Video to Xvid"), Panel1);
+    RadioButton2 = new QRadioButton(tr("Video to Xvid"), Panel1);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton2->setGeometry(121, 8, 113, 17);
 
@@ -252,15 +252,14 @@ void TXvidForm::CreateJobControls() {
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setGeometry(250, 6, 182, 18);
     ProgressBar->setAlignment(Qt::AlignCenter);
-    ProgressBar->setAccessibleName(QStringLiteral("Progress"));
+    ProgressBar->setAccessibleName(tr("Progress"));
 
     // In the bottom row, between the web link and Convert.
-    StopButton = MakeButton(QStringLiteral("StopButton"), QStringLiteral("&Stop"),
-                            QRect(150, 538, 70, 25), &TXvidForm::StopButtonClick);
-    OpenFolderButton =
-        MakeButton(QStringLiteral("OpenFolderButton"), QStringLiteral("&Open Folder"),
-                   QRect(225, 538, 77, 25), &TXvidForm::OpenFolderButtonClick);
-    OpenFolderButton->setToolTip(QStringLiteral("Show the converted file's folder"));
+    StopButton = MakeButton(QStringLiteral("StopButton"), tr("&Stop"), QRect(150, 538, 70, 25),
+                            &TXvidForm::StopButtonClick);
+    OpenFolderButton = MakeButton(QStringLiteral("OpenFolderButton"), tr("&Open Folder"),
+                                  QRect(225, 538, 77, 25), &TXvidForm::OpenFolderButtonClick);
+    OpenFolderButton->setToolTip(tr("Show the converted file's folder"));
     StopButton->setEnabled(false);
     OpenFolderButton->setEnabled(false);
     ShowNoOutcome();

@@ -12,6 +12,7 @@
 #include "XvidUnit.h"
 #include "base/FileChecks.h"
 #include "base/LogText.h"
+#include "base/Words.h"
 
 // Each name is looked at once, and what is refused is written into the log in one update, so
 // that a command line of thousands of names costs in proportion to their number.
@@ -20,7 +21,8 @@ QStringList TXvidForm::OpenFromCommandLine(const QStringList& paths, const QStri
     QStringList refused;
     const QSet<QString> notTextNames(notText.begin(), notText.end());
     for (const QString& name : notText) {
-        refused << QStringLiteral("Not taken: %1 (%2)").arg(name, FromUtf8(job::kNotTextMessage));
+        refused
+            << tr("Not taken: %1 (%2)").arg(name, FromUtf8(job::Words::tr(job::kNotTextMessage)));
     }
     for (const QString& given : paths) {
         if (notTextNames.contains(given)) {
@@ -40,11 +42,11 @@ QStringList TXvidForm::OpenFromCommandLine(const QStringList& paths, const QStri
         if (entry.isFile()) {
             files << QDir::toNativeSeparators(entry.absoluteFilePath());
         } else if (entry.isDir()) {
-            refused << QStringLiteral("Not taken: %1 (a folder)").arg(shown);
+            refused << tr("Not taken: %1 (a folder)").arg(shown);
         } else if (entry.exists()) {
-            refused << QStringLiteral("Not taken: %1 (not a file)").arg(shown);
+            refused << tr("Not taken: %1 (not a file)").arg(shown);
         } else {
-            refused << QStringLiteral("Not taken: %1 (no such file)").arg(shown);
+            refused << tr("Not taken: %1 (no such file)").arg(shown);
         }
     }
     if (!files.isEmpty()) {
@@ -80,7 +82,7 @@ void TXvidForm::dropEvent(QDropEvent* event) {
         }
         if (const std::optional<QString> name = NotTextName(event->mimeData())) {
             event->acceptProposedAction();
-            ShowMessage(FromUtf8(job::kNotTextMessage) + "\n" + *name);
+            ShowMessage(FromUtf8(job::Words::tr(job::kNotTextMessage)) + "\n" + *name);
             return;
         }
         if (const std::optional<QStringList> files = DroppedFiles(event->mimeData())) {

@@ -37,16 +37,16 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
         case JobOutcome::Short: {
             const double share = FRun.LatestJob()->Progress().Fraction().value_or(0);
             ProgressBar->setValue(int(share * 1000));
-            SetProgressText(QStringLiteral("Short: %1% of the input").arg(int(share * 100)));
+            SetProgressText(tr("Short: %1% of the input").arg(int(share * 100)));
             break;
         }
         case JobOutcome::Failed:
             ProgressBar->setValue(reached);
-            SetProgressText(QStringLiteral("Failed"));
+            SetProgressText(tr("Failed"));
             break;
         case JobOutcome::Stopped:
             ProgressBar->setValue(reached);
-            SetProgressText(QStringLiteral("Stopped"));
+            SetProgressText(tr("Stopped"));
             break;
         case JobOutcome::CannotStart:
         case JobOutcome::Refused:
@@ -56,7 +56,7 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
         case JobOutcome::None:
         case JobOutcome::InParts:  // never a file's end: its parts' join has the outcome
             ProgressBar->setValue(0);
-            SetProgressText(QStringLiteral("No output"));
+            SetProgressText(tr("No output"));
             break;
     }
     TellWhenUnseen(EndedText(outcome));
@@ -76,25 +76,23 @@ void TXvidForm::ShowQueueEnded() {
         SetProgressText(QStringLiteral("100%"));
     } else {
         ProgressBar->setValue(stopped ? reached : int(1000 * written / queue.Size()));
-        SetProgressText(stopped
-                            ? QStringLiteral("Stopped")
-                            : QStringLiteral("%1 of %2 converted").arg(written).arg(queue.Size()));
+        SetProgressText(stopped ? tr("Stopped")
+                                : tr("%1 of %2 converted").arg(written).arg(queue.Size()));
     }
-    TellWhenUnseen(stopped
-                       ? QStringLiteral("Conversion stopped")
-                       : QStringLiteral("%1 of %2 files converted").arg(written).arg(queue.Size()));
+    TellWhenUnseen(stopped ? tr("Conversion stopped")
+                           : tr("%1 of %2 files converted").arg(written).arg(queue.Size()));
 }
 
 QString TXvidForm::EndedText(job::JobOutcome outcome) const {
     switch (outcome) {
         case job::JobOutcome::Written:
         case job::JobOutcome::Short:
-            return FromUtf8(job::FileNamePart(Utf8(FOutputFile))) + QStringLiteral(" written");
+            return tr("%1 written").arg(FromUtf8(job::FileNamePart(Utf8(FOutputFile))));
         case job::JobOutcome::Failed:
         case job::JobOutcome::CannotStart:
-            return QStringLiteral("Conversion failed");
+            return tr("Conversion failed");
         case job::JobOutcome::Stopped:
-            return QStringLiteral("Conversion stopped");
+            return tr("Conversion stopped");
         case job::JobOutcome::Refused:
             return FromUtf8(FRun.LatestJob()->Reason());
         case job::JobOutcome::NoOutput:
@@ -102,7 +100,7 @@ QString TXvidForm::EndedText(job::JobOutcome outcome) const {
         case job::JobOutcome::InParts:
             break;
     }
-    return QStringLiteral("Conversion wrote no output");
+    return tr("Conversion wrote no output");
 }
 
 // A job's end seen by nobody: the window asks for attention the platform's way (the task-bar
@@ -132,7 +130,9 @@ void TXvidForm::ShowProgress() {
     const std::optional<double> fraction = FRun.Fraction();
     const auto now = job::ConversionJob::Clock::now();
     // While paused the time left stands still: the running time leaves the pause out.
-    const QString paused = FRun.Paused() ? QStringLiteral("Paused \u00B7 ") : QString();
+    const auto shown = [this](const std::string& text) {
+        return FRun.Paused() ? tr("Paused · %1").arg(FromUtf8(text)) : FromUtf8(text);
+    };
     if (QueueRunning()) {
         // The whole queue's share and time left, with the file's number; each file weighs
         // its length, and the rate is the whole queue's.
@@ -140,20 +140,20 @@ void TXvidForm::ShowProgress() {
         const double done = fraction.value_or(0);
         ProgressBar->setRange(0, 1000);
         ProgressBar->setValue(int(done * 1000));
-        SetProgressText(paused + FromUtf8(job::QueueProgressText(FRun.AtFile(), queue.Size(), done,
-                                                                 FRun.TimeLeft(now))));
+        SetProgressText(
+            shown(job::QueueProgressText(FRun.AtFile(), queue.Size(), done, FRun.TimeLeft(now))));
         return;
     }
     if (!fraction && !FRun.Paused()) {
         ProgressBar->setRange(0, 0);  // length unknown: a busy indicator
         SetProgressText(QString());
-        ProgressBar->setAccessibleDescription(QStringLiteral("Converting"));
+        ProgressBar->setAccessibleDescription(tr("Converting"));
         return;
     }
     const double done = fraction.value_or(0);
     ProgressBar->setRange(0, 1000);
     ProgressBar->setValue(int(done * 1000));
-    SetProgressText(paused + FromUtf8(job::ProgressText(done, FRun.TimeLeft(now))));
+    SetProgressText(shown(job::ProgressText(done, FRun.TimeLeft(now))));
 }
 
 namespace {
@@ -167,13 +167,13 @@ QString FileList(const QStringList& files, qsizetype current) {
     const qsizetype end = std::min(files.size(), first + kListedFiles);
     QStringList lines;
     if (first > 0) {
-        lines << QStringLiteral("   \u2026 %1 before").arg(first);
+        lines << TXvidForm::tr("   … %1 before").arg(first);
     }
     for (qsizetype i = first; i < end; ++i) {
         lines << (i == current ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) + files[i];
     }
     if (end < files.size()) {
-        lines << QStringLiteral("   \u2026 %1 more").arg(files.size() - end);
+        lines << TXvidForm::tr("   … %1 more").arg(files.size() - end);
     }
     return lines.join('\n');
 }
@@ -205,8 +205,8 @@ void TXvidForm::ShowQueueLabel() {
     }
     QueueLabel->setText(
         last > current
-            ? QStringLiteral("%1\u2013%2 of %3").arg(current + 1).arg(last + 1).arg(files.size())
-            : QStringLiteral("%1 of %2").arg(current + 1).arg(files.size()));
+            ? TXvidForm::tr("%1–%2 of %3").arg(current + 1).arg(last + 1).arg(files.size())
+            : TXvidForm::tr("%1 of %2").arg(current + 1).arg(files.size()));
     const QString list = FileList(files, current);
     QueueLabel->setToolTip(PlainToolTip(list));
     QueueLabel->setAccessibleDescription(list);

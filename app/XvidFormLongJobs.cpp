@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "Assets.h"
+#include "Utf8.h"
 #include "XvidUnit.h"
 
 namespace {
@@ -15,14 +16,17 @@ namespace {
 struct TWhenDoneItem {
     TXvidForm::TWhenDone choice;
     const char* caption;  // in the menu
-    const char* doing;    // in the countdown's line: "Shutting down in 60 s."
+    const char* doing;    // the countdown's line: "Shutting down in 60 s. Press Cancel to stay."
 };
 
 constexpr TWhenDoneItem kWhenDoneItems[] = {
-    {TXvidForm::TWhenDone::Nothing, "When done: do nothing", ""},
-    {TXvidForm::TWhenDone::Quit, "When done: quit Quarvel", "Quitting"},
-    {TXvidForm::TWhenDone::Sleep, "When done: sleep", "Sleeping"},
-    {TXvidForm::TWhenDone::ShutDown, "When done: shut down", "Shutting down"},
+    {TXvidForm::TWhenDone::Nothing, QT_TRANSLATE_NOOP("TXvidForm", "When done: do nothing"), ""},
+    {TXvidForm::TWhenDone::Quit, QT_TRANSLATE_NOOP("TXvidForm", "When done: quit Quarvel"),
+     QT_TRANSLATE_NOOP("TXvidForm", "Quitting in %1 s. Press Cancel to stay.")},
+    {TXvidForm::TWhenDone::Sleep, QT_TRANSLATE_NOOP("TXvidForm", "When done: sleep"),
+     QT_TRANSLATE_NOOP("TXvidForm", "Sleeping in %1 s. Press Cancel to stay.")},
+    {TXvidForm::TWhenDone::ShutDown, QT_TRANSLATE_NOOP("TXvidForm", "When done: shut down"),
+     QT_TRANSLATE_NOOP("TXvidForm", "Shutting down in %1 s. Press Cancel to stay.")},
 };
 
 const TWhenDoneItem& ItemOf(TXvidForm::TWhenDone choice) {
@@ -34,7 +38,7 @@ const TWhenDoneItem& ItemOf(TXvidForm::TWhenDone choice) {
     return kWhenDoneItems[0];
 }
 
-const QString kStopCaption = QStringLiteral("&Stop");
+constexpr const char* kStopCaption = QT_TRANSLATE_NOOP("TXvidForm", "&Stop");
 
 const QKeySequence kPauseKey(Qt::CTRL | Qt::Key_P);
 
@@ -55,11 +59,11 @@ void TXvidForm::CreateLongJobControls() {
     WhenDoneButton->setAutoRaise(true);
     WhenDoneButton->setIcon(AssetIcon(QStringLiteral("when-done")));
     WhenDoneButton->setPopupMode(QToolButton::InstantPopup);
-    WhenDoneButton->setAccessibleName(QStringLiteral("When done"));
+    WhenDoneButton->setAccessibleName(tr("When done"));
     auto* menu = new QMenu(WhenDoneButton);
     auto* group = new QActionGroup(menu);
     for (const TWhenDoneItem& item : kWhenDoneItems) {
-        QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+        QAction* action = menu->addAction(tr(item.caption));
         action->setCheckable(true);
         action->setData(int(item.choice));
         group->addAction(action);
@@ -84,14 +88,13 @@ void TXvidForm::ShowPauseButton() {
     const bool paused = FRun.Paused();
     PauseButton->setEnabled(paused || (FRun.Running() && !FRun.RunningFiles().empty()));
     PauseButton->setIcon(AssetIcon(paused ? QStringLiteral("resume") : QStringLiteral("pause")));
-    const QString what = paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
+    const QString what = paused ? tr("Resume") : tr("Pause");
     // A button's setText() replaces its shortcut with the text's mnemonic, which "Pause" has
     // none of: the key is set after the text, every time.
     PauseButton->setText(what);
     PauseButton->setShortcut(kPauseKey);
     PauseButton->setAccessibleName(what);
-    PauseButton->setToolTip(
-        QStringLiteral("%1 (%2)").arg(what, kPauseKey.toString(QKeySequence::NativeText)));
+    PauseButton->setToolTip(tr("%1 (%2)").arg(what, kPauseKey.toString(QKeySequence::NativeText)));
 }
 
 void TXvidForm::PauseButtonClick() {
@@ -116,8 +119,8 @@ void TXvidForm::ChooseWhenDone(TWhenDone choice) {
     for (QAction* action : WhenDoneButton->menu()->actions()) {
         action->setChecked(action->data().toInt() == int(choice));
     }
-    WhenDoneButton->setToolTip(QString::fromLatin1(item.caption));
-    WhenDoneButton->setAccessibleDescription(QString::fromLatin1(item.caption));
+    WhenDoneButton->setToolTip(tr(item.caption));
+    WhenDoneButton->setAccessibleDescription(tr(item.caption));
     // Pressed in while something other than nothing is chosen.
     WhenDoneButton->setCheckable(true);
     WhenDoneButton->setChecked(choice != TWhenDone::Nothing);
@@ -125,7 +128,7 @@ void TXvidForm::ChooseWhenDone(TWhenDone choice) {
 
 void TXvidForm::RunStarted() {
     if (FCountdownLeft > 0) {
-        CancelCountdown("Cancelled: a new conversion has started.");
+        CancelCountdown(tr("Cancelled: a new conversion has started."));
     }
     FServices.desktop->KeepAwake(true);
 }
@@ -137,9 +140,8 @@ void TXvidForm::RunEnded(bool stopped) {
     }
     // Announced in the window, counted down by its own timer: nothing modal waits for anybody.
     FCountdownLeft = std::max(1, FServices.whenDoneCountdownSeconds);
-    AddLogLine(std::string(ItemOf(FWhenDone).doing) + " in " + std::to_string(FCountdownLeft) +
-               " s. Press Cancel to stay.");
-    StopButton->setText(QStringLiteral("Cancel (%1)").arg(FCountdownLeft));
+    AddLogLine(Utf8(tr(ItemOf(FWhenDone).doing).arg(FCountdownLeft)));
+    StopButton->setText(tr("Cancel (%1)").arg(FCountdownLeft));
     StopButton->setEnabled(true);
     CountdownTimer->start();
 }
@@ -151,22 +153,22 @@ void TXvidForm::CountdownTimerTimer() {
     }
     --FCountdownLeft;
     if (FCountdownLeft > 0) {
-        StopButton->setText(QStringLiteral("Cancel (%1)").arg(FCountdownLeft));
+        StopButton->setText(tr("Cancel (%1)").arg(FCountdownLeft));
         return;
     }
     CountdownTimer->stop();
-    StopButton->setText(kStopCaption);
+    StopButton->setText(tr(kStopCaption));
     StopButton->setEnabled(false);
     CarryOutWhenDone();
 }
 
-void TXvidForm::CancelCountdown(const std::string& why) {
+void TXvidForm::CancelCountdown(const QString& why) {
     CountdownTimer->stop();
     FCountdownLeft = 0;
-    StopButton->setText(kStopCaption);
+    StopButton->setText(tr(kStopCaption));
     StopButton->setEnabled(false);
     ChooseWhenDone(TWhenDone::Nothing);
-    AddLogLine(why);
+    AddLogLine(Utf8(why));
 }
 
 // Carried out once: the next job's end does nothing unless it is chosen again.
@@ -180,11 +182,11 @@ void TXvidForm::CarryOutWhenDone() {
             close();
             break;
         case TWhenDone::Sleep:
-            AddLogLine("The computer was asked to sleep.");
+            AddLogLine(Utf8(tr("The computer was asked to sleep.")));
             FServices.desktop->EndSession(TDesktop::TSessionEnd::Sleep);
             break;
         case TWhenDone::ShutDown:
-            AddLogLine("The computer was asked to shut down.");
+            AddLogLine(Utf8(tr("The computer was asked to shut down.")));
             FServices.desktop->EndSession(TDesktop::TSessionEnd::ShutDown);
             break;
     }

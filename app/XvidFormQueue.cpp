@@ -9,6 +9,7 @@
 #include "FormTexts.h"
 #include "Utf8.h"
 #include "XvidUnit.h"
+#include "base/Words.h"
 #include "media/ConversionRules.h"
 #include "output/OutputNaming.h"
 #include "run/QueueWidth.h"
@@ -25,12 +26,12 @@ constexpr std::string_view kWidthProbeName = "queue";
 // instead of a message box, so that the queue goes on.
 void TXvidForm::StartQueue() {
     if (!CheckConverterFiles()) {
-        ShowMessage(kFilesMissingMessage);
+        ShowMessage(tr(kFilesMissingMessage));
         return;
     }
     const job::ConversionRequest request = RequestFromControls();
     if (request.direction == job::Direction::XvidToVideo && request.format_index < 0) {
-        ShowMessage(FromUtf8(job::kSelectFormatMessage));
+        ShowMessage(FromUtf8(job::Words::tr(job::kSelectFormatMessage)));
         return;
     }
     std::vector<std::string> inputs;

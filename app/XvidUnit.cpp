@@ -27,6 +27,7 @@
 #include "base/FileChecks.h"
 #include "base/LogText.h"
 #include "base/Paths.h"
+#include "base/Words.h"
 #include "output/OutputNaming.h"
 #include "process/ConverterContract.h"
 #include "process/PipeProcess.h"
@@ -147,8 +148,7 @@ void TXvidForm::URLLabelClick() {
 // Opens url with the desktop; when it has nothing to open it with, says so of what.
 void TXvidForm::OpenOrSay(const QUrl& url, const QString& what) {
     if (!FServices.desktop->OpenUrl(url)) {
-        ShowMessage(
-            QStringLiteral("Cannot open %1:\nthe desktop has no program to open it.").arg(what));
+        ShowMessage(tr("Cannot open %1:\nthe desktop has no program to open it.").arg(what));
     }
 }
 
@@ -160,14 +160,14 @@ void TXvidForm::Guarded(const std::function<void()>& body) {
     } catch (const std::exception& e) {
         error = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        error = QStringLiteral("Unknown error.");
+        error = tr("Unknown error.");
     }
     // Ticks go on while the box is open; a fault that repeats on every tick shows one box,
     // and the log keeps what the box could not show.
     if (FShowingError) {
         if (error != FShownError && error != FLoggedError) {
             FLoggedError = error;
-            AddLogLine("Error: " + Utf8(error));
+            AddLogLine(Utf8(tr("Error: %1").arg(error)));
         }
         return;
     }
@@ -191,7 +191,7 @@ job::Direction TXvidForm::SelectedDirection() const {
 void TXvidForm::RadioButton2Click() {
     ShowNoOutcome();
     const bool to_xvid = RadioButton2->isChecked();
-    OpenGroupBox->setTitle(to_xvid ? QStringLiteral("Video File") : QStringLiteral("Xvid File"));
+    OpenGroupBox->setTitle(to_xvid ? tr("Video File") : tr("Xvid File"));
     FormatRadioGroup->setEnabled(!to_xvid);
     OpenEdit->clear();
     OutputEdit->clear();
@@ -201,8 +201,7 @@ void TXvidForm::RadioButton2Click() {
 void TXvidForm::OpenSpeedButtonClick() {
     const bool xvid_in = RadioButton1->isChecked();
     TOpenFileRequest request;
-    request.nameFilters =
-        ToNameFilters(QString::fromLatin1(xvid_in ? kXvidOpenFilter : kVideoOpenFilter));
+    request.nameFilters = ToNameFilters(tr(xvid_in ? kXvidOpenFilter : kVideoOpenFilter));
     request.defaultSuffix = xvid_in ? QStringLiteral("avi") : QString();
     request.selectedFile = FLastOpenFile;
     // The entry is remembered by its position; past the end of a shorter list, the first.
@@ -240,7 +239,7 @@ void TXvidForm::ForgetChosenFiles() {
 }
 
 void TXvidForm::OutputSpeedButtonClick() {
-    if (BrowseForFolder(*FServices.desktop, this, kBrowseTitle, FOutputFolder)) {
+    if (BrowseForFolder(*FServices.desktop, this, tr(kBrowseTitle), FOutputFolder)) {
         OutputEdit->setText(FOutputFolder);
     }
 }
@@ -255,19 +254,19 @@ void TXvidForm::ConvertButtonClick() {
     const QString input = FromUtf8(job::InputPathFromText(Utf8(OpenEdit->text()), job::FileExists));
     OpenEdit->setText(input);
     if (input.isEmpty()) {
-        ShowMessage(kInputMissingMessage);
+        ShowMessage(tr(kInputMissingMessage));
         return;
     }
     if (!job::FileExists(Utf8(input))) {
-        ShowMessage(kInputNotFoundMessage);
+        ShowMessage(tr(kInputNotFoundMessage));
         return;
     }
     if (!job::IsRegularFile(Utf8(input))) {
-        ShowMessage(FromUtf8(job::kNotRegularMessage));
+        ShowMessage(FromUtf8(job::Words::tr(job::kNotRegularMessage)));
         return;
     }
     if (!CheckConverterFiles()) {
-        ShowMessage(kFilesMissingMessage);
+        ShowMessage(tr(kFilesMissingMessage));
         return;
     }
     FOutputFile = MakeOutputFileName();
@@ -314,7 +313,7 @@ job::ConversionRequest TXvidForm::RequestFromControls() const {
 QString TXvidForm::MakeOutputFileName() {
     job::ChosenName name = job::ChooseOutputName(RequestFromControls());
     if (name.outcome == job::NamingOutcome::NoFormatSelected) {
-        ShowMessage(FromUtf8(job::kSelectFormatMessage));
+        ShowMessage(FromUtf8(job::Words::tr(job::kSelectFormatMessage)));
     } else if (name.outcome == job::NamingOutcome::NameRefused) {
         ShowMessage(FromUtf8(job::NameRefusedText(name, ":\n")));
     }
@@ -344,7 +343,7 @@ void TXvidForm::StartConverter() {
     // The job has ended at once: no tick ends it again, and the bar shows no outcome.
     ConvertButton->setEnabled(true);
     RunEnded(true);  // nothing ran: nothing to carry out either
-    ShowMessage(kCannotStartMessage);
+    ShowMessage(tr(kCannotStartMessage));
 }
 
 // A job that ended after looking at its input, before its conversion could start, is
@@ -354,7 +353,7 @@ void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
     if (outcome == job::JobOutcome::Refused) {
         text = FromUtf8(FRun.LatestJob()->Reason());
     } else if (outcome == job::JobOutcome::CannotStart) {
-        text = kCannotStartMessage;
+        text = tr(kCannotStartMessage);
     } else {
         return;
     }
@@ -386,7 +385,7 @@ void TXvidForm::LookSoonWhileListing() {
 
 void TXvidForm::StopButtonClick() {
     if (FCountdownLeft > 0) {
-        CancelCountdown("Cancelled: nothing is done now that the conversion is over.");
+        CancelCountdown(tr("Cancelled: nothing is done now that the conversion is over."));
         return;
     }
     // The running converters end on the following ticks; between two files (a run of

@@ -220,7 +220,7 @@ class TXvidForm : public QWidget {
     void RunStarted();
     void RunEnded(bool stopped);
     void ShowPauseButton();
-    void CancelCountdown(const std::string& why);
+    void CancelCountdown(const QString& why);
     void CarryOutWhenDone();
 
     TXvidFormServices FServices;

@@ -1,25 +1,29 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <cstdio>
 
 #include "AppTitle.h"
 #include "CommandLine.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "XvidUnit.h"
 
 namespace {
 
 void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Converts Xvid AVI files to other kinds of video and sound, and videos "
-                       "to Xvid.\n\n") +
-        QtOptionsHelp());
+        QCoreApplication::translate("main",
+                                    "Converts Xvid AVI files to other kinds of video and sound, "
+                                    "and videos to Xvid.") +
+        QStringLiteral("\n\n") + QtOptionsHelp());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        QStringLiteral("file"),
-        QStringLiteral("The videos to convert, one after another, chosen as in the window."),
-        QStringLiteral("[file...] [-- file...]"));
+        QCoreApplication::translate("main", "file"),
+        QCoreApplication::translate(
+            "main", "The videos to convert, one after another, chosen as in the window."),
+        QCoreApplication::translate("main", "[file...] [-- file...]"));
 }
 
 void Refuse(const QString& line) {
@@ -36,6 +40,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication application(line.ownArgumentCount, line.ownArguments.data());
         QCoreApplication::setApplicationName(QStringLiteral("quarvel"));
         QCoreApplication::setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
+        InstallTranslations(application, QLocale::system().uiLanguages());
         QCommandLineParser parser;
         DescribeCommandLine(parser);
         parser.process(application);  // prints and ends the program
@@ -45,6 +50,7 @@ int main(int argc, char* argv[]) {
     QApplication application(line.applicationArgumentCount, line.applicationArguments.data());
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
+    InstallTranslations(application, QLocale::system().uiLanguages());
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.process(application);  // Qt's own options were taken out by the application

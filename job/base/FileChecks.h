@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include "base/Words.h"
 
 // The few file-system questions a job asks. Paths are UTF-8 text.
 namespace job {
@@ -33,8 +34,8 @@ bool IsRegularFile(const std::string& path);
 std::string InputPathFromText(std::string_view text, const FileExistsFn& exists);
 
 // Said of an input that exists but is not a regular file.
-inline constexpr std::string_view kNotRegularMessage =
-    "The input is not a regular file: a pipe, device or socket cannot be converted.";
+inline constexpr const char* kNotRegularMessage =
+    Words::Later("The input is not a regular file: a pipe, device or socket cannot be converted.");
 
 // True when path itself is a regular file (not a link to one).
 bool IsOwnRegularFile(const std::string& path);
@@ -57,6 +58,7 @@ enum class NewFile { Created, Taken, Failed };
 
 // Said of a file name that is not valid text (on Linux, not UTF-8): the program cannot name
 // it without naming another file.
-inline constexpr std::string_view kNotTextMessage = "The file name is not valid text: rename it.";
+inline constexpr const char* kNotTextMessage =
+    Words::Later("The file name is not valid text: rename it.");
 
 }  // namespace job

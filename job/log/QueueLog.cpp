@@ -1,4 +1,5 @@
 #include "log/QueueLog.h"
+#include "base/Words.h"
 
 namespace job {
 
@@ -36,8 +37,8 @@ void QueueLog::Replay(Section& section) {
         sink_(entry);
         if (!said && entry.own_line) {
             // Right after the file's header line.
-            sink_({true, "[" + std::to_string(section.dropped) +
-                             " bytes of this file's messages were not kept]"});
+            sink_({true, Words::tr("[%1 bytes of this file's messages were not kept]",
+                                   {std::to_string(section.dropped)})});
             said = true;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include "base/Words.h"
 
 namespace job {
 
@@ -375,15 +376,15 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
     const StreamInfo* video = rule.video ? input.Video() : nullptr;
     const std::vector<const StreamInfo*> all_audio = input.Audio();
     if (!input.readable || (!input.Video() && all_audio.empty())) {
-        plan.refusal = kUnreadableInput;
+        plan.refusal = Words::tr(kUnreadableInput);
         return plan;
     }
     if (!rule.video && all_audio.empty()) {
-        plan.refusal = kNoSoundInInput;
+        plan.refusal = Words::tr(kNoSoundInInput);
         return plan;
     }
     if ((rule.needs_video || kind == OutputKind::Xvid) && !video) {
-        plan.refusal = kNoVideoInInput;
+        plan.refusal = Words::tr(kNoVideoInInput);
         return plan;
     }
 

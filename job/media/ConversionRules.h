@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Direction.h"
+#include "base/Words.h"
 #include "media/MediaInfo.h"
 
 // The converter's options for one input and one output kind, chosen from what the input holds
@@ -40,10 +41,10 @@ struct ConversionPlan {
 };
 
 // The refusals, in this program's words.
-inline constexpr std::string_view kUnreadableInput =
-    "The input is not a video or sound file that can be converted.";
-inline constexpr std::string_view kNoSoundInInput = "The input has no sound to convert.";
-inline constexpr std::string_view kNoVideoInInput = "The input has no video to convert.";
+inline constexpr const char* kUnreadableInput =
+    Words::Later("The input is not a video or sound file that can be converted.");
+inline constexpr const char* kNoSoundInInput = Words::Later("The input has no sound to convert.");
+inline constexpr const char* kNoVideoInInput = Words::Later("The input has no video to convert.");
 
 ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input);
 

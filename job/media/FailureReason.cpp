@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/LogText.h"
+#include "base/Words.h"
 
 namespace job {
 
@@ -18,29 +19,30 @@ bool SaysNothingOfWhy(std::string_view line) {
 
 struct Cause {
     std::string_view text;  // found anywhere in the line
-    std::string_view words;
+    const char* words;      // in English, translated where the reason is made
 };
 
 constexpr Cause kCauses[] = {
-    {"No space left on device", "the disk is full"},
-    {"Disk quota exceeded", "the disk is full"},
-    {"File too large", "the output is larger than the disk takes"},
-    {"Permission denied", "no permission to read the input or write the output"},
-    {"Read-only file system", "the output folder is read-only"},
-    {"Invalid data found when processing input", "the input is damaged or not a video"},
-    {"moov atom not found", "the input is damaged or not a video"},
-    {"Invalid argument", "the converter refused the options for this input"},
-    {"not divisible by", "the encoder refused the picture size"},
-    {"Invalid frame dimensions", "the encoder refused the picture size"},
-    {"is not valid for the", "the encoder refused the picture size"},
-    {"picture size", "the encoder refused the picture size"},
-    {"VBV buffer too small", "the encoder refused the rate"},
-    {"timebase", "the encoder refused the frame rate"},
-    {"Frame rate", "the encoder refused the frame rate"},
-    {"too many channels", "the encoder refused the sound's channels"},
-    {"sample rate", "the encoder refused the sound's sample rate"},
-    {"does not contain any stream", "the input has nothing this kind can hold"},
-    {"Could not find tag for codec", "the kind cannot hold what the input holds"},
+    {"No space left on device", Words::Later("the disk is full")},
+    {"Disk quota exceeded", Words::Later("the disk is full")},
+    {"File too large", Words::Later("the output is larger than the disk takes")},
+    {"Permission denied", Words::Later("no permission to read the input or write the output")},
+    {"Read-only file system", Words::Later("the output folder is read-only")},
+    {"Invalid data found when processing input",
+     Words::Later("the input is damaged or not a video")},
+    {"moov atom not found", Words::Later("the input is damaged or not a video")},
+    {"Invalid argument", Words::Later("the converter refused the options for this input")},
+    {"not divisible by", Words::Later("the encoder refused the picture size")},
+    {"Invalid frame dimensions", Words::Later("the encoder refused the picture size")},
+    {"is not valid for the", Words::Later("the encoder refused the picture size")},
+    {"picture size", Words::Later("the encoder refused the picture size")},
+    {"VBV buffer too small", Words::Later("the encoder refused the rate")},
+    {"timebase", Words::Later("the encoder refused the frame rate")},
+    {"Frame rate", Words::Later("the encoder refused the frame rate")},
+    {"too many channels", Words::Later("the encoder refused the sound's channels")},
+    {"sample rate", Words::Later("the encoder refused the sound's sample rate")},
+    {"does not contain any stream", Words::Later("the input has nothing this kind can hold")},
+    {"Could not find tag for codec", Words::Later("the kind cannot hold what the input holds")},
 };
 
 }  // namespace
@@ -64,7 +66,7 @@ std::string FailureReason(std::string_view tail, bool or_last_line) {
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         for (const Cause& cause : kCauses) {
             if (line->find(cause.text) != std::string_view::npos) {
-                return std::string(cause.words);
+                return Words::tr(cause.words);
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "media/Progress.h"
+#include "base/Words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,11 +147,11 @@ std::string ClockText(double seconds) {
 }
 
 std::string ProgressText(double fraction, std::optional<double> seconds_left) {
-    std::string text = std::to_string(int(std::floor(fraction * 100))) + "%";
+    const std::string percent = std::to_string(int(std::floor(fraction * 100)));
     if (seconds_left) {
-        text += " \xC2\xB7 " + ClockText(*seconds_left) + " left";
+        return Words::tr("%1% · %2 left", {percent, ClockText(*seconds_left)});
     }
-    return text;
+    return Words::tr("%1%", {percent});
 }
 
 void RunningTime::Start(Clock::time_point now) {

@@ -10,6 +10,7 @@
 #include "base/Direction.h"
 #include "base/FileChecks.h"
 #include "base/Paths.h"
+#include "base/Words.h"
 #include "output/OutputFile.h"
 
 // Choosing the output path: the input's name with its extension replaced by the output
@@ -28,7 +29,8 @@ inline constexpr std::array<std::string_view, 14> kOutputSuffixes{
 
 inline constexpr std::string_view kXvidSuffix = "-xvid.avi";
 inline constexpr int kMaxOutputNumber = 100000;
-inline constexpr std::string_view kSelectFormatMessage = "Please select one output video format.";
+inline constexpr const char* kSelectFormatMessage =
+    Words::Later("Please select one output video format.");
 
 struct NamingRequest {
     Direction direction = Direction::XvidToVideo;

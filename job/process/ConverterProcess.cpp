@@ -2,22 +2,40 @@
 
 #include <cstdio>
 
+#include "base/Words.h"
+
 namespace job {
 
-std::string FailureLine(const ConverterExit& exit) {
+namespace {
+
+// How the converter ended, without a full stop: the reason may follow it.
+std::string HowItEnded(const ConverterExit& exit) {
+    if (exit.Succeeded()) {
+        return Words::tr("Conversion failed");
+    }
     if (exit.unknown) {
-        return "Conversion failed (how the converter ended could not be learnt).";
+        return Words::tr("Conversion failed (how the converter ended could not be learnt)");
     }
     if (exit.signal != 0) {
-        return "Conversion failed (killed by signal " + std::to_string(exit.signal) + ").";
+        return Words::tr("Conversion failed (killed by signal %1)", {std::to_string(exit.signal)});
     }
     // Windows reports crashes as status codes such as 0xC0000005, which read best in hex.
     if (exit.code < 0 || exit.code > 0xFFFF) {
         char hex[32];
         std::snprintf(hex, sizeof hex, "0x%llX", static_cast<unsigned long long>(exit.code));
-        return std::string("Conversion failed (exit code ") + hex + ").";
+        return Words::tr("Conversion failed (exit code %1)", {hex});
     }
-    return "Conversion failed (exit code " + std::to_string(exit.code) + ").";
+    return Words::tr("Conversion failed (exit code %1)", {std::to_string(exit.code)});
+}
+
+}  // namespace
+
+std::string FailureLine(const ConverterExit& exit, const std::string& reason) {
+    // The punctuation is the language's: a sentence's end and what joins a reason to it.
+    if (reason.empty()) {
+        return Words::tr("%1.", {HowItEnded(exit)});
+    }
+    return Words::tr("%1: %2.", {HowItEnded(exit), reason});
 }
 
 }  // namespace job

@@ -21,8 +21,10 @@ struct ConverterExit {
     bool Succeeded() const { return !unknown && signal == 0 && code == 0; }
 };
 
-// The log line for a converter that did not succeed: "Conversion failed (exit code 1)."
-std::string FailureLine(const ConverterExit& exit);
+// The log line for a converter that did not succeed: "Conversion failed (exit code 1).", or
+// with the reason found in its messages, "Conversion failed (exit code 1): the disk is full."
+// A converter that exited with 0 and still failed is "Conversion failed: ...".
+std::string FailureLine(const ConverterExit& exit, const std::string& reason = {});
 
 class ConverterProcess {
   public:

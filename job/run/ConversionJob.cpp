@@ -8,6 +8,7 @@
 #include "base/FileChecks.h"
 #include "base/LogText.h"
 #include "base/Paths.h"
+#include "base/Words.h"
 #include "media/FailureReason.h"
 
 namespace job {
@@ -288,7 +289,7 @@ void ConversionJob::OnExit(const ConverterExit& exit) {
     if (stop_requested_) {
         process_->Terminate();
         RemoveOutput();
-        AddLogLine("Conversion stopped.");
+        AddLogLine(Words::tr("Conversion stopped."));
         End(JobOutcome::Stopped);
         return;
     }
@@ -298,15 +299,10 @@ void ConversionJob::OnExit(const ConverterExit& exit) {
         reason_ = FailureReason(tail_, exit.signal == 0 && !exit.unknown);
         // A converter that exited with 0 after an error about its output failed all the same;
         // its exit code says nothing then.
-        std::string line = exit.Succeeded() ? "Conversion failed." : FailureLine(exit);
         if (exit.Succeeded() && reason_.empty()) {
-            reason_ = "the output could not be finished";
+            reason_ = Words::tr("the output could not be finished");
         }
-        if (!reason_.empty()) {
-            line.pop_back();  // its full stop
-            line += ": " + reason_ + ".";
-        }
-        AddLogLine(line);
+        AddLogLine(FailureLine(exit, reason_));
         End(JobOutcome::Failed);
         return;
     }
@@ -338,30 +334,33 @@ void ConversionJob::CheckOutput(Clock::time_point now) {
         const std::optional<std::string> now = file_->CurrentPath();
         if (!now) {
             if (!FolderExists(output_)) {
-                AddLogLine("The output folder is gone: " + FolderPart(shown));
+                AddLogLine(Words::tr("The output folder is gone: %1", {FolderPart(shown)}));
             } else if (EntryExists(output_)) {
-                AddLogLine("The output file was replaced while it was written: " + shown);
+                AddLogLine(
+                    Words::tr("The output file was replaced while it was written: %1", {shown}));
             } else {
-                AddLogLine("The output file was removed while it was written: " + shown);
+                AddLogLine(
+                    Words::tr("The output file was removed while it was written: %1", {shown}));
             }
             End(JobOutcome::NoOutput);
             return;
         }
         if (!SamePlace(*now, output_)) {
-            AddLogLine("The output file was moved while it was written, from " + shown + ".");
+            AddLogLine(
+                Words::tr("The output file was moved while it was written, from %1.", {shown}));
             output_ = *now;
         }
     }
     if (!file_) {
         if (!EntryExists(output_)) {
             if (!FolderExists(output_)) {
-                AddLogLine("The output folder is gone: " + FolderPart(shown));
+                AddLogLine(Words::tr("The output folder is gone: %1", {FolderPart(shown)}));
             }
             End(JobOutcome::NoOutput);
             return;
         }
         if (!IsOwnRegularFile(output_)) {
-            AddLogLine("The output is not a file: " + shown);
+            AddLogLine(Words::tr("The output is not a file: %1", {shown}));
             End(JobOutcome::NoOutput);
             return;
         }
@@ -375,12 +374,13 @@ void ConversionJob::CheckOutput(Clock::time_point now) {
         if (now - *size_failing_since_ < kSizeRetry) {
             return;  // tried again on the following ticks
         }
-        AddLogLine("Can't read the size of output file " + shown + ": " + error.message() + ".");
+        AddLogLine(
+            Words::tr("Can't read the size of output file %1: %2.", {shown, error.message()}));
         End(JobOutcome::NoOutput);
         return;
     }
     if (size == 0) {
-        AddLogLine("Can't create output file.");
+        AddLogLine(Words::tr("Can't create output file."));
         RemoveOutput();
         End(JobOutcome::NoOutput);
         return;
@@ -403,7 +403,8 @@ void ConversionJob::CheckOutput(Clock::time_point now) {
             state_ = JobState::Verifying;
             return;
         }
-        AddLogLine("The output could not be checked: the converter did not start again.");
+        AddLogLine(
+            Words::tr("The output could not be checked: the converter did not start again."));
     }
     ReportWritten();
 }
@@ -423,7 +424,8 @@ void ConversionJob::Checked(const std::optional<MediaInfo>& written) {
     }
     awaiting_check_ = false;
     if (!written) {
-        AddLogLine("The output could not be checked: the converter did not start again.");
+        AddLogLine(
+            Words::tr("The output could not be checked: the converter did not start again."));
         ReportWritten();
         return;
     }
@@ -436,8 +438,8 @@ void ConversionJob::Verified(const MediaInfo& written) {
         return;
     }
     RemoveOutput();
-    reason_ = "the output does not open";
-    AddLogLine("Conversion failed: " + reason_ + ".");
+    reason_ = Words::tr("the output does not open");
+    AddLogLine(Words::tr("Conversion failed: %1.", {reason_}));
     End(JobOutcome::Failed);
 }
 
@@ -446,7 +448,7 @@ void ConversionJob::ReportWritten() {
         End(JobOutcome::Written);
         return;
     }
-    AddLogLine("Output file: " + AbsoluteText(output_));
+    AddLogLine(Words::tr("Output file: %1", {AbsoluteText(output_)}));
     if (const std::optional<std::string> line = ShortLine()) {
         AddLogLine(*line);
         End(JobOutcome::Short);
@@ -467,8 +469,8 @@ std::optional<std::string> ConversionJob::ShortLine() const {
         return std::nullopt;
     }
     const int percent = static_cast<int>(100 * *output / *input);
-    return "The output is shorter than the input: " + ClockText(*output) + " of " +
-           ClockText(*input) + " (" + std::to_string(percent) + "%).";
+    return Words::tr("The output is shorter than the input: %1 of %2 (%3%).",
+                     {ClockText(*output), ClockText(*input), std::to_string(percent)});
 }
 
 void ConversionJob::End(JobOutcome outcome) {
@@ -522,11 +524,11 @@ bool ConversionJob::Pause() {
     }
     // Its converter has ended; the run pauses the check it waits for.
     if (!awaiting_check_ && !process_->Suspend()) {
-        AddLogLine("The converter could not be paused; the conversion goes on.");
+        AddLogLine(Words::tr("The converter could not be paused; the conversion goes on."));
         return false;
     }
     paused_ = true;
-    AddLogLine("Conversion paused.");
+    AddLogLine(Words::tr("Conversion paused."));
     return true;
 }
 
@@ -539,7 +541,7 @@ bool ConversionJob::Resume() {
         process_->Resume();
     }
     if (Active()) {
-        AddLogLine("Conversion resumed.");
+        AddLogLine(Words::tr("Conversion resumed."));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/LogText.h"
+#include "base/Words.h"
 #include "media/ConversionRules.h"
 #include "output/OutputNaming.h"
 #include "process/ConverterContract.h"
@@ -90,8 +91,8 @@ std::string NameRefusedText(const ChosenName& name, std::string_view separator) 
     if (!reason.empty()) {
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
     }
-    return "Cannot use the output name " + DefusedName(name.output) + std::string(separator) +
-           reason + ".";
+    return Words::tr("Cannot use the output name %1%2%3.",
+                     {DefusedName(name.output), separator, reason});
 }
 
 }  // namespace job

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/Direction.h"
+#include "base/Words.h"
 #include "output/OutputFile.h"
 #include "output/OutputNaming.h"
 #include "run/ConversionJob.h"
@@ -46,7 +47,7 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
 // reason on a line of its own).
 std::string NameRefusedText(const ChosenName& name, std::string_view separator = ": ");
 
-inline constexpr std::string_view kNoFreeNameLine =
-    "No free output name: every numbered name is taken.";
+inline constexpr const char* kNoFreeNameLine =
+    Words::Later("No free output name: every numbered name is taken.");
 
 }  // namespace job

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/LogText.h"
+#include "base/Words.h"
 #include "media/Progress.h"
 
 namespace job {
@@ -58,22 +59,18 @@ std::size_t InputQueue::Count(FileOutcome outcome) const {
 }
 
 std::string QueueHeaderLine(std::size_t index, std::size_t count, const std::string& input) {
-    std::string line = "[";
-    line += std::to_string(index + 1);
-    line += " of ";
-    line += std::to_string(count);
-    line += "] ";
-    line += DefusedName(input);
-    return line;
+    return Words::tr("[%1 of %2] %3",
+                     {std::to_string(index + 1), std::to_string(count), DefusedName(input)});
 }
 
 std::string QueueProgressText(std::size_t index, std::size_t count, std::optional<double> fraction,
                               std::optional<double> seconds_left) {
-    std::string text = std::to_string(index + 1) + " of " + std::to_string(count);
+    const std::string at = std::to_string(index + 1);
+    const std::string of = std::to_string(count);
     if (fraction) {
-        text += " \xC2\xB7 " + ProgressText(*fraction, seconds_left);
+        return Words::tr("%1 of %2 · %3", {at, of, ProgressText(*fraction, seconds_left)});
     }
-    return text;
+    return Words::tr("%1 of %2", {at, of});
 }
 
 namespace {
@@ -81,16 +78,16 @@ namespace {
 const char* Why(FileOutcome outcome) {
     switch (outcome) {
         case FileOutcome::NoOutput:
-            return "no output";
+            return Words::Later("no output");
         case FileOutcome::Failed:
-            return "failed";
+            return Words::Later("failed");
         case FileOutcome::Stopped:
-            return "stopped";
+            return Words::Later("stopped");
         case FileOutcome::Refused:
-            return "refused";
+            return Words::Later("refused");
         case FileOutcome::NotStarted:
         case FileOutcome::Waiting:
-            return "not started";
+            return Words::Later("not started");
         case FileOutcome::Written:
             break;
     }
@@ -98,10 +95,11 @@ const char* Why(FileOutcome outcome) {
 }
 
 // A sentence as a phrase inside the summary: "The input has no sound." becomes "the input has
-// no sound".
+// no sound". The full stop may be a Chinese or Japanese one.
 std::string Phrase(std::string text) {
-    while (!text.empty() && text.back() == '.') {
-        text.pop_back();
+    constexpr std::string_view kWideStop = "\xE3\x80\x82";
+    while (!text.empty() && (text.back() == '.' || text.ends_with(kWideStop))) {
+        text.resize(text.back() == '.' ? text.size() - 1 : text.size() - kWideStop.size());
     }
     if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
         !std::isupper(static_cast<unsigned char>(text[1]))) {
@@ -120,12 +118,17 @@ std::string QueueSummaryLine(const std::vector<QueuedFile>& files) {
             ++written;
             continue;
         }
-        missed += (missed.empty() ? "; not converted: " : ", ") + DefusedName(file.input) + " (" +
-                  (file.reason.empty() ? std::string(Why(file.outcome)) : Phrase(file.reason)) +
-                  ")";
+        const std::string why =
+            file.reason.empty() ? Words::tr(Why(file.outcome)) : Phrase(file.reason);
+        const std::string entry = Words::tr("%1 (%2)", {DefusedName(file.input), why});
+        missed = missed.empty() ? entry : Words::tr("%1, %2", {missed, entry});
     }
-    return std::to_string(written) + " of " + std::to_string(files.size()) + " files converted" +
-           missed + ".";
+    const std::string converted = std::to_string(written);
+    const std::string count = std::to_string(files.size());
+    if (missed.empty()) {
+        return Words::tr("%1 of %2 files converted.", {converted, count});
+    }
+    return Words::tr("%1 of %2 files converted; not converted: %3.", {converted, count, missed});
 }
 
 }  // namespace job

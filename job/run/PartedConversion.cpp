@@ -1,4 +1,5 @@
 #include "run/PartedConversion.h"
+#include "base/Words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,8 +130,9 @@ void PartedConversion::PartsEnded(Clock::time_point now) {
         const std::optional<double> reaches = setup_.parts[i].reaches;
         if (reaches && !ReachedItsRange(*parts_[i], *reaches, setup_.frame)) {
             RemoveParts();
-            log_.Add(join_section,
-                     {true, "The parts do not meet exactly: the file is converted as one."});
+            log_.Add(
+                join_section,
+                {true, Words::tr("The parts do not meet exactly: the file is converted as one.")});
             log_.Finish(join_section);
             whole_ = true;
             StartLast(setup_.whole, join_section + 1, now);

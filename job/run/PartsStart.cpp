@@ -5,6 +5,7 @@
 
 #include "base/FileChecks.h"
 #include "base/Paths.h"
+#include "base/Words.h"
 #include "media/Progress.h"
 #include "process/ConverterContract.h"
 
@@ -149,8 +150,9 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         step.request.file = own->files[i + 1];
         step.request.length = part_length;
         step.request.report = false;
-        step.header = "Part " + std::to_string(i + 1) + " of " + std::to_string(count) + ": " +
-                      ClockText(from) + " to " + ClockText(from + part_length);
+        step.header =
+            Words::tr("Part %1 of %2: %3 to %4", {std::to_string(i + 1), std::to_string(count),
+                                                  ClockText(from), ClockText(from + part_length)});
         step.reaches = range.Length(layout.rate);
         step.weight = length > 0 ? video_weight * part_length / length : video_weight / count;
         setup->parts.push_back(std::move(step));
@@ -163,7 +165,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         step.request.file = own->files.back();
         step.request.length = input.duration;
         step.request.report = false;
-        step.header = "Sound";
+        step.header = Words::tr("Sound");
         step.video = false;
         step.weight = sound_weight;
         setup->parts.push_back(std::move(step));
@@ -187,7 +189,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     arguments.push_back({output, true});
     setup->join.request.command = MakeConverterCommandFrom(request.app_folder, arguments);
     WriteThroughDescriptor(setup->join.request.command, output, file->Descriptor());
-    setup->join.header = "Joining the parts";
+    setup->join.header = Words::tr("Joining the parts");
     setup->join.request.output = output;
     setup->join.request.file = file;
     setup->join.request.input = input;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/FileChecks.h"
+#include "base/Words.h"
 
 namespace job {
 
@@ -137,15 +138,16 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
         return TurnTaken::Refused;
     };
     if (!FileExists(request.input)) {
-        return refuse("The input video file not exists.", FileOutcome::Refused);
+        return refuse(Words::tr("The input video file not exists."), FileOutcome::Refused);
     }
     if (!IsRegularFile(request.input)) {
-        return refuse(std::string(kNotRegularMessage), FileOutcome::Refused, "not a regular file");
+        return refuse(Words::tr(kNotRegularMessage), FileOutcome::Refused,
+                      Words::tr("not a regular file"));
     }
     ChosenName name = ChooseOutputName(request);
     if (name.outcome != NamingOutcome::Found) {
         return refuse(name.outcome == NamingOutcome::NameRefused ? NameRefusedText(name)
-                                                                 : std::string(kNoFreeNameLine),
+                                                                 : Words::tr(kNoFreeNameLine),
                       FileOutcome::Refused);
     }
     std::unique_ptr<ConversionJob> job = MakeJob(index);
@@ -188,7 +190,7 @@ void Run::Record(std::size_t index, const ConversionJob& job) {
             break;
         case JobOutcome::CannotStart:
             if (!OneFile()) {
-                Line(index, "Can't start convert process.");
+                Line(index, Words::tr("Can't start convert process."));
             }
             queue_.RecordAt(index, FileOutcome::Failed);
             break;

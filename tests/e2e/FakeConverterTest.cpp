@@ -228,11 +228,10 @@ void FakeConverterTest::refusals_data() {
     QTest::newRow("folder as input") << "<work>" << 3 << false << ""
                                      << "The input video file not exists.";
 #ifndef _WIN32
-    QTest::newRow("a named pipe as input") << "<work>pipe.avi" << 3 << false << ""
-                                           << QString::fromUtf8(job::kNotRegularMessage.data());
+    QTest::newRow("a named pipe as input")
+        << "<work>pipe.avi" << 3 << false << "" << QString::fromUtf8(job::kNotRegularMessage);
     QTest::newRow("a link to a device as input")
-        << "<work>zero.avi" << 3 << false << ""
-        << QString::fromUtf8(job::kNotRegularMessage.data());
+        << "<work>zero.avi" << 3 << false << "" << QString::fromUtf8(job::kNotRegularMessage);
 #endif
     QTest::newRow("missing input comes before missing files")
         << "<work>missing.avi" << 3 << false << "xvidcore.dll"

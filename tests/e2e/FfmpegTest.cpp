@@ -780,12 +780,12 @@ void FfmpegTest::everyPropertyThroughEveryKind() {
                 QStringList{"silent5.mp4", "hevc.mkv", "ffv1-5.avi"}.contains(job.clip);
             QString refusal;
             if (job.clip == "text.avi") {
-                refusal = QString::fromLatin1(job::kUnreadableInput.data());
+                refusal = QString::fromLatin1(job::kUnreadableInput);
             } else if (silentInput && !limits.video_codec) {
-                refusal = QString::fromLatin1(job::kNoSoundInInput.data());
+                refusal = QString::fromLatin1(job::kNoSoundInInput);
             } else if (soundOnlyInput &&
                        (kind == job::OutputKind::Xvid || kind == job::OutputKind::Psp)) {
-                refusal = QString::fromLatin1(job::kNoVideoInInput.data());
+                refusal = QString::fromLatin1(job::kNoVideoInInput);
             }
             if (!refusal.isEmpty()) {
                 if (messages != QStringList{refusal}) {

@@ -1,0 +1,25 @@
+# The languages the window speaks besides English (the same list as TranslatedLanguages()).
+set(QUARVEL_LANGUAGES de fr es it pt_BR ru pl zh_CN ja)
+set(QUARVEL_TS_FILES)
+foreach(language IN LISTS QUARVEL_LANGUAGES)
+    list(APPEND QUARVEL_TS_FILES ${CMAKE_CURRENT_LIST_DIR}/quarvel_${language}.ts)
+endforeach()
+
+# Qt's own translations of its dialogs and buttons, for the same languages. On Linux the
+# program loads the system's (Debian's qt6-translations-l10n); the Windows program carries
+# them, made from Debian's source of Qt's translations (QUARVEL_QT_TRANSLATIONS, a folder of
+# qtbase_*.qm made by scripts/setup-windows-qt-translations.sh).
+function(quarvel_add_qt_translations target)
+    if(NOT WIN32)
+        return()
+    endif()
+    if(NOT QUARVEL_QT_TRANSLATIONS)
+        message(FATAL_ERROR "QUARVEL_QT_TRANSLATIONS: the folder of Qt's own .qm files")
+    endif()
+    set(files)
+    foreach(language IN LISTS QUARVEL_LANGUAGES)
+        list(APPEND files ${QUARVEL_QT_TRANSLATIONS}/qtbase_${language}.qm)
+    endforeach()
+    qt_add_resources(${target} "qt_translations" PREFIX "/qt-i18n" BASE ${QUARVEL_QT_TRANSLATIONS}
+                     FILES ${files})
+endfunction()
