@@ -19,4 +19,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://quarvel.example/")
 # The Qt libraries it links, found by dpkg-shlibdeps, and the converter it runs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg")
+# Qt's own dialogs and buttons in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    # The window's Chinese and Japanese texts are measured with a face that has their letters.
+    fonts-wqy-microhei
     ffmpeg
     libgtest-dev libbenchmark-dev
     clang-format

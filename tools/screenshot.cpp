@@ -4,6 +4,7 @@
 // window as the job left it:
 //   QT_QPA_PLATFORM=offscreen build/tools/quarvel_screenshot shot.png clip.avi /tmp/out
 //   QUARVEL_SCREENSHOT_WHEN="2 of" ... shot.png a.avi b.avi c.avi /tmp/out   (mid-queue)
+// The window speaks the system's language, as the program does (LANGUAGE=de for German).
 // With QUARVEL_SCREENSHOT_FRAME=1 it takes the window from the screen instead, with the frame
 // that the window system drew around it (for the Windows build under Wine on an X display).
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,11 +20,13 @@
 #include <QThread>
 
 #include "AppTitle.h"
+#include "Translations.h"
 #include "XvidUnit.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(kAppTitle);
+    InstallTranslations(application, QLocale::system().uiLanguages());  // LANGUAGE=de ...
     // The converter laid out beside the program.
     TXvidFormServices services;
     services.executablePath = QStringLiteral(QUARVEL_PROGRAM_DIR "/quarvel");

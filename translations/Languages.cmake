@@ -6,15 +6,14 @@ foreach(language IN LISTS QUARVEL_LANGUAGES)
 endforeach()
 
 # Qt's own translations of its dialogs and buttons, for the same languages. On Linux the
-# program loads the system's (Debian's qt6-translations-l10n); the Windows program carries
-# them, made from Debian's source of Qt's translations (QUARVEL_QT_TRANSLATIONS, a folder of
-# qtbase_*.qm made by scripts/setup-windows-qt-translations.sh).
+# program loads the system's; the Windows program carries them. Both are Debian's
+# qt6-translations-l10n, whose .qm files are the same on every platform (the archive does not
+# serve their source here).
+set(QUARVEL_QT_TRANSLATIONS /usr/share/qt6/translations
+    CACHE PATH "The folder of Qt's own qtbase_*.qm files, for the Windows program")
 function(quarvel_add_qt_translations target)
     if(NOT WIN32)
         return()
-    endif()
-    if(NOT QUARVEL_QT_TRANSLATIONS)
-        message(FATAL_ERROR "QUARVEL_QT_TRANSLATIONS: the folder of Qt's own .qm files")
     endif()
     set(files)
     foreach(language IN LISTS QUARVEL_LANGUAGES)

@@ -1,566 +1,567 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es">
 <context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está convirtiendo un vídeo</translation>
     </message>
 </context>
 <context>
     <name>TXvidForm</name>
     <message>
         <source>Xvid videos (*.avi)|*.avi|All Files|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos Xvid (*.avi)|*.avi|Todos los archivos|*.*</translation>
     </message>
     <message>
         <source>All support videos|*.avi;*.rm;*.mp4;*.wmv;*.mov|AVI videos (*.avi)|*.avi|WMV videos (*.wmv)|*.wmv|RM videos (*.rm)|*.rm|MP4 videos (*.mp4)|*.mp4|MOV videos (*.mov)|*.mov|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los vídeos admitidos|*.avi;*.rm;*.mp4;*.wmv;*.mov|Vídeos AVI (*.avi)|*.avi|Vídeos WMV (*.wmv)|*.wmv|Vídeos RM (*.rm)|*.rm|Vídeos MP4 (*.mp4)|*.mp4|Vídeos MOV (*.mov)|*.mov|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>Please input one video file to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un archivo de vídeo para convertir.</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de vídeo de entrada no existe.</translation>
     </message>
     <message>
         <source>Some needed files missed, you may be need resinatll this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan algunos archivos necesarios; quizá deba reinstalar este programa.</translation>
     </message>
     <message>
-        <source>Can&apos;t start convert process.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't start convert process.</source>
+        <translation>No se puede iniciar el proceso de conversión.</translation>
     </message>
     <message>
         <source>Please Select a Output Video Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta de salida para el vídeo</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Output Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de salida</translation>
     </message>
     <message>
         <source>Xvid File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo Xvid</translation>
     </message>
     <message>
         <source>Choose the video file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de vídeo (%1)</translation>
     </message>
     <message>
         <source>Choose the video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de vídeo</translation>
     </message>
     <message>
         <source>Files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos para convertir</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Choose the output folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de salida (%1)</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de salida</translation>
     </message>
     <message>
         <source>Convert Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de conversión</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Xvid to Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Xvid a vídeo</translation>
     </message>
     <message>
         <source>Video to Xvid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo a Xvid</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carpeta</translation>
     </message>
     <message>
-        <source>Show the converted file&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>Show the converted file's folder</source>
+        <translation>Mostrar la carpeta del archivo convertido</translation>
     </message>
     <message>
         <source>Not taken: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admite: %1 (%2)</translation>
     </message>
     <message>
         <source>Not taken: %1 (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admite: %1 (una carpeta)</translation>
     </message>
     <message>
         <source>Not taken: %1 (not a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admite: %1 (no es un archivo)</translation>
     </message>
     <message>
         <source>Not taken: %1 (no such file)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admite: %1 (el archivo no existe)</translation>
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Corto: %1% de la entrada</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenida</translation>
     </message>
     <message>
         <source>No output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin salida</translation>
     </message>
     <message>
         <source>%1 of %2 converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 convertidos</translation>
     </message>
     <message>
         <source>Conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión detenida</translation>
     </message>
     <message>
         <source>%1 of %2 files converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 archivos convertidos</translation>
     </message>
     <message>
         <source>%1 written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 escrito</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la conversión</translation>
     </message>
     <message>
         <source>Conversion wrote no output</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversión no escribió ninguna salida</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa · %1</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo</translation>
     </message>
     <message>
         <source>   … %1 before</source>
-        <translation type="unfinished"></translation>
+        <translation>   … %1 antes</translation>
     </message>
     <message>
         <source>   … %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>   … %1 más</translation>
     </message>
     <message>
         <source>%1–%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 de %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>When done: do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Al terminar: no hacer nada</translation>
     </message>
     <message>
         <source>When done: quit Quarvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Al terminar: salir de Quarvel</translation>
     </message>
     <message>
         <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saliendo en %1 s. Pulse Anular para quedarse.</translation>
     </message>
     <message>
         <source>When done: sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Al terminar: suspender</translation>
     </message>
     <message>
         <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspensión en %1 s. Pulse Anular para quedarse.</translation>
     </message>
     <message>
         <source>When done: shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Al terminar: apagar</translation>
     </message>
     <message>
         <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado en %1 s. Pulse Anular para quedarse.</translation>
     </message>
     <message>
         <source>When done</source>
-        <translation type="unfinished"></translation>
+        <translation>Al terminar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Cancelled: a new conversion has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: ha comenzado una nueva conversión.</translation>
     </message>
     <message>
         <source>Cancel (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha pedido al equipo que se suspenda.</translation>
     </message>
     <message>
         <source>The computer was asked to shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha pedido al equipo que se apague.</translation>
     </message>
     <message>
         <source>Cannot open %1:
 the desktop has no program to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1:
+el escritorio no tiene ningún programa para abrirlo.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de vídeo</translation>
     </message>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: no se hará nada ahora que la conversión ha terminado.</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · resta %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Please select one output video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un formato de salida.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la conversión</translation>
     </message>
     <message>
         <source>Conversion failed (how the converter ended could not be learnt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la conversión (no se pudo saber cómo terminó el conversor)</translation>
     </message>
     <message>
         <source>Conversion failed (killed by signal %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la conversión (terminado por la señal %1)</translation>
     </message>
     <message>
         <source>Conversion failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la conversión (código de salida %1)</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Cannot use the output name %1%2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el nombre de salida %1%2%3.</translation>
     </message>
     <message>
         <source>[%1 of %2] %3</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 de %2] %3</translation>
     </message>
     <message>
         <source>%1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 · %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 of %2 files converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 archivos convertidos.</translation>
     </message>
     <message>
         <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 archivos convertidos; sin convertir: %3.</translation>
     </message>
     <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada no es un archivo normal: no se puede convertir una tubería, un dispositivo ni un socket.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo no es un texto válido: cámbielo.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation type="unfinished"></translation>
+        <source>[%1 bytes of this file's messages were not kept]</source>
+        <translation>[no se conservaron %1 bytes de los mensajes de este archivo]</translation>
     </message>
     <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada no es un archivo de vídeo o sonido que se pueda convertir.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada no tiene sonido para convertir.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada no tiene vídeo para convertir.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <source>the output is larger than the disk takes</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida es mayor de lo que admite el disco</translation>
     </message>
     <message>
         <source>no permission to read the input or write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay permiso para leer la entrada o escribir la salida</translation>
     </message>
     <message>
         <source>the output folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de salida es de solo lectura</translation>
     </message>
     <message>
         <source>the input is damaged or not a video</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada está dañada o no es un vídeo</translation>
     </message>
     <message>
         <source>the converter refused the options for this input</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor rechazó las opciones para esta entrada</translation>
     </message>
     <message>
         <source>the encoder refused the picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>el codificador rechazó el tamaño de la imagen</translation>
     </message>
     <message>
         <source>the encoder refused the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>el codificador rechazó la tasa de bits</translation>
     </message>
     <message>
         <source>the encoder refused the frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>el codificador rechazó la velocidad de fotogramas</translation>
     </message>
     <message>
-        <source>the encoder refused the sound&apos;s channels</source>
-        <translation type="unfinished"></translation>
+        <source>the encoder refused the sound's channels</source>
+        <translation>el codificador rechazó los canales del sonido</translation>
     </message>
     <message>
-        <source>the encoder refused the sound&apos;s sample rate</source>
-        <translation type="unfinished"></translation>
+        <source>the encoder refused the sound's sample rate</source>
+        <translation>el codificador rechazó la frecuencia de muestreo del sonido</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada no tiene nada que este formato pueda contener</translation>
     </message>
     <message>
         <source>the kind cannot hold what the input holds</source>
-        <translation type="unfinished"></translation>
+        <translation>el formato no puede contener lo que tiene la entrada</translation>
     </message>
     <message>
         <source>Conversion stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión detenida.</translation>
     </message>
     <message>
         <source>the output could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo terminar la salida</translation>
     </message>
     <message>
         <source>The output folder is gone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de salida ya no existe: %1</translation>
     </message>
     <message>
         <source>The output file was replaced while it was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de salida se reemplazó mientras se escribía: %1</translation>
     </message>
     <message>
         <source>The output file was removed while it was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de salida se eliminó mientras se escribía: %1</translation>
     </message>
     <message>
         <source>The output file was moved while it was written, from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de salida se movió mientras se escribía, desde %1.</translation>
     </message>
     <message>
         <source>The output is not a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida no es un archivo: %1</translation>
     </message>
     <message>
-        <source>Can&apos;t read the size of output file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read the size of output file %1: %2.</source>
+        <translation>No se puede leer el tamaño del archivo de salida %1: %2.</translation>
     </message>
     <message>
-        <source>Can&apos;t create output file.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't create output file.</source>
+        <translation>No se puede crear el archivo de salida.</translation>
     </message>
     <message>
         <source>The output could not be checked: the converter did not start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar la salida: el conversor no volvió a iniciarse.</translation>
     </message>
     <message>
         <source>the output does not open</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida no se abre</translation>
     </message>
     <message>
         <source>Conversion failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la conversión: %1.</translation>
     </message>
     <message>
         <source>Output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de salida: %1</translation>
     </message>
     <message>
         <source>The output is shorter than the input: %1 of %2 (%3%).</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida es más corta que la entrada: %1 de %2 (%3%).</translation>
     </message>
     <message>
         <source>The converter could not be paused; the conversion goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo pausar el conversor; la conversión continúa.</translation>
     </message>
     <message>
         <source>Conversion paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión en pausa.</translation>
     </message>
     <message>
         <source>Conversion resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión reanudada.</translation>
     </message>
     <message>
         <source>No free output name: every numbered name is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún nombre de salida libre: todos los nombres numerados están ocupados.</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>sin salida</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>detenida</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazada</translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>sin iniciar</translation>
     </message>
     <message>
         <source>The parts do not meet exactly: the file is converted as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las partes no encajan exactamente: el archivo se convierte entero.</translation>
     </message>
     <message>
         <source>Part %1 of %2: %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte %1 de %2: de %3 a %4</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Joining the parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniendo las partes</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de vídeo de entrada no existe.</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <source>Can&apos;t start convert process.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't start convert process.</source>
+        <translation>No se puede iniciar el proceso de conversión.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
-        <translation type="unfinished"></translation>
+        <translation>También se aceptan las opciones propias de Qt, antes de cualquier archivo: -platform NOMBRE[:OPCIONES], -platformpluginpath RUTA, -platformtheme NOMBRE, -plugin NOMBRE, -style NOMBRE, -stylesheet ARCHIVO, -reverse, -widgetcount, -qwindowgeometry GEOMETRÍA, -qwindowtitle TÍTULO, -qwindowicon ICONO, -session NOMBRE y, en X11, -display PANTALLA y -geometry GEOMETRÍA.
+Todo lo que va después de -- es un archivo, aunque parezca una opción.</translation>
     </message>
     <message>
         <source>Converts Xvid AVI files to other kinds of video and sound, and videos to Xvid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte archivos AVI Xvid a otros formatos de vídeo y sonido, y vídeos a Xvid.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <source>The videos to convert, one after another, chosen as in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los vídeos que se convierten, uno tras otro, elegidos como en la ventana.</translation>
     </message>
     <message>
         <source>[file...] [-- file...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[archivo...] [-- archivo...]</translation>
     </message>
 </context>
 </TS>

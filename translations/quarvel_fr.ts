@@ -1,566 +1,567 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr">
 <context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Une vidéo est en cours de conversion</translation>
     </message>
 </context>
 <context>
     <name>TXvidForm</name>
     <message>
         <source>Xvid videos (*.avi)|*.avi|All Files|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos Xvid (*.avi)|*.avi|Tous les fichiers|*.*</translation>
     </message>
     <message>
         <source>All support videos|*.avi;*.rm;*.mp4;*.wmv;*.mov|AVI videos (*.avi)|*.avi|WMV videos (*.wmv)|*.wmv|RM videos (*.rm)|*.rm|MP4 videos (*.mp4)|*.mp4|MOV videos (*.mov)|*.mov|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les vidéos prises en charge|*.avi;*.rm;*.mp4;*.wmv;*.mov|Vidéos AVI (*.avi)|*.avi|Vidéos WMV (*.wmv)|*.wmv|Vidéos RM (*.rm)|*.rm|Vidéos MP4 (*.mp4)|*.mp4|Vidéos MOV (*.mov)|*.mov|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Please input one video file to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer un fichier vidéo à convertir.</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier vidéo d'entrée n'existe pas.</translation>
     </message>
     <message>
         <source>Some needed files missed, you may be need resinatll this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fichiers nécessaires sont absents ; réinstallez peut-être ce logiciel.</translation>
     </message>
     <message>
-        <source>Can&apos;t start convert process.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't start convert process.</source>
+        <translation>Impossible de lancer le processus de conversion.</translation>
     </message>
     <message>
         <source>Please Select a Output Video Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un dossier de sortie pour la vidéo</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Output Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats de sortie</translation>
     </message>
     <message>
         <source>Xvid File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Xvid</translation>
     </message>
     <message>
         <source>Choose the video file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier vidéo (%1)</translation>
     </message>
     <message>
         <source>Choose the video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier vidéo</translation>
     </message>
     <message>
         <source>Files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers à convertir</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Choose the output folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie (%1)</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Convert Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de conversion</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens</translation>
     </message>
     <message>
         <source>Xvid to Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Xvid → vidéo</translation>
     </message>
     <message>
         <source>Video to Xvid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo → Xvid</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier</translation>
     </message>
     <message>
-        <source>Show the converted file&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>Show the converted file's folder</source>
+        <translation>Afficher le dossier du fichier converti</translation>
     </message>
     <message>
         <source>Not taken: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non retenu : %1 (%2)</translation>
     </message>
     <message>
         <source>Not taken: %1 (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non retenu : %1 (un dossier)</translation>
     </message>
     <message>
         <source>Not taken: %1 (not a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non retenu : %1 (pas un fichier)</translation>
     </message>
     <message>
         <source>Not taken: %1 (no such file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non retenu : %1 (fichier introuvable)</translation>
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Court : %1 % de l'entrée</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtée</translation>
     </message>
     <message>
         <source>No output</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sortie</translation>
     </message>
     <message>
         <source>%1 of %2 converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 convertis</translation>
     </message>
     <message>
         <source>Conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion arrêtée</translation>
     </message>
     <message>
         <source>%1 of %2 files converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers sur %2 convertis</translation>
     </message>
     <message>
         <source>%1 written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écrit</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion</translation>
     </message>
     <message>
         <source>Conversion wrote no output</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversion n'a rien écrit</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause · %1</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en cours</translation>
     </message>
     <message>
         <source>   … %1 before</source>
-        <translation type="unfinished"></translation>
+        <translation>   … %1 avant</translation>
     </message>
     <message>
         <source>   … %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>   … %1 de plus</translation>
     </message>
     <message>
         <source>%1–%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 sur %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>When done: do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite : ne rien faire</translation>
     </message>
     <message>
         <source>When done: quit Quarvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite : quitter Quarvel</translation>
     </message>
     <message>
         <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture dans %1 s. Cliquez sur Arrêt pour rester.</translation>
     </message>
     <message>
         <source>When done: sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite : mettre en veille</translation>
     </message>
     <message>
         <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en veille dans %1 s. Cliquez sur Arrêt pour rester.</translation>
     </message>
     <message>
         <source>When done: shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite : éteindre</translation>
     </message>
     <message>
         <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt de l'ordinateur dans %1 s. Cliquez sur Arrêt pour rester.</translation>
     </message>
     <message>
         <source>When done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Cancelled: a new conversion has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : une nouvelle conversion a commencé.</translation>
     </message>
     <message>
         <source>Cancel (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise en veille de l'ordinateur a été demandée.</translation>
     </message>
     <message>
         <source>The computer was asked to shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'arrêt de l'ordinateur a été demandé.</translation>
     </message>
     <message>
         <source>Cannot open %1:
 the desktop has no program to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir %1 :
+le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier vidéo</translation>
     </message>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : rien ne sera fait maintenant que la conversion est terminée.</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % · reste %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Please select one output video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un format de sortie.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion</translation>
     </message>
     <message>
         <source>Conversion failed (how the converter ended could not be learnt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion (la façon dont le convertisseur s'est terminé est inconnue)</translation>
     </message>
     <message>
         <source>Conversion failed (killed by signal %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion (tué par le signal %1)</translation>
     </message>
     <message>
         <source>Conversion failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion (code de sortie %1)</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2.</translation>
     </message>
     <message>
         <source>Cannot use the output name %1%2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'utiliser le nom de sortie %1%2%3.</translation>
     </message>
     <message>
         <source>[%1 of %2] %3</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 sur %2] %3</translation>
     </message>
     <message>
         <source>%1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 · %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 of %2 files converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers sur %2 convertis.</translation>
     </message>
     <message>
         <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers sur %2 convertis ; non convertis : %3.</translation>
     </message>
     <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'entrée n'est pas un fichier ordinaire : un tube, un périphérique ou un socket ne peut pas être converti.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier n'est pas un texte valide : renommez-le.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation type="unfinished"></translation>
+        <source>[%1 bytes of this file's messages were not kept]</source>
+        <translation>[%1 octets des messages de ce fichier n'ont pas été conservés]</translation>
     </message>
     <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'entrée n'est pas un fichier vidéo ou audio convertible.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'entrée n'a pas de son à convertir.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'entrée n'a pas de vidéo à convertir.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>the output is larger than the disk takes</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie dépasse la taille que le disque accepte</translation>
     </message>
     <message>
         <source>no permission to read the input or write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>pas la permission de lire l'entrée ou d'écrire la sortie</translation>
     </message>
     <message>
         <source>the output folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de sortie est en lecture seule</translation>
     </message>
     <message>
         <source>the input is damaged or not a video</source>
-        <translation type="unfinished"></translation>
+        <translation>l'entrée est endommagée ou n'est pas une vidéo</translation>
     </message>
     <message>
         <source>the converter refused the options for this input</source>
-        <translation type="unfinished"></translation>
+        <translation>le convertisseur a refusé les options pour cette entrée</translation>
     </message>
     <message>
         <source>the encoder refused the picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>l'encodeur a refusé la taille de l'image</translation>
     </message>
     <message>
         <source>the encoder refused the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>l'encodeur a refusé le débit</translation>
     </message>
     <message>
         <source>the encoder refused the frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>l'encodeur a refusé la fréquence d'images</translation>
     </message>
     <message>
-        <source>the encoder refused the sound&apos;s channels</source>
-        <translation type="unfinished"></translation>
+        <source>the encoder refused the sound's channels</source>
+        <translation>l'encodeur a refusé les canaux du son</translation>
     </message>
     <message>
-        <source>the encoder refused the sound&apos;s sample rate</source>
-        <translation type="unfinished"></translation>
+        <source>the encoder refused the sound's sample rate</source>
+        <translation>l'encodeur a refusé la fréquence d'échantillonnage du son</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>l'entrée ne contient rien que ce format puisse contenir</translation>
     </message>
     <message>
         <source>the kind cannot hold what the input holds</source>
-        <translation type="unfinished"></translation>
+        <translation>ce format ne peut pas contenir ce que contient l'entrée</translation>
     </message>
     <message>
         <source>Conversion stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion arrêtée.</translation>
     </message>
     <message>
         <source>the output could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie n'a pas pu être terminée</translation>
     </message>
     <message>
         <source>The output folder is gone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de sortie a disparu : %1</translation>
     </message>
     <message>
         <source>The output file was replaced while it was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie a été remplacé pendant l'écriture : %1</translation>
     </message>
     <message>
         <source>The output file was removed while it was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie a été supprimé pendant l'écriture : %1</translation>
     </message>
     <message>
         <source>The output file was moved while it was written, from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie a été déplacé pendant l'écriture, depuis %1.</translation>
     </message>
     <message>
         <source>The output is not a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie n'est pas un fichier : %1</translation>
     </message>
     <message>
-        <source>Can&apos;t read the size of output file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read the size of output file %1: %2.</source>
+        <translation>Impossible de lire la taille du fichier de sortie %1 : %2.</translation>
     </message>
     <message>
-        <source>Can&apos;t create output file.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't create output file.</source>
+        <translation>Impossible de créer le fichier de sortie.</translation>
     </message>
     <message>
         <source>The output could not be checked: the converter did not start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie n'a pas pu être vérifiée : le convertisseur n'a pas redémarré.</translation>
     </message>
     <message>
         <source>the output does not open</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie ne s'ouvre pas</translation>
     </message>
     <message>
         <source>Conversion failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion : %1.</translation>
     </message>
     <message>
         <source>Output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de sortie : %1</translation>
     </message>
     <message>
         <source>The output is shorter than the input: %1 of %2 (%3%).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie est plus courte que l'entrée : %1 sur %2 (%3 %).</translation>
     </message>
     <message>
         <source>The converter could not be paused; the conversion goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur n'a pas pu être mis en pause ; la conversion continue.</translation>
     </message>
     <message>
         <source>Conversion paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en pause.</translation>
     </message>
     <message>
         <source>Conversion resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion reprise.</translation>
     </message>
     <message>
         <source>No free output name: every numbered name is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de sortie libre : tous les noms numérotés sont pris.</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune sortie</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêtée</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>refusée</translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>non commencée</translation>
     </message>
     <message>
         <source>The parts do not meet exactly: the file is converted as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parties ne se raccordent pas exactement : le fichier est converti d'un seul tenant.</translation>
     </message>
     <message>
         <source>Part %1 of %2: %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 sur %2 : de %3 à %4</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Joining the parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Assemblage des parties</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier vidéo d'entrée n'existe pas.</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>Can&apos;t start convert process.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't start convert process.</source>
+        <translation>Impossible de lancer le processus de conversion.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options propres à Qt sont acceptées aussi, avant tout fichier : -platform NOM[:OPTIONS], -platformpluginpath CHEMIN, -platformtheme NOM, -plugin NOM, -style NOM, -stylesheet FICHIER, -reverse, -widgetcount, -qwindowgeometry GÉOMÉTRIE, -qwindowtitle TITRE, -qwindowicon ICÔNE, -session NOM et, sous X11, -display AFFICHAGE et -geometry GÉOMÉTRIE.
+Tout ce qui suit -- est un fichier, même ce qui ressemble à une option.</translation>
     </message>
     <message>
         <source>Converts Xvid AVI files to other kinds of video and sound, and videos to Xvid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertit des fichiers AVI Xvid en d'autres formats vidéo et audio, et des vidéos en Xvid.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <source>The videos to convert, one after another, chosen as in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vidéos à convertir, l'une après l'autre, choisies comme dans la fenêtre.</translation>
     </message>
     <message>
         <source>[file...] [-- file...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[fichier...] [-- fichier...]</translation>
     </message>
 </context>
 </TS>

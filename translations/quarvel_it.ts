@@ -1,566 +1,567 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="it">
 <context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione di un video in corso</translation>
     </message>
 </context>
 <context>
     <name>TXvidForm</name>
     <message>
         <source>Xvid videos (*.avi)|*.avi|All Files|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Xvid (*.avi)|*.avi|Tutti i file|*.*</translation>
     </message>
     <message>
         <source>All support videos|*.avi;*.rm;*.mp4;*.wmv;*.mov|AVI videos (*.avi)|*.avi|WMV videos (*.wmv)|*.wmv|RM videos (*.rm)|*.rm|MP4 videos (*.mp4)|*.mp4|MOV videos (*.mov)|*.mov|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i video supportati|*.avi;*.rm;*.mp4;*.wmv;*.mov|Video AVI (*.avi)|*.avi|Video WMV (*.wmv)|*.wmv|Video RM (*.rm)|*.rm|Video MP4 (*.mp4)|*.mp4|Video MOV (*.mov)|*.mov|Tutti i file (*.*)|*.*</translation>
     </message>
     <message>
         <source>Please input one video file to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicare un file video da convertire.</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file video di ingresso non esiste.</translation>
     </message>
     <message>
         <source>Some needed files missed, you may be need resinatll this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancano alcuni file necessari; potrebbe essere necessario reinstallare il programma.</translation>
     </message>
     <message>
-        <source>Can&apos;t start convert process.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't start convert process.</source>
+        <translation>Impossibile avviare il processo di conversione.</translation>
     </message>
     <message>
         <source>Please Select a Output Video Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una cartella di destinazione per il video</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Converti</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Output Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati di uscita</translation>
     </message>
     <message>
         <source>Xvid File</source>
-        <translation type="unfinished"></translation>
+        <translation>File Xvid</translation>
     </message>
     <message>
         <source>Choose the video file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file video (%1)</translation>
     </message>
     <message>
         <source>Choose the video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file video</translation>
     </message>
     <message>
         <source>Files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>File da convertire</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione</translation>
     </message>
     <message>
         <source>Choose the output folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di destinazione (%1)</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di destinazione</translation>
     </message>
     <message>
         <source>Convert Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro di conversione</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione</translation>
     </message>
     <message>
         <source>Xvid to Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Xvid in video</translation>
     </message>
     <message>
         <source>Video to Xvid</source>
-        <translation type="unfinished"></translation>
+        <translation>Video in Xvid</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartella</translation>
     </message>
     <message>
-        <source>Show the converted file&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>Show the converted file's folder</source>
+        <translation>Mostra la cartella del file convertito</translation>
     </message>
     <message>
         <source>Not taken: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non accettato: %1 (%2)</translation>
     </message>
     <message>
         <source>Not taken: %1 (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non accettato: %1 (una cartella)</translation>
     </message>
     <message>
         <source>Not taken: %1 (not a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non accettato: %1 (non è un file)</translation>
     </message>
     <message>
         <source>Not taken: %1 (no such file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non accettato: %1 (file inesistente)</translation>
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Breve: %1% dell'ingresso</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscita</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotta</translation>
     </message>
     <message>
         <source>No output</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun output</translation>
     </message>
     <message>
         <source>%1 of %2 converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 convertiti</translation>
     </message>
     <message>
         <source>Conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione interrotta</translation>
     </message>
     <message>
         <source>%1 of %2 files converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 file convertiti</translation>
     </message>
     <message>
         <source>%1 written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 scritto</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione non riuscita</translation>
     </message>
     <message>
         <source>Conversion wrote no output</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversione non ha scritto nulla</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa · %1</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione in corso</translation>
     </message>
     <message>
         <source>   … %1 before</source>
-        <translation type="unfinished"></translation>
+        <translation>   … %1 prima</translation>
     </message>
     <message>
         <source>   … %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>   … altri %1</translation>
     </message>
     <message>
         <source>%1–%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 di %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>When done: do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine: non fare nulla</translation>
     </message>
     <message>
         <source>When done: quit Quarvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine: chiudi Quarvel</translation>
     </message>
     <message>
         <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura tra %1 s. Premere Ferma per restare.</translation>
     </message>
     <message>
         <source>When done: sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine: sospendi</translation>
     </message>
     <message>
         <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospensione tra %1 s. Premere Ferma per restare.</translation>
     </message>
     <message>
         <source>When done: shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine: spegni</translation>
     </message>
     <message>
         <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento tra %1 s. Premere Ferma per restare.</translation>
     </message>
     <message>
         <source>When done</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Cancelled: a new conversion has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato: è iniziata una nuova conversione.</translation>
     </message>
     <message>
         <source>Cancel (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata chiesta la sospensione del computer.</translation>
     </message>
     <message>
         <source>The computer was asked to shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato chiesto lo spegnimento del computer.</translation>
     </message>
     <message>
         <source>Cannot open %1:
 the desktop has no program to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1:
+il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>File video</translation>
     </message>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato: non verrà fatto nulla ora che la conversione è terminata.</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · resta %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Please select one output video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un formato di uscita.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione non riuscita</translation>
     </message>
     <message>
         <source>Conversion failed (how the converter ended could not be learnt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione non riuscita (non è noto come è terminato il convertitore)</translation>
     </message>
     <message>
         <source>Conversion failed (killed by signal %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione non riuscita (terminato dal segnale %1)</translation>
     </message>
     <message>
         <source>Conversion failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione non riuscita (codice di uscita %1)</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Cannot use the output name %1%2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile usare il nome di uscita %1%2%3.</translation>
     </message>
     <message>
         <source>[%1 of %2] %3</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 di %2] %3</translation>
     </message>
     <message>
         <source>%1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 · %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 of %2 files converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 file convertiti.</translation>
     </message>
     <message>
         <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 file convertiti; non convertiti: %3.</translation>
     </message>
     <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ingresso non è un file normale: una pipe, un dispositivo o un socket non si possono convertire.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file non è un testo valido: rinominarlo.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation type="unfinished"></translation>
+        <source>[%1 bytes of this file's messages were not kept]</source>
+        <translation>[%1 byte dei messaggi di questo file non sono stati conservati]</translation>
     </message>
     <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ingresso non è un file video o audio convertibile.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ingresso non ha audio da convertire.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ingresso non ha video da convertire.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>il disco è pieno</translation>
     </message>
     <message>
         <source>the output is larger than the disk takes</source>
-        <translation type="unfinished"></translation>
+        <translation>l'uscita è più grande di quanto il disco accetti</translation>
     </message>
     <message>
         <source>no permission to read the input or write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun permesso per leggere l'ingresso o scrivere l'uscita</translation>
     </message>
     <message>
         <source>the output folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella di destinazione è di sola lettura</translation>
     </message>
     <message>
         <source>the input is damaged or not a video</source>
-        <translation type="unfinished"></translation>
+        <translation>l'ingresso è danneggiato o non è un video</translation>
     </message>
     <message>
         <source>the converter refused the options for this input</source>
-        <translation type="unfinished"></translation>
+        <translation>il convertitore ha rifiutato le opzioni per questo ingresso</translation>
     </message>
     <message>
         <source>the encoder refused the picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>l'encoder ha rifiutato la dimensione dell'immagine</translation>
     </message>
     <message>
         <source>the encoder refused the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>l'encoder ha rifiutato il bitrate</translation>
     </message>
     <message>
         <source>the encoder refused the frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>l'encoder ha rifiutato la frequenza dei fotogrammi</translation>
     </message>
     <message>
-        <source>the encoder refused the sound&apos;s channels</source>
-        <translation type="unfinished"></translation>
+        <source>the encoder refused the sound's channels</source>
+        <translation>l'encoder ha rifiutato i canali dell'audio</translation>
     </message>
     <message>
-        <source>the encoder refused the sound&apos;s sample rate</source>
-        <translation type="unfinished"></translation>
+        <source>the encoder refused the sound's sample rate</source>
+        <translation>l'encoder ha rifiutato la frequenza di campionamento dell'audio</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>l'ingresso non contiene nulla che questo formato possa contenere</translation>
     </message>
     <message>
         <source>the kind cannot hold what the input holds</source>
-        <translation type="unfinished"></translation>
+        <translation>il formato non può contenere ciò che contiene l'ingresso</translation>
     </message>
     <message>
         <source>Conversion stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione interrotta.</translation>
     </message>
     <message>
         <source>the output could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile completare l'uscita</translation>
     </message>
     <message>
         <source>The output folder is gone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di destinazione non c'è più: %1</translation>
     </message>
     <message>
         <source>The output file was replaced while it was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di uscita è stato sostituito durante la scrittura: %1</translation>
     </message>
     <message>
         <source>The output file was removed while it was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di uscita è stato rimosso durante la scrittura: %1</translation>
     </message>
     <message>
         <source>The output file was moved while it was written, from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di uscita è stato spostato durante la scrittura, da %1.</translation>
     </message>
     <message>
         <source>The output is not a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L'uscita non è un file: %1</translation>
     </message>
     <message>
-        <source>Can&apos;t read the size of output file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read the size of output file %1: %2.</source>
+        <translation>Impossibile leggere la dimensione del file di uscita %1: %2.</translation>
     </message>
     <message>
-        <source>Can&apos;t create output file.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't create output file.</source>
+        <translation>Impossibile creare il file di uscita.</translation>
     </message>
     <message>
         <source>The output could not be checked: the converter did not start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare l'uscita: il convertitore non è ripartito.</translation>
     </message>
     <message>
         <source>the output does not open</source>
-        <translation type="unfinished"></translation>
+        <translation>l'uscita non si apre</translation>
     </message>
     <message>
         <source>Conversion failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione non riuscita: %1.</translation>
     </message>
     <message>
         <source>Output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File di uscita: %1</translation>
     </message>
     <message>
         <source>The output is shorter than the input: %1 of %2 (%3%).</source>
-        <translation type="unfinished"></translation>
+        <translation>L'uscita è più breve dell'ingresso: %1 di %2 (%3%).</translation>
     </message>
     <message>
         <source>The converter could not be paused; the conversion goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mettere in pausa il convertitore; la conversione continua.</translation>
     </message>
     <message>
         <source>Conversion paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione in pausa.</translation>
     </message>
     <message>
         <source>Conversion resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione ripresa.</translation>
     </message>
     <message>
         <source>No free output name: every numbered name is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nome di uscita libero: tutti i nomi numerati sono occupati.</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun output</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>non riuscita</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>interrotta</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>rifiutata</translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>non avviata</translation>
     </message>
     <message>
         <source>The parts do not meet exactly: the file is converted as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parti non combaciano esattamente: il file viene convertito per intero.</translation>
     </message>
     <message>
         <source>Part %1 of %2: %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte %1 di %2: da %3 a %4</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Joining the parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione delle parti</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file video di ingresso non esiste.</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
-        <source>Can&apos;t start convert process.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't start convert process.</source>
+        <translation>Impossibile avviare il processo di conversione.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono accettate anche le opzioni di Qt, prima di qualsiasi file: -platform NOME[:OPZIONI], -platformpluginpath PERCORSO, -platformtheme NOME, -plugin NOME, -style NOME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRIA, -qwindowtitle TITOLO, -qwindowicon ICONA, -session NOME e, su X11, -display DISPLAY e -geometry GEOMETRIA.
+Tutto ciò che segue -- è un file, anche ciò che sembra un'opzione.</translation>
     </message>
     <message>
         <source>Converts Xvid AVI files to other kinds of video and sound, and videos to Xvid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte file AVI Xvid in altri formati video e audio, e video in Xvid.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>The videos to convert, one after another, chosen as in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>I video da convertire, uno dopo l'altro, scelti come nella finestra.</translation>
     </message>
     <message>
         <source>[file...] [-- file...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[file...] [-- file...]</translation>
     </message>
 </context>
 </TS>

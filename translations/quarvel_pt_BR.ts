@@ -1,566 +1,567 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Um vídeo está sendo convertido</translation>
     </message>
 </context>
 <context>
     <name>TXvidForm</name>
     <message>
         <source>Xvid videos (*.avi)|*.avi|All Files|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos Xvid (*.avi)|*.avi|Todos os arquivos|*.*</translation>
     </message>
     <message>
         <source>All support videos|*.avi;*.rm;*.mp4;*.wmv;*.mov|AVI videos (*.avi)|*.avi|WMV videos (*.wmv)|*.wmv|RM videos (*.rm)|*.rm|MP4 videos (*.mp4)|*.mp4|MOV videos (*.mov)|*.mov|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os vídeos suportados|*.avi;*.rm;*.mp4;*.wmv;*.mov|Vídeos AVI (*.avi)|*.avi|Vídeos WMV (*.wmv)|*.wmv|Vídeos RM (*.rm)|*.rm|Vídeos MP4 (*.mp4)|*.mp4|Vídeos MOV (*.mov)|*.mov|Todos os arquivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>Please input one video file to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe um arquivo de vídeo para converter.</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de vídeo de entrada não existe.</translation>
     </message>
     <message>
         <source>Some needed files missed, you may be need resinatll this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns arquivos necessários estão faltando; talvez seja preciso reinstalar o programa.</translation>
     </message>
     <message>
-        <source>Can&apos;t start convert process.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't start convert process.</source>
+        <translation>Não é possível iniciar o processo de conversão.</translation>
     </message>
     <message>
         <source>Please Select a Output Video Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma pasta de saída para o vídeo</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Converter</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Output Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de saída</translation>
     </message>
     <message>
         <source>Xvid File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo Xvid</translation>
     </message>
     <message>
         <source>Choose the video file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o arquivo de vídeo (%1)</translation>
     </message>
     <message>
         <source>Choose the video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o arquivo de vídeo</translation>
     </message>
     <message>
         <source>Files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos a converter</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Choose the output folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta de saída (%1)</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta de saída</translation>
     </message>
     <message>
         <source>Convert Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de conversão</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Xvid to Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Xvid → vídeo</translation>
     </message>
     <message>
         <source>Video to Xvid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo → Xvid</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasta</translation>
     </message>
     <message>
-        <source>Show the converted file&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>Show the converted file's folder</source>
+        <translation>Mostrar a pasta do arquivo convertido</translation>
     </message>
     <message>
         <source>Not taken: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não aceito: %1 (%2)</translation>
     </message>
     <message>
         <source>Not taken: %1 (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não aceito: %1 (uma pasta)</translation>
     </message>
     <message>
         <source>Not taken: %1 (not a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não aceito: %1 (não é um arquivo)</translation>
     </message>
     <message>
         <source>Not taken: %1 (no such file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não aceito: %1 (arquivo inexistente)</translation>
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Curto: %1% da entrada</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Parada</translation>
     </message>
     <message>
         <source>No output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem saída</translation>
     </message>
     <message>
         <source>%1 of %2 converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 convertidos</translation>
     </message>
     <message>
         <source>Conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão parada</translation>
     </message>
     <message>
         <source>%1 of %2 files converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 arquivos convertidos</translation>
     </message>
     <message>
         <source>%1 written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gravado</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conversão</translation>
     </message>
     <message>
         <source>Conversion wrote no output</source>
-        <translation type="unfinished"></translation>
+        <translation>A conversão não gravou nenhuma saída</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa · %1</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo</translation>
     </message>
     <message>
         <source>   … %1 before</source>
-        <translation type="unfinished"></translation>
+        <translation>   … %1 antes</translation>
     </message>
     <message>
         <source>   … %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>   … mais %1</translation>
     </message>
     <message>
         <source>%1–%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 de %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>When done: do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao terminar: não fazer nada</translation>
     </message>
     <message>
         <source>When done: quit Quarvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao terminar: sair do Quarvel</translation>
     </message>
     <message>
         <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saindo em %1 s. Clique em Parar para ficar.</translation>
     </message>
     <message>
         <source>When done: sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao terminar: suspender</translation>
     </message>
     <message>
         <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspensão em %1 s. Clique em Parar para ficar.</translation>
     </message>
     <message>
         <source>When done: shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao terminar: desligar</translation>
     </message>
     <message>
         <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligando em %1 s. Clique em Parar para ficar.</translation>
     </message>
     <message>
         <source>When done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao terminar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Cancelled: a new conversion has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: uma nova conversão começou.</translation>
     </message>
     <message>
         <source>Cancel (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi solicitada a suspensão do computador.</translation>
     </message>
     <message>
         <source>The computer was asked to shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi solicitado o desligamento do computador.</translation>
     </message>
     <message>
         <source>Cannot open %1:
 the desktop has no program to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1:
+a área de trabalho não tem um programa para abri-lo.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de vídeo</translation>
     </message>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: nada será feito agora que a conversão terminou.</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · resta %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Please select one output video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um formato de saída.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conversão</translation>
     </message>
     <message>
         <source>Conversion failed (how the converter ended could not be learnt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conversão (não foi possível saber como o conversor terminou)</translation>
     </message>
     <message>
         <source>Conversion failed (killed by signal %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conversão (encerrado pelo sinal %1)</translation>
     </message>
     <message>
         <source>Conversion failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conversão (código de saída %1)</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Cannot use the output name %1%2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível usar o nome de saída %1%2%3.</translation>
     </message>
     <message>
         <source>[%1 of %2] %3</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 de %2] %3</translation>
     </message>
     <message>
         <source>%1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 · %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 of %2 files converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 arquivos convertidos.</translation>
     </message>
     <message>
         <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 arquivos convertidos; não convertidos: %3.</translation>
     </message>
     <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada não é um arquivo comum: um pipe, dispositivo ou socket não pode ser convertido.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo não é um texto válido: renomeie-o.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation type="unfinished"></translation>
+        <source>[%1 bytes of this file's messages were not kept]</source>
+        <translation>[%1 bytes das mensagens deste arquivo não foram mantidos]</translation>
     </message>
     <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada não é um arquivo de vídeo ou som que possa ser convertido.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada não tem som para converter.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada não tem vídeo para converter.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco está cheio</translation>
     </message>
     <message>
         <source>the output is larger than the disk takes</source>
-        <translation type="unfinished"></translation>
+        <translation>a saída é maior do que o disco aceita</translation>
     </message>
     <message>
         <source>no permission to read the input or write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>sem permissão para ler a entrada ou gravar a saída</translation>
     </message>
     <message>
         <source>the output folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de saída é somente leitura</translation>
     </message>
     <message>
         <source>the input is damaged or not a video</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada está danificada ou não é um vídeo</translation>
     </message>
     <message>
         <source>the converter refused the options for this input</source>
-        <translation type="unfinished"></translation>
+        <translation>o conversor recusou as opções para esta entrada</translation>
     </message>
     <message>
         <source>the encoder refused the picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>o codificador recusou o tamanho da imagem</translation>
     </message>
     <message>
         <source>the encoder refused the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>o codificador recusou a taxa de bits</translation>
     </message>
     <message>
         <source>the encoder refused the frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>o codificador recusou a taxa de quadros</translation>
     </message>
     <message>
-        <source>the encoder refused the sound&apos;s channels</source>
-        <translation type="unfinished"></translation>
+        <source>the encoder refused the sound's channels</source>
+        <translation>o codificador recusou os canais do som</translation>
     </message>
     <message>
-        <source>the encoder refused the sound&apos;s sample rate</source>
-        <translation type="unfinished"></translation>
+        <source>the encoder refused the sound's sample rate</source>
+        <translation>o codificador recusou a taxa de amostragem do som</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada não tem nada que este formato possa conter</translation>
     </message>
     <message>
         <source>the kind cannot hold what the input holds</source>
-        <translation type="unfinished"></translation>
+        <translation>o formato não pode conter o que a entrada contém</translation>
     </message>
     <message>
         <source>Conversion stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão parada.</translation>
     </message>
     <message>
         <source>the output could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível concluir a saída</translation>
     </message>
     <message>
         <source>The output folder is gone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de saída sumiu: %1</translation>
     </message>
     <message>
         <source>The output file was replaced while it was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de saída foi substituído durante a gravação: %1</translation>
     </message>
     <message>
         <source>The output file was removed while it was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de saída foi removido durante a gravação: %1</translation>
     </message>
     <message>
         <source>The output file was moved while it was written, from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de saída foi movido durante a gravação, de %1.</translation>
     </message>
     <message>
         <source>The output is not a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída não é um arquivo: %1</translation>
     </message>
     <message>
-        <source>Can&apos;t read the size of output file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read the size of output file %1: %2.</source>
+        <translation>Não é possível ler o tamanho do arquivo de saída %1: %2.</translation>
     </message>
     <message>
-        <source>Can&apos;t create output file.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't create output file.</source>
+        <translation>Não é possível criar o arquivo de saída.</translation>
     </message>
     <message>
         <source>The output could not be checked: the converter did not start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar a saída: o conversor não iniciou novamente.</translation>
     </message>
     <message>
         <source>the output does not open</source>
-        <translation type="unfinished"></translation>
+        <translation>a saída não abre</translation>
     </message>
     <message>
         <source>Conversion failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conversão: %1.</translation>
     </message>
     <message>
         <source>Output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de saída: %1</translation>
     </message>
     <message>
         <source>The output is shorter than the input: %1 of %2 (%3%).</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída é mais curta que a entrada: %1 de %2 (%3%).</translation>
     </message>
     <message>
         <source>The converter could not be paused; the conversion goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível pausar o conversor; a conversão continua.</translation>
     </message>
     <message>
         <source>Conversion paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão pausada.</translation>
     </message>
     <message>
         <source>Conversion resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão retomada.</translation>
     </message>
     <message>
         <source>No free output name: every numbered name is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome de saída livre: todos os nomes numerados estão em uso.</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>sem saída</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falhou</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>parada</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>recusada</translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>não iniciada</translation>
     </message>
     <message>
         <source>The parts do not meet exactly: the file is converted as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>As partes não se encaixam exatamente: o arquivo é convertido inteiro.</translation>
     </message>
     <message>
         <source>Part %1 of %2: %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte %1 de %2: de %3 a %4</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Joining the parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntando as partes</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de vídeo de entrada não existe.</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <source>Can&apos;t start convert process.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't start convert process.</source>
+        <translation>Não é possível iniciar o processo de conversão.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
-        <translation type="unfinished"></translation>
+        <translation>As opções do próprio Qt também são aceitas, antes de qualquer arquivo: -platform NOME[:OPÇÕES], -platformpluginpath CAMINHO, -platformtheme NOME, -plugin NOME, -style NOME, -stylesheet ARQUIVO, -reverse, -widgetcount, -qwindowgeometry GEOMETRIA, -qwindowtitle TÍTULO, -qwindowicon ÍCONE, -session NOME e, no X11, -display TELA e -geometry GEOMETRIA.
+Tudo depois de -- é um arquivo, mesmo o que parece uma opção.</translation>
     </message>
     <message>
         <source>Converts Xvid AVI files to other kinds of video and sound, and videos to Xvid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte arquivos AVI Xvid para outros formatos de vídeo e som, e vídeos para Xvid.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo</translation>
     </message>
     <message>
         <source>The videos to convert, one after another, chosen as in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os vídeos a converter, um após o outro, escolhidos como na janela.</translation>
     </message>
     <message>
         <source>[file...] [-- file...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[arquivo...] [-- arquivo...]</translation>
     </message>
 </context>
 </TS>

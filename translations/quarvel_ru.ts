@@ -1,566 +1,567 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru">
 <context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт конвертация видео</translation>
     </message>
 </context>
 <context>
     <name>TXvidForm</name>
     <message>
         <source>Xvid videos (*.avi)|*.avi|All Files|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео Xvid (*.avi)|*.avi|Все файлы|*.*</translation>
     </message>
     <message>
         <source>All support videos|*.avi;*.rm;*.mp4;*.wmv;*.mov|AVI videos (*.avi)|*.avi|WMV videos (*.wmv)|*.wmv|RM videos (*.rm)|*.rm|MP4 videos (*.mp4)|*.mp4|MOV videos (*.mov)|*.mov|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Все поддерживаемые видео|*.avi;*.rm;*.mp4;*.wmv;*.mov|Видео AVI (*.avi)|*.avi|Видео WMV (*.wmv)|*.wmv|Видео RM (*.rm)|*.rm|Видео MP4 (*.mp4)|*.mp4|Видео MOV (*.mov)|*.mov|Все файлы (*.*)|*.*</translation>
     </message>
     <message>
         <source>Please input one video file to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите видеофайл для конвертации.</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Входной видеофайл не существует.</translation>
     </message>
     <message>
         <source>Some needed files missed, you may be need resinatll this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствуют нужные файлы; возможно, программу нужно переустановить.</translation>
     </message>
     <message>
-        <source>Can&apos;t start convert process.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't start convert process.</source>
+        <translation>Не удаётся запустить процесс конвертации.</translation>
     </message>
     <message>
         <source>Please Select a Output Video Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку для выходного видео</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Старт</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>Output Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматы вывода</translation>
     </message>
     <message>
         <source>Xvid File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл Xvid</translation>
     </message>
     <message>
         <source>Choose the video file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать видеофайл (%1)</translation>
     </message>
     <message>
         <source>Choose the video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать видеофайл</translation>
     </message>
     <message>
         <source>Files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы для конвертации</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка вывода</translation>
     </message>
     <message>
         <source>Choose the output folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку вывода (%1)</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку вывода</translation>
     </message>
     <message>
         <source>Convert Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал конвертации</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление</translation>
     </message>
     <message>
         <source>Xvid to Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Xvid в видео</translation>
     </message>
     <message>
         <source>Video to Xvid</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео в Xvid</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход выполнения</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стоп</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Папка</translation>
     </message>
     <message>
-        <source>Show the converted file&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>Show the converted file's folder</source>
+        <translation>Показать папку с конвертированным файлом</translation>
     </message>
     <message>
         <source>Not taken: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не принято: %1 (%2)</translation>
     </message>
     <message>
         <source>Not taken: %1 (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не принято: %1 (папка)</translation>
     </message>
     <message>
         <source>Not taken: %1 (not a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не принято: %1 (не файл)</translation>
     </message>
     <message>
         <source>Not taken: %1 (no such file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не принято: %1 (файл не найден)</translation>
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Коротко: %1% входа</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено</translation>
     </message>
     <message>
         <source>No output</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет результата</translation>
     </message>
     <message>
         <source>%1 of %2 converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово %1 из %2</translation>
     </message>
     <message>
         <source>Conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертация остановлена</translation>
     </message>
     <message>
         <source>%1 of %2 files converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертировано файлов: %1 из %2</translation>
     </message>
     <message>
         <source>%1 written</source>
-        <translation type="unfinished"></translation>
+        <translation>Записан файл %1</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка конвертации</translation>
     </message>
     <message>
         <source>Conversion wrote no output</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертация не записала результат</translation>
     </message>
     <message>
         <source>Paused · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза · %1</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт конвертация</translation>
     </message>
     <message>
         <source>   … %1 before</source>
-        <translation type="unfinished"></translation>
+        <translation>   … ещё %1 выше</translation>
     </message>
     <message>
         <source>   … %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>   … ещё %1</translation>
     </message>
     <message>
         <source>%1–%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 из %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>When done: do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>По завершении: ничего не делать</translation>
     </message>
     <message>
         <source>When done: quit Quarvel</source>
-        <translation type="unfinished"></translation>
+        <translation>По завершении: выйти из Quarvel</translation>
     </message>
     <message>
         <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход через %1 с. Нажмите «Стоп», чтобы остаться.</translation>
     </message>
     <message>
         <source>When done: sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>По завершении: спящий режим</translation>
     </message>
     <message>
         <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спящий режим через %1 с. Нажмите «Стоп», чтобы остаться.</translation>
     </message>
     <message>
         <source>When done: shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>По завершении: выключить</translation>
     </message>
     <message>
         <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение через %1 с. Нажмите «Стоп», чтобы остаться.</translation>
     </message>
     <message>
         <source>When done</source>
-        <translation type="unfinished"></translation>
+        <translation>По завершении</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Cancelled: a new conversion has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено: началась новая конвертация.</translation>
     </message>
     <message>
         <source>Cancel (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютеру отправлен запрос на переход в спящий режим.</translation>
     </message>
     <message>
         <source>The computer was asked to shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютеру отправлен запрос на выключение.</translation>
     </message>
     <message>
         <source>Cannot open %1:
 the desktop has no program to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть %1:
+в системе нет программы для этого.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
     </message>
     <message>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайл</translation>
     </message>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено: после конвертации ничего не будет сделано.</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · ещё %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Please select one output video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите формат вывода.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка конвертации</translation>
     </message>
     <message>
         <source>Conversion failed (how the converter ended could not be learnt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка конвертации (неизвестно, как завершился конвертер)</translation>
     </message>
     <message>
         <source>Conversion failed (killed by signal %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка конвертации (завершён сигналом %1)</translation>
     </message>
     <message>
         <source>Conversion failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка конвертации (код выхода %1)</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Cannot use the output name %1%2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя использовать выходное имя %1%2%3.</translation>
     </message>
     <message>
         <source>[%1 of %2] %3</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 из %2] %3</translation>
     </message>
     <message>
         <source>%1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 · %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 of %2 files converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертировано файлов: %1 из %2.</translation>
     </message>
     <message>
         <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертировано файлов: %1 из %2; не конвертированы: %3.</translation>
     </message>
     <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Входные данные не являются обычным файлом: канал, устройство или сокет конвертировать нельзя.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла не является допустимым текстом: переименуйте его.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation type="unfinished"></translation>
+        <source>[%1 bytes of this file's messages were not kept]</source>
+        <translation>[сообщения об этом файле не сохранены: %1 байт]</translation>
     </message>
     <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Входной файл не является видео- или звуковым файлом, который можно конвертировать.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во входном файле нет звука для конвертации.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во входном файле нет видео для конвертации.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>диск заполнен</translation>
     </message>
     <message>
         <source>the output is larger than the disk takes</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной файл больше, чем допускает диск</translation>
     </message>
     <message>
         <source>no permission to read the input or write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>нет прав на чтение входного или запись выходного файла</translation>
     </message>
     <message>
         <source>the output folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>папка вывода доступна только для чтения</translation>
     </message>
     <message>
         <source>the input is damaged or not a video</source>
-        <translation type="unfinished"></translation>
+        <translation>входной файл повреждён или не является видео</translation>
     </message>
     <message>
         <source>the converter refused the options for this input</source>
-        <translation type="unfinished"></translation>
+        <translation>конвертер отклонил параметры для этого файла</translation>
     </message>
     <message>
         <source>the encoder refused the picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>кодировщик отклонил размер изображения</translation>
     </message>
     <message>
         <source>the encoder refused the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>кодировщик отклонил битрейт</translation>
     </message>
     <message>
         <source>the encoder refused the frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>кодировщик отклонил частоту кадров</translation>
     </message>
     <message>
-        <source>the encoder refused the sound&apos;s channels</source>
-        <translation type="unfinished"></translation>
+        <source>the encoder refused the sound's channels</source>
+        <translation>кодировщик отклонил каналы звука</translation>
     </message>
     <message>
-        <source>the encoder refused the sound&apos;s sample rate</source>
-        <translation type="unfinished"></translation>
+        <source>the encoder refused the sound's sample rate</source>
+        <translation>кодировщик отклонил частоту дискретизации звука</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>во входном файле нет ничего, что может вместить этот формат</translation>
     </message>
     <message>
         <source>the kind cannot hold what the input holds</source>
-        <translation type="unfinished"></translation>
+        <translation>формат не может вместить содержимое входного файла</translation>
     </message>
     <message>
         <source>Conversion stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертация остановлена.</translation>
     </message>
     <message>
         <source>the output could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось завершить выходной файл</translation>
     </message>
     <message>
         <source>The output folder is gone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка вывода исчезла: %1</translation>
     </message>
     <message>
         <source>The output file was replaced while it was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной файл был заменён во время записи: %1</translation>
     </message>
     <message>
         <source>The output file was removed while it was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной файл был удалён во время записи: %1</translation>
     </message>
     <message>
         <source>The output file was moved while it was written, from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной файл был перемещён во время записи из %1.</translation>
     </message>
     <message>
         <source>The output is not a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной путь не является файлом: %1</translation>
     </message>
     <message>
-        <source>Can&apos;t read the size of output file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read the size of output file %1: %2.</source>
+        <translation>Не удаётся прочитать размер выходного файла %1: %2.</translation>
     </message>
     <message>
-        <source>Can&apos;t create output file.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't create output file.</source>
+        <translation>Не удаётся создать выходной файл.</translation>
     </message>
     <message>
         <source>The output could not be checked: the converter did not start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить выходной файл: конвертер не запустился снова.</translation>
     </message>
     <message>
         <source>the output does not open</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной файл не открывается</translation>
     </message>
     <message>
         <source>Conversion failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка конвертации: %1.</translation>
     </message>
     <message>
         <source>Output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной файл: %1</translation>
     </message>
     <message>
         <source>The output is shorter than the input: %1 of %2 (%3%).</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной файл короче входного: %1 из %2 (%3%).</translation>
     </message>
     <message>
         <source>The converter could not be paused; the conversion goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось приостановить конвертер; конвертация продолжается.</translation>
     </message>
     <message>
         <source>Conversion paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертация приостановлена.</translation>
     </message>
     <message>
         <source>Conversion resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертация продолжена.</translation>
     </message>
     <message>
         <source>No free output name: every numbered name is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет свободного выходного имени: все нумерованные имена заняты.</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>нет результата</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>остановлено</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>отклонено</translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>не начато</translation>
     </message>
     <message>
         <source>The parts do not meet exactly: the file is converted as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Части не стыкуются точно: файл конвертируется целиком.</translation>
     </message>
     <message>
         <source>Part %1 of %2: %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Часть %1 из %2: с %3 до %4</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Joining the parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение частей</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Входной видеофайл не существует.</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>не обычный файл</translation>
     </message>
     <message>
-        <source>Can&apos;t start convert process.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't start convert process.</source>
+        <translation>Не удаётся запустить процесс конвертации.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принимаются и собственные параметры Qt, перед любым файлом: -platform ИМЯ[:ПАРАМЕТРЫ], -platformpluginpath ПУТЬ, -platformtheme ИМЯ, -plugin ИМЯ, -style ИМЯ, -stylesheet ФАЙЛ, -reverse, -widgetcount, -qwindowgeometry ГЕОМЕТРИЯ, -qwindowtitle ЗАГОЛОВОК, -qwindowicon ЗНАЧОК, -session ИМЯ, а в X11 также -display ДИСПЛЕЙ и -geometry ГЕОМЕТРИЯ.
+Всё после -- считается файлом, даже то, что похоже на параметр.</translation>
     </message>
     <message>
         <source>Converts Xvid AVI files to other kinds of video and sound, and videos to Xvid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертирует файлы Xvid AVI в другие форматы видео и звука, а видео — в Xvid.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл</translation>
     </message>
     <message>
         <source>The videos to convert, one after another, chosen as in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео для конвертации, одно за другим, выбранные как в окне.</translation>
     </message>
     <message>
         <source>[file...] [-- file...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[файл...] [-- файл...]</translation>
     </message>
 </context>
 </TS>
