@@ -83,7 +83,7 @@ TXvidForm::TXvidForm(TXvidFormServices services, QWidget* parent)
         FServices.executablePath = QCoreApplication::applicationFilePath();
     }
     setObjectName(QStringLiteral("XvidForm"));
-    setWindowTitle(QStringLiteral("Quarvel 1.5"));
+    setWindowTitle(kWindowTitle);
     setFixedSize(494, 576);
     setFont(FormFont());
 

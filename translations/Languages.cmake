@@ -1,5 +1,7 @@
 # The languages the window speaks besides English (the same list as TranslatedLanguages()).
 set(QUARVEL_LANGUAGES de fr es it pt_BR ru pl zh_CN ja)
+# How lupdate reads the code: job/'s Words::Later() marks a text as QT_TR_NOOP does.
+set(QUARVEL_LUPDATE_OPTIONS -locations none -no-obsolete -tr-function-alias QT_TR_NOOP+=Later)
 set(QUARVEL_TS_FILES)
 foreach(language IN LISTS QUARVEL_LANGUAGES)
     list(APPEND QUARVEL_TS_FILES ${CMAKE_CURRENT_LIST_DIR}/quarvel_${language}.ts)

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>TQtDesktop</name>
@@ -30,7 +31,7 @@
         <translation>Einige benötigte Dateien fehlen; bitte das Programm neu installieren.</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Der Konvertierungsprozess kann nicht gestartet werden.</translation>
     </message>
     <message>
@@ -106,7 +107,7 @@
         <translation>&amp;Ordner</translation>
     </message>
     <message>
-        <source>Show the converted file's folder</source>
+        <source>Show the converted file&apos;s folder</source>
         <translation>Den Ordner der konvertierten Datei zeigen</translation>
     </message>
     <message>
@@ -351,7 +352,7 @@ Der Desktop hat kein Programm dafür.</translation>
         <translation>Der Dateiname ist kein gültiger Text: Datei bitte umbenennen.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file's messages were not kept]</source>
+        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
         <translation>[%1 Byte der Meldungen zu dieser Datei wurden nicht behalten]</translation>
     </message>
     <message>
@@ -403,11 +404,11 @@ Der Desktop hat kein Programm dafür.</translation>
         <translation>der Encoder lehnte die Bildrate ab</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's channels</source>
+        <source>the encoder refused the sound&apos;s channels</source>
         <translation>der Encoder lehnte die Tonkanäle ab</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's sample rate</source>
+        <source>the encoder refused the sound&apos;s sample rate</source>
         <translation>der Encoder lehnte die Abtastrate des Tons ab</translation>
     </message>
     <message>
@@ -447,11 +448,11 @@ Der Desktop hat kein Programm dafür.</translation>
         <translation>Die Ausgabe ist keine Datei: %1</translation>
     </message>
     <message>
-        <source>Can't read the size of output file %1: %2.</source>
+        <source>Can&apos;t read the size of output file %1: %2.</source>
         <translation>Die Größe der Ausgabedatei %1 ist nicht lesbar: %2.</translation>
     </message>
     <message>
-        <source>Can't create output file.</source>
+        <source>Can&apos;t create output file.</source>
         <translation>Die Ausgabedatei kann nicht angelegt werden.</translation>
     </message>
     <message>
@@ -535,14 +536,14 @@ Der Desktop hat kein Programm dafür.</translation>
         <translation>keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Der Konvertierungsprozess kann nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
         <translation>Auch die Optionen von Qt werden angenommen, vor jeder Datei: -platform NAME[:OPTIONEN], -platformpluginpath PFAD, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet DATEI, -reverse, -widgetcount, -qwindowgeometry GEOMETRIE, -qwindowtitle TITEL, -qwindowicon SYMBOL, -session NAME und unter X11 -display ANZEIGE und -geometry GEOMETRIE.
 Alles nach -- ist eine Datei, auch was wie eine Option aussieht.</translation>

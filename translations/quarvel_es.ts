@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>TQtDesktop</name>
@@ -30,7 +31,7 @@
         <translation>Faltan algunos archivos necesarios; quizá deba reinstalar este programa.</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>No se puede iniciar el proceso de conversión.</translation>
     </message>
     <message>
@@ -106,7 +107,7 @@
         <translation>&amp;Carpeta</translation>
     </message>
     <message>
-        <source>Show the converted file's folder</source>
+        <source>Show the converted file&apos;s folder</source>
         <translation>Mostrar la carpeta del archivo convertido</translation>
     </message>
     <message>
@@ -351,7 +352,7 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
         <translation>El nombre del archivo no es un texto válido: cámbielo.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file's messages were not kept]</source>
+        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
         <translation>[no se conservaron %1 bytes de los mensajes de este archivo]</translation>
     </message>
     <message>
@@ -403,11 +404,11 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
         <translation>el codificador rechazó la velocidad de fotogramas</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's channels</source>
+        <source>the encoder refused the sound&apos;s channels</source>
         <translation>el codificador rechazó los canales del sonido</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's sample rate</source>
+        <source>the encoder refused the sound&apos;s sample rate</source>
         <translation>el codificador rechazó la frecuencia de muestreo del sonido</translation>
     </message>
     <message>
@@ -447,11 +448,11 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
         <translation>La salida no es un archivo: %1</translation>
     </message>
     <message>
-        <source>Can't read the size of output file %1: %2.</source>
+        <source>Can&apos;t read the size of output file %1: %2.</source>
         <translation>No se puede leer el tamaño del archivo de salida %1: %2.</translation>
     </message>
     <message>
-        <source>Can't create output file.</source>
+        <source>Can&apos;t create output file.</source>
         <translation>No se puede crear el archivo de salida.</translation>
     </message>
     <message>
@@ -535,14 +536,14 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>No se puede iniciar el proceso de conversión.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
         <translation>También se aceptan las opciones propias de Qt, antes de cualquier archivo: -platform NOMBRE[:OPCIONES], -platformpluginpath RUTA, -platformtheme NOMBRE, -plugin NOMBRE, -style NOMBRE, -stylesheet ARCHIVO, -reverse, -widgetcount, -qwindowgeometry GEOMETRÍA, -qwindowtitle TÍTULO, -qwindowicon ICONO, -session NOMBRE y, en X11, -display PANTALLA y -geometry GEOMETRÍA.
 Todo lo que va después de -- es un archivo, aunque parezca una opción.</translation>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>TQtDesktop</name>
@@ -23,14 +24,14 @@
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation>Le fichier vidéo d'entrée n'existe pas.</translation>
+        <translation>Le fichier vidéo d&apos;entrée n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Some needed files missed, you may be need resinatll this software.</source>
         <translation>Des fichiers nécessaires sont absents ; réinstallez peut-être ce logiciel.</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Impossible de lancer le processus de conversion.</translation>
     </message>
     <message>
@@ -106,7 +107,7 @@
         <translation>&amp;Dossier</translation>
     </message>
     <message>
-        <source>Show the converted file's folder</source>
+        <source>Show the converted file&apos;s folder</source>
         <translation>Afficher le dossier du fichier converti</translation>
     </message>
     <message>
@@ -127,7 +128,7 @@
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation>Court : %1 % de l'entrée</translation>
+        <translation>Court : %1 % de l&apos;entrée</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -163,7 +164,7 @@
     </message>
     <message>
         <source>Conversion wrote no output</source>
-        <translation>La conversion n'a rien écrit</translation>
+        <translation>La conversion n&apos;a rien écrit</translation>
     </message>
     <message>
         <source>Paused · %1</source>
@@ -215,7 +216,7 @@
     </message>
     <message>
         <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation>Arrêt de l'ordinateur dans %1 s. Cliquez sur Arrêt pour rester.</translation>
+        <translation>Arrêt de l&apos;ordinateur dans %1 s. Cliquez sur Arrêt pour rester.</translation>
     </message>
     <message>
         <source>When done</source>
@@ -243,17 +244,17 @@
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
-        <translation>La mise en veille de l'ordinateur a été demandée.</translation>
+        <translation>La mise en veille de l&apos;ordinateur a été demandée.</translation>
     </message>
     <message>
         <source>The computer was asked to shut down.</source>
-        <translation>L'arrêt de l'ordinateur a été demandé.</translation>
+        <translation>L&apos;arrêt de l&apos;ordinateur a été demandé.</translation>
     </message>
     <message>
         <source>Cannot open %1:
 the desktop has no program to open it.</source>
-        <translation>Impossible d'ouvrir %1 :
-le bureau n'a aucun programme pour l'ouvrir.</translation>
+        <translation>Impossible d&apos;ouvrir %1 :
+le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -292,7 +293,7 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>Conversion failed (how the converter ended could not be learnt)</source>
-        <translation>Échec de la conversion (la façon dont le convertisseur s'est terminé est inconnue)</translation>
+        <translation>Échec de la conversion (la façon dont le convertisseur s&apos;est terminé est inconnue)</translation>
     </message>
     <message>
         <source>Conversion failed (killed by signal %1)</source>
@@ -312,7 +313,7 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>Cannot use the output name %1%2%3.</source>
-        <translation>Impossible d'utiliser le nom de sortie %1%2%3.</translation>
+        <translation>Impossible d&apos;utiliser le nom de sortie %1%2%3.</translation>
     </message>
     <message>
         <source>[%1 of %2] %3</source>
@@ -344,27 +345,27 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
-        <translation>L'entrée n'est pas un fichier ordinaire : un tube, un périphérique ou un socket ne peut pas être converti.</translation>
+        <translation>L&apos;entrée n&apos;est pas un fichier ordinaire : un tube, un périphérique ou un socket ne peut pas être converti.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
-        <translation>Le nom du fichier n'est pas un texte valide : renommez-le.</translation>
+        <translation>Le nom du fichier n&apos;est pas un texte valide : renommez-le.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file's messages were not kept]</source>
-        <translation>[%1 octets des messages de ce fichier n'ont pas été conservés]</translation>
+        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
+        <translation>[%1 octets des messages de ce fichier n&apos;ont pas été conservés]</translation>
     </message>
     <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation>L'entrée n'est pas un fichier vidéo ou audio convertible.</translation>
+        <translation>L&apos;entrée n&apos;est pas un fichier vidéo ou audio convertible.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation>L'entrée n'a pas de son à convertir.</translation>
+        <translation>L&apos;entrée n&apos;a pas de son à convertir.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
-        <translation>L'entrée n'a pas de vidéo à convertir.</translation>
+        <translation>L&apos;entrée n&apos;a pas de vidéo à convertir.</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -376,7 +377,7 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>no permission to read the input or write the output</source>
-        <translation>pas la permission de lire l'entrée ou d'écrire la sortie</translation>
+        <translation>pas la permission de lire l&apos;entrée ou d&apos;écrire la sortie</translation>
     </message>
     <message>
         <source>the output folder is read-only</source>
@@ -384,7 +385,7 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>the input is damaged or not a video</source>
-        <translation>l'entrée est endommagée ou n'est pas une vidéo</translation>
+        <translation>l&apos;entrée est endommagée ou n&apos;est pas une vidéo</translation>
     </message>
     <message>
         <source>the converter refused the options for this input</source>
@@ -392,31 +393,31 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>the encoder refused the picture size</source>
-        <translation>l'encodeur a refusé la taille de l'image</translation>
+        <translation>l&apos;encodeur a refusé la taille de l&apos;image</translation>
     </message>
     <message>
         <source>the encoder refused the rate</source>
-        <translation>l'encodeur a refusé le débit</translation>
+        <translation>l&apos;encodeur a refusé le débit</translation>
     </message>
     <message>
         <source>the encoder refused the frame rate</source>
-        <translation>l'encodeur a refusé la fréquence d'images</translation>
+        <translation>l&apos;encodeur a refusé la fréquence d&apos;images</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's channels</source>
-        <translation>l'encodeur a refusé les canaux du son</translation>
+        <source>the encoder refused the sound&apos;s channels</source>
+        <translation>l&apos;encodeur a refusé les canaux du son</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's sample rate</source>
-        <translation>l'encodeur a refusé la fréquence d'échantillonnage du son</translation>
+        <source>the encoder refused the sound&apos;s sample rate</source>
+        <translation>l&apos;encodeur a refusé la fréquence d&apos;échantillonnage du son</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
-        <translation>l'entrée ne contient rien que ce format puisse contenir</translation>
+        <translation>l&apos;entrée ne contient rien que ce format puisse contenir</translation>
     </message>
     <message>
         <source>the kind cannot hold what the input holds</source>
-        <translation>ce format ne peut pas contenir ce que contient l'entrée</translation>
+        <translation>ce format ne peut pas contenir ce que contient l&apos;entrée</translation>
     </message>
     <message>
         <source>Conversion stopped.</source>
@@ -424,7 +425,7 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>the output could not be finished</source>
-        <translation>la sortie n'a pas pu être terminée</translation>
+        <translation>la sortie n&apos;a pas pu être terminée</translation>
     </message>
     <message>
         <source>The output folder is gone: %1</source>
@@ -432,35 +433,35 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>The output file was replaced while it was written: %1</source>
-        <translation>Le fichier de sortie a été remplacé pendant l'écriture : %1</translation>
+        <translation>Le fichier de sortie a été remplacé pendant l&apos;écriture : %1</translation>
     </message>
     <message>
         <source>The output file was removed while it was written: %1</source>
-        <translation>Le fichier de sortie a été supprimé pendant l'écriture : %1</translation>
+        <translation>Le fichier de sortie a été supprimé pendant l&apos;écriture : %1</translation>
     </message>
     <message>
         <source>The output file was moved while it was written, from %1.</source>
-        <translation>Le fichier de sortie a été déplacé pendant l'écriture, depuis %1.</translation>
+        <translation>Le fichier de sortie a été déplacé pendant l&apos;écriture, depuis %1.</translation>
     </message>
     <message>
         <source>The output is not a file: %1</source>
-        <translation>La sortie n'est pas un fichier : %1</translation>
+        <translation>La sortie n&apos;est pas un fichier : %1</translation>
     </message>
     <message>
-        <source>Can't read the size of output file %1: %2.</source>
+        <source>Can&apos;t read the size of output file %1: %2.</source>
         <translation>Impossible de lire la taille du fichier de sortie %1 : %2.</translation>
     </message>
     <message>
-        <source>Can't create output file.</source>
+        <source>Can&apos;t create output file.</source>
         <translation>Impossible de créer le fichier de sortie.</translation>
     </message>
     <message>
         <source>The output could not be checked: the converter did not start again.</source>
-        <translation>La sortie n'a pas pu être vérifiée : le convertisseur n'a pas redémarré.</translation>
+        <translation>La sortie n&apos;a pas pu être vérifiée : le convertisseur n&apos;a pas redémarré.</translation>
     </message>
     <message>
         <source>the output does not open</source>
-        <translation>la sortie ne s'ouvre pas</translation>
+        <translation>la sortie ne s&apos;ouvre pas</translation>
     </message>
     <message>
         <source>Conversion failed: %1.</source>
@@ -472,11 +473,11 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>The output is shorter than the input: %1 of %2 (%3%).</source>
-        <translation>La sortie est plus courte que l'entrée : %1 sur %2 (%3 %).</translation>
+        <translation>La sortie est plus courte que l&apos;entrée : %1 sur %2 (%3 %).</translation>
     </message>
     <message>
         <source>The converter could not be paused; the conversion goes on.</source>
-        <translation>Le convertisseur n'a pas pu être mis en pause ; la conversion continue.</translation>
+        <translation>Le convertisseur n&apos;a pas pu être mis en pause ; la conversion continue.</translation>
     </message>
     <message>
         <source>Conversion paused.</source>
@@ -512,7 +513,7 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>The parts do not meet exactly: the file is converted as one.</source>
-        <translation>Les parties ne se raccordent pas exactement : le fichier est converti d'un seul tenant.</translation>
+        <translation>Les parties ne se raccordent pas exactement : le fichier est converti d&apos;un seul tenant.</translation>
     </message>
     <message>
         <source>Part %1 of %2: %3 to %4</source>
@@ -528,28 +529,28 @@ le bureau n'a aucun programme pour l'ouvrir.</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation>Le fichier vidéo d'entrée n'existe pas.</translation>
+        <translation>Le fichier vidéo d&apos;entrée n&apos;existe pas.</translation>
     </message>
     <message>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Impossible de lancer le processus de conversion.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
         <translation>Les options propres à Qt sont acceptées aussi, avant tout fichier : -platform NOM[:OPTIONS], -platformpluginpath CHEMIN, -platformtheme NOM, -plugin NOM, -style NOM, -stylesheet FICHIER, -reverse, -widgetcount, -qwindowgeometry GÉOMÉTRIE, -qwindowtitle TITRE, -qwindowicon ICÔNE, -session NOM et, sous X11, -display AFFICHAGE et -geometry GÉOMÉTRIE.
 Tout ce qui suit -- est un fichier, même ce qui ressemble à une option.</translation>
     </message>
     <message>
         <source>Converts Xvid AVI files to other kinds of video and sound, and videos to Xvid.</source>
-        <translation>Convertit des fichiers AVI Xvid en d'autres formats vidéo et audio, et des vidéos en Xvid.</translation>
+        <translation>Convertit des fichiers AVI Xvid en d&apos;autres formats vidéo et audio, et des vidéos en Xvid.</translation>
     </message>
     <message>
         <source>file</source>
@@ -557,7 +558,7 @@ Tout ce qui suit -- est un fichier, même ce qui ressemble à une option.</trans
     </message>
     <message>
         <source>The videos to convert, one after another, chosen as in the window.</source>
-        <translation>Les vidéos à convertir, l'une après l'autre, choisies comme dans la fenêtre.</translation>
+        <translation>Les vidéos à convertir, l&apos;une après l&apos;autre, choisies comme dans la fenêtre.</translation>
     </message>
     <message>
         <source>[file...] [-- file...]</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
     <name>TQtDesktop</name>
@@ -30,7 +31,7 @@
         <translation>Mancano alcuni file necessari; potrebbe essere necessario reinstallare il programma.</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Impossibile avviare il processo di conversione.</translation>
     </message>
     <message>
@@ -106,7 +107,7 @@
         <translation>&amp;Cartella</translation>
     </message>
     <message>
-        <source>Show the converted file's folder</source>
+        <source>Show the converted file&apos;s folder</source>
         <translation>Mostra la cartella del file convertito</translation>
     </message>
     <message>
@@ -127,7 +128,7 @@
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation>Breve: %1% dell'ingresso</translation>
+        <translation>Breve: %1% dell&apos;ingresso</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -344,27 +345,27 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
-        <translation>L'ingresso non è un file normale: una pipe, un dispositivo o un socket non si possono convertire.</translation>
+        <translation>L&apos;ingresso non è un file normale: una pipe, un dispositivo o un socket non si possono convertire.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
         <translation>Il nome del file non è un testo valido: rinominarlo.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file's messages were not kept]</source>
+        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
         <translation>[%1 byte dei messaggi di questo file non sono stati conservati]</translation>
     </message>
     <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation>L'ingresso non è un file video o audio convertibile.</translation>
+        <translation>L&apos;ingresso non è un file video o audio convertibile.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation>L'ingresso non ha audio da convertire.</translation>
+        <translation>L&apos;ingresso non ha audio da convertire.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
-        <translation>L'ingresso non ha video da convertire.</translation>
+        <translation>L&apos;ingresso non ha video da convertire.</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -372,11 +373,11 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>the output is larger than the disk takes</source>
-        <translation>l'uscita è più grande di quanto il disco accetti</translation>
+        <translation>l&apos;uscita è più grande di quanto il disco accetti</translation>
     </message>
     <message>
         <source>no permission to read the input or write the output</source>
-        <translation>nessun permesso per leggere l'ingresso o scrivere l'uscita</translation>
+        <translation>nessun permesso per leggere l&apos;ingresso o scrivere l&apos;uscita</translation>
     </message>
     <message>
         <source>the output folder is read-only</source>
@@ -384,7 +385,7 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>the input is damaged or not a video</source>
-        <translation>l'ingresso è danneggiato o non è un video</translation>
+        <translation>l&apos;ingresso è danneggiato o non è un video</translation>
     </message>
     <message>
         <source>the converter refused the options for this input</source>
@@ -392,31 +393,31 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>the encoder refused the picture size</source>
-        <translation>l'encoder ha rifiutato la dimensione dell'immagine</translation>
+        <translation>l&apos;encoder ha rifiutato la dimensione dell&apos;immagine</translation>
     </message>
     <message>
         <source>the encoder refused the rate</source>
-        <translation>l'encoder ha rifiutato il bitrate</translation>
+        <translation>l&apos;encoder ha rifiutato il bitrate</translation>
     </message>
     <message>
         <source>the encoder refused the frame rate</source>
-        <translation>l'encoder ha rifiutato la frequenza dei fotogrammi</translation>
+        <translation>l&apos;encoder ha rifiutato la frequenza dei fotogrammi</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's channels</source>
-        <translation>l'encoder ha rifiutato i canali dell'audio</translation>
+        <source>the encoder refused the sound&apos;s channels</source>
+        <translation>l&apos;encoder ha rifiutato i canali dell&apos;audio</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's sample rate</source>
-        <translation>l'encoder ha rifiutato la frequenza di campionamento dell'audio</translation>
+        <source>the encoder refused the sound&apos;s sample rate</source>
+        <translation>l&apos;encoder ha rifiutato la frequenza di campionamento dell&apos;audio</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
-        <translation>l'ingresso non contiene nulla che questo formato possa contenere</translation>
+        <translation>l&apos;ingresso non contiene nulla che questo formato possa contenere</translation>
     </message>
     <message>
         <source>the kind cannot hold what the input holds</source>
-        <translation>il formato non può contenere ciò che contiene l'ingresso</translation>
+        <translation>il formato non può contenere ciò che contiene l&apos;ingresso</translation>
     </message>
     <message>
         <source>Conversion stopped.</source>
@@ -424,11 +425,11 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>the output could not be finished</source>
-        <translation>non è stato possibile completare l'uscita</translation>
+        <translation>non è stato possibile completare l&apos;uscita</translation>
     </message>
     <message>
         <source>The output folder is gone: %1</source>
-        <translation>La cartella di destinazione non c'è più: %1</translation>
+        <translation>La cartella di destinazione non c&apos;è più: %1</translation>
     </message>
     <message>
         <source>The output file was replaced while it was written: %1</source>
@@ -444,23 +445,23 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>The output is not a file: %1</source>
-        <translation>L'uscita non è un file: %1</translation>
+        <translation>L&apos;uscita non è un file: %1</translation>
     </message>
     <message>
-        <source>Can't read the size of output file %1: %2.</source>
+        <source>Can&apos;t read the size of output file %1: %2.</source>
         <translation>Impossibile leggere la dimensione del file di uscita %1: %2.</translation>
     </message>
     <message>
-        <source>Can't create output file.</source>
+        <source>Can&apos;t create output file.</source>
         <translation>Impossibile creare il file di uscita.</translation>
     </message>
     <message>
         <source>The output could not be checked: the converter did not start again.</source>
-        <translation>Impossibile verificare l'uscita: il convertitore non è ripartito.</translation>
+        <translation>Impossibile verificare l&apos;uscita: il convertitore non è ripartito.</translation>
     </message>
     <message>
         <source>the output does not open</source>
-        <translation>l'uscita non si apre</translation>
+        <translation>l&apos;uscita non si apre</translation>
     </message>
     <message>
         <source>Conversion failed: %1.</source>
@@ -472,7 +473,7 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>The output is shorter than the input: %1 of %2 (%3%).</source>
-        <translation>L'uscita è più breve dell'ingresso: %1 di %2 (%3%).</translation>
+        <translation>L&apos;uscita è più breve dell&apos;ingresso: %1 di %2 (%3%).</translation>
     </message>
     <message>
         <source>The converter could not be paused; the conversion goes on.</source>
@@ -535,17 +536,17 @@ il desktop non ha un programma per aprirlo.</translation>
         <translation>non è un file normale</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Impossibile avviare il processo di conversione.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
         <translation>Sono accettate anche le opzioni di Qt, prima di qualsiasi file: -platform NOME[:OPZIONI], -platformpluginpath PERCORSO, -platformtheme NOME, -plugin NOME, -style NOME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRIA, -qwindowtitle TITOLO, -qwindowicon ICONA, -session NOME e, su X11, -display DISPLAY e -geometry GEOMETRIA.
-Tutto ciò che segue -- è un file, anche ciò che sembra un'opzione.</translation>
+Tutto ciò che segue -- è un file, anche ciò che sembra un&apos;opzione.</translation>
     </message>
     <message>
         <source>Converts Xvid AVI files to other kinds of video and sound, and videos to Xvid.</source>
@@ -557,7 +558,7 @@ Tutto ciò che segue -- è un file, anche ciò che sembra un'opzione.</translati
     </message>
     <message>
         <source>The videos to convert, one after another, chosen as in the window.</source>
-        <translation>I video da convertire, uno dopo l'altro, scelti come nella finestra.</translation>
+        <translation>I video da convertire, uno dopo l&apos;altro, scelti come nella finestra.</translation>
     </message>
     <message>
         <source>[file...] [-- file...]</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
     <name>TQtDesktop</name>
@@ -30,7 +31,7 @@
         <translation>必要なファイルが見つかりません。このソフトウェアを再インストールしてください。</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>変換プロセスを開始できません。</translation>
     </message>
     <message>
@@ -106,7 +107,7 @@
         <translation>開く(&amp;O)</translation>
     </message>
     <message>
-        <source>Show the converted file's folder</source>
+        <source>Show the converted file&apos;s folder</source>
         <translation>変換したファイルのフォルダーを表示</translation>
     </message>
     <message>
@@ -351,7 +352,7 @@ the desktop has no program to open it.</source>
         <translation>ファイル名が有効な文字列ではありません。名前を変更してください。</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file's messages were not kept]</source>
+        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
         <translation>[このファイルのメッセージのうち %1 バイトは保存されませんでした]</translation>
     </message>
     <message>
@@ -403,11 +404,11 @@ the desktop has no program to open it.</source>
         <translation>エンコーダーがフレームレートを受け付けませんでした</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's channels</source>
+        <source>the encoder refused the sound&apos;s channels</source>
         <translation>エンコーダーが音声のチャンネルを受け付けませんでした</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's sample rate</source>
+        <source>the encoder refused the sound&apos;s sample rate</source>
         <translation>エンコーダーが音声のサンプリングレートを受け付けませんでした</translation>
     </message>
     <message>
@@ -447,11 +448,11 @@ the desktop has no program to open it.</source>
         <translation>出力はファイルではありません: %1</translation>
     </message>
     <message>
-        <source>Can't read the size of output file %1: %2.</source>
+        <source>Can&apos;t read the size of output file %1: %2.</source>
         <translation>出力ファイル %1 のサイズを読み取れません: %2。</translation>
     </message>
     <message>
-        <source>Can't create output file.</source>
+        <source>Can&apos;t create output file.</source>
         <translation>出力ファイルを作成できません。</translation>
     </message>
     <message>
@@ -535,14 +536,14 @@ the desktop has no program to open it.</source>
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>変換プロセスを開始できません。</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
         <translation>Qt 自体のオプションも、ファイルより前に指定できます: -platform 名前[:オプション]、-platformpluginpath パス、-platformtheme 名前、-plugin 名前、-style 名前、-stylesheet ファイル、-reverse、-widgetcount、-qwindowgeometry ジオメトリ、-qwindowtitle タイトル、-qwindowicon アイコン、-session 名前、X11 では -display ディスプレイと -geometry ジオメトリ。
 -- より後ろはすべてファイルです。オプションのように見えるものも含みます。</translation>

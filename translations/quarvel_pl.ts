@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
     <name>TQtDesktop</name>
@@ -30,7 +31,7 @@
         <translation>Brakuje potrzebnych plików; być może trzeba ponownie zainstalować program.</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Nie można uruchomić procesu konwersji.</translation>
     </message>
     <message>
@@ -106,7 +107,7 @@
         <translation>&amp;Folder</translation>
     </message>
     <message>
-        <source>Show the converted file's folder</source>
+        <source>Show the converted file&apos;s folder</source>
         <translation>Pokaż folder przekonwertowanego pliku</translation>
     </message>
     <message>
@@ -351,7 +352,7 @@ pulpit nie ma programu, który to otworzy.</translation>
         <translation>Nazwa pliku nie jest poprawnym tekstem: zmień ją.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file's messages were not kept]</source>
+        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
         <translation>[nie zachowano %1 bajtów komunikatów dla tego pliku]</translation>
     </message>
     <message>
@@ -403,11 +404,11 @@ pulpit nie ma programu, który to otworzy.</translation>
         <translation>koder odrzucił liczbę klatek na sekundę</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's channels</source>
+        <source>the encoder refused the sound&apos;s channels</source>
         <translation>koder odrzucił kanały dźwięku</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's sample rate</source>
+        <source>the encoder refused the sound&apos;s sample rate</source>
         <translation>koder odrzucił częstotliwość próbkowania dźwięku</translation>
     </message>
     <message>
@@ -447,11 +448,11 @@ pulpit nie ma programu, który to otworzy.</translation>
         <translation>Wynik nie jest plikiem: %1</translation>
     </message>
     <message>
-        <source>Can't read the size of output file %1: %2.</source>
+        <source>Can&apos;t read the size of output file %1: %2.</source>
         <translation>Nie można odczytać rozmiaru pliku wyjściowego %1: %2.</translation>
     </message>
     <message>
-        <source>Can't create output file.</source>
+        <source>Can&apos;t create output file.</source>
         <translation>Nie można utworzyć pliku wyjściowego.</translation>
     </message>
     <message>
@@ -535,14 +536,14 @@ pulpit nie ma programu, który to otworzy.</translation>
         <translation>to nie zwykły plik</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Nie można uruchomić procesu konwersji.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
         <translation>Przyjmowane są też opcje samego Qt, przed każdym plikiem: -platform NAZWA[:OPCJE], -platformpluginpath ŚCIEŻKA, -platformtheme NAZWA, -plugin NAZWA, -style NAZWA, -stylesheet PLIK, -reverse, -widgetcount, -qwindowgeometry GEOMETRIA, -qwindowtitle TYTUŁ, -qwindowicon IKONA, -session NAZWA, a w X11 -display EKRAN i -geometry GEOMETRIA.
 Wszystko po -- jest plikiem, także to, co wygląda jak opcja.</translation>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>TQtDesktop</name>
@@ -30,7 +31,7 @@
         <translation>Alguns arquivos necessários estão faltando; talvez seja preciso reinstalar o programa.</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Não é possível iniciar o processo de conversão.</translation>
     </message>
     <message>
@@ -106,7 +107,7 @@
         <translation>&amp;Pasta</translation>
     </message>
     <message>
-        <source>Show the converted file's folder</source>
+        <source>Show the converted file&apos;s folder</source>
         <translation>Mostrar a pasta do arquivo convertido</translation>
     </message>
     <message>
@@ -351,7 +352,7 @@ a área de trabalho não tem um programa para abri-lo.</translation>
         <translation>O nome do arquivo não é um texto válido: renomeie-o.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file's messages were not kept]</source>
+        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
         <translation>[%1 bytes das mensagens deste arquivo não foram mantidos]</translation>
     </message>
     <message>
@@ -403,11 +404,11 @@ a área de trabalho não tem um programa para abri-lo.</translation>
         <translation>o codificador recusou a taxa de quadros</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's channels</source>
+        <source>the encoder refused the sound&apos;s channels</source>
         <translation>o codificador recusou os canais do som</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's sample rate</source>
+        <source>the encoder refused the sound&apos;s sample rate</source>
         <translation>o codificador recusou a taxa de amostragem do som</translation>
     </message>
     <message>
@@ -447,11 +448,11 @@ a área de trabalho não tem um programa para abri-lo.</translation>
         <translation>A saída não é um arquivo: %1</translation>
     </message>
     <message>
-        <source>Can't read the size of output file %1: %2.</source>
+        <source>Can&apos;t read the size of output file %1: %2.</source>
         <translation>Não é possível ler o tamanho do arquivo de saída %1: %2.</translation>
     </message>
     <message>
-        <source>Can't create output file.</source>
+        <source>Can&apos;t create output file.</source>
         <translation>Não é possível criar o arquivo de saída.</translation>
     </message>
     <message>
@@ -535,14 +536,14 @@ a área de trabalho não tem um programa para abri-lo.</translation>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Não é possível iniciar o processo de conversão.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
         <translation>As opções do próprio Qt também são aceitas, antes de qualquer arquivo: -platform NOME[:OPÇÕES], -platformpluginpath CAMINHO, -platformtheme NOME, -plugin NOME, -style NOME, -stylesheet ARQUIVO, -reverse, -widgetcount, -qwindowgeometry GEOMETRIA, -qwindowtitle TÍTULO, -qwindowicon ÍCONE, -session NOME e, no X11, -display TELA e -geometry GEOMETRIA.
 Tudo depois de -- é um arquivo, mesmo o que parece uma opção.</translation>

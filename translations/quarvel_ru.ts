@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>TQtDesktop</name>
@@ -30,7 +31,7 @@
         <translation>Отсутствуют нужные файлы; возможно, программу нужно переустановить.</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Не удаётся запустить процесс конвертации.</translation>
     </message>
     <message>
@@ -106,7 +107,7 @@
         <translation>&amp;Папка</translation>
     </message>
     <message>
-        <source>Show the converted file's folder</source>
+        <source>Show the converted file&apos;s folder</source>
         <translation>Показать папку с конвертированным файлом</translation>
     </message>
     <message>
@@ -351,7 +352,7 @@ the desktop has no program to open it.</source>
         <translation>Имя файла не является допустимым текстом: переименуйте его.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file's messages were not kept]</source>
+        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
         <translation>[сообщения об этом файле не сохранены: %1 байт]</translation>
     </message>
     <message>
@@ -403,11 +404,11 @@ the desktop has no program to open it.</source>
         <translation>кодировщик отклонил частоту кадров</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's channels</source>
+        <source>the encoder refused the sound&apos;s channels</source>
         <translation>кодировщик отклонил каналы звука</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's sample rate</source>
+        <source>the encoder refused the sound&apos;s sample rate</source>
         <translation>кодировщик отклонил частоту дискретизации звука</translation>
     </message>
     <message>
@@ -447,11 +448,11 @@ the desktop has no program to open it.</source>
         <translation>Выходной путь не является файлом: %1</translation>
     </message>
     <message>
-        <source>Can't read the size of output file %1: %2.</source>
+        <source>Can&apos;t read the size of output file %1: %2.</source>
         <translation>Не удаётся прочитать размер выходного файла %1: %2.</translation>
     </message>
     <message>
-        <source>Can't create output file.</source>
+        <source>Can&apos;t create output file.</source>
         <translation>Не удаётся создать выходной файл.</translation>
     </message>
     <message>
@@ -535,14 +536,14 @@ the desktop has no program to open it.</source>
         <translation>не обычный файл</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>Не удаётся запустить процесс конвертации.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
         <translation>Принимаются и собственные параметры Qt, перед любым файлом: -platform ИМЯ[:ПАРАМЕТРЫ], -platformpluginpath ПУТЬ, -platformtheme ИМЯ, -plugin ИМЯ, -style ИМЯ, -stylesheet ФАЙЛ, -reverse, -widgetcount, -qwindowgeometry ГЕОМЕТРИЯ, -qwindowtitle ЗАГОЛОВОК, -qwindowicon ЗНАЧОК, -session ИМЯ, а в X11 также -display ДИСПЛЕЙ и -geometry ГЕОМЕТРИЯ.
 Всё после -- считается файлом, даже то, что похоже на параметр.</translation>

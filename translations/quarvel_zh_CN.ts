@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>TQtDesktop</name>
@@ -30,7 +31,7 @@
         <translation>缺少某些必需的文件，可能需要重新安装本软件。</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>无法启动转换进程。</translation>
     </message>
     <message>
@@ -106,7 +107,7 @@
         <translation>文件夹(&amp;O)</translation>
     </message>
     <message>
-        <source>Show the converted file's folder</source>
+        <source>Show the converted file&apos;s folder</source>
         <translation>显示转换后文件所在的文件夹</translation>
     </message>
     <message>
@@ -351,7 +352,7 @@ the desktop has no program to open it.</source>
         <translation>文件名不是有效的文本：请重命名。</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file's messages were not kept]</source>
+        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
         <translation>[此文件的消息中有 %1 字节未保留]</translation>
     </message>
     <message>
@@ -403,11 +404,11 @@ the desktop has no program to open it.</source>
         <translation>编码器拒绝了帧率</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's channels</source>
+        <source>the encoder refused the sound&apos;s channels</source>
         <translation>编码器拒绝了声音的声道</translation>
     </message>
     <message>
-        <source>the encoder refused the sound's sample rate</source>
+        <source>the encoder refused the sound&apos;s sample rate</source>
         <translation>编码器拒绝了声音的采样率</translation>
     </message>
     <message>
@@ -447,11 +448,11 @@ the desktop has no program to open it.</source>
         <translation>输出不是文件：%1</translation>
     </message>
     <message>
-        <source>Can't read the size of output file %1: %2.</source>
+        <source>Can&apos;t read the size of output file %1: %2.</source>
         <translation>无法读取输出文件 %1 的大小：%2。</translation>
     </message>
     <message>
-        <source>Can't create output file.</source>
+        <source>Can&apos;t create output file.</source>
         <translation>无法创建输出文件。</translation>
     </message>
     <message>
@@ -535,14 +536,14 @@ the desktop has no program to open it.</source>
         <translation>不是普通文件</translation>
     </message>
     <message>
-        <source>Can't start convert process.</source>
+        <source>Can&apos;t start convert process.</source>
         <translation>无法启动转换进程。</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
+        <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
         <translation>也接受 Qt 自身的选项，须位于所有文件之前：-platform 名称[:选项]、-platformpluginpath 路径、-platformtheme 名称、-plugin 名称、-style 名称、-stylesheet 文件、-reverse、-widgetcount、-qwindowgeometry 几何、-qwindowtitle 标题、-qwindowicon 图标、-session 名称，在 X11 上还有 -display 显示器和 -geometry 几何。
 -- 之后的一切都是文件，即使看起来像选项。</translation>
