@@ -43,7 +43,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. GN
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(StartText)"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -51,7 +51,68 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. GN
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The installer speaks the user's language, English first where Windows' is none of these.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!insertmacro MUI_LANGUAGE "Japanese"
+
+LangString StartText ${LANG_ENGLISH} "Start ${PRODUCT}"
+LangString StartText ${LANG_GERMAN} "${PRODUCT} starten"
+LangString StartText ${LANG_FRENCH} "Lancer ${PRODUCT}"
+LangString StartText ${LANG_SPANISH} "Iniciar ${PRODUCT}"
+LangString StartText ${LANG_ITALIAN} "Avvia ${PRODUCT}"
+LangString StartText ${LANG_PORTUGUESEBR} "Iniciar o ${PRODUCT}"
+LangString StartText ${LANG_RUSSIAN} "Запустить ${PRODUCT}"
+LangString StartText ${LANG_POLISH} "Uruchom ${PRODUCT}"
+LangString StartText ${LANG_SIMPCHINESE} "启动 ${PRODUCT}"
+LangString StartText ${LANG_JAPANESE} "${PRODUCT} を起動"
+LangString Needs64Bit ${LANG_ENGLISH} "${PRODUCT} needs 64-bit Windows."
+LangString Needs64Bit ${LANG_GERMAN} "${PRODUCT} braucht 64-Bit-Windows."
+LangString Needs64Bit ${LANG_FRENCH} "${PRODUCT} nécessite Windows 64 bits."
+LangString Needs64Bit ${LANG_SPANISH} "${PRODUCT} necesita Windows de 64 bits."
+LangString Needs64Bit ${LANG_ITALIAN} "${PRODUCT} richiede Windows a 64 bit."
+LangString Needs64Bit ${LANG_PORTUGUESEBR} "O ${PRODUCT} precisa do Windows de 64 bits."
+LangString Needs64Bit ${LANG_RUSSIAN} "Для ${PRODUCT} нужна 64-разрядная Windows."
+LangString Needs64Bit ${LANG_POLISH} "${PRODUCT} wymaga 64-bitowego systemu Windows."
+LangString Needs64Bit ${LANG_SIMPCHINESE} "${PRODUCT} 需要 64 位 Windows。"
+LangString Needs64Bit ${LANG_JAPANESE} "${PRODUCT} には 64 ビット版 Windows が必要です。"
+LangString ShortcutComment ${LANG_ENGLISH} "Convert Xvid AVI files to other kinds of video and sound, and videos to Xvid"
+LangString ShortcutComment ${LANG_GERMAN} "Xvid-AVI-Dateien in andere Video- und Tonformate konvertieren, und Videos in Xvid"
+LangString ShortcutComment ${LANG_FRENCH} "Convertir des fichiers AVI Xvid en d'autres formats vidéo et audio, et des vidéos en Xvid"
+LangString ShortcutComment ${LANG_SPANISH} "Convertir archivos AVI Xvid a otros formatos de vídeo y sonido, y vídeos a Xvid"
+LangString ShortcutComment ${LANG_ITALIAN} "Convertire file AVI Xvid in altri formati video e audio, e video in Xvid"
+LangString ShortcutComment ${LANG_PORTUGUESEBR} "Converter arquivos AVI Xvid para outros formatos de vídeo e som, e vídeos para Xvid"
+LangString ShortcutComment ${LANG_RUSSIAN} "Конвертировать файлы Xvid AVI в другие форматы видео и звука, а видео — в Xvid"
+LangString ShortcutComment ${LANG_POLISH} "Konwertuj pliki Xvid AVI na inne formaty wideo i dźwięku, a filmy na Xvid"
+LangString ShortcutComment ${LANG_SIMPCHINESE} "将 Xvid AVI 文件转换为其他视频和音频格式，并将视频转换为 Xvid"
+LangString ShortcutComment ${LANG_JAPANESE} "Xvid AVI ファイルをほかの動画・音声形式に、動画を Xvid に変換"
+LangString RemovingEarlier ${LANG_ENGLISH} "Removing the earlier version in $0"
+LangString RemovingEarlier ${LANG_GERMAN} "Die frühere Version in $0 wird entfernt"
+LangString RemovingEarlier ${LANG_FRENCH} "Suppression de la version précédente dans $0"
+LangString RemovingEarlier ${LANG_SPANISH} "Quitando la versión anterior en $0"
+LangString RemovingEarlier ${LANG_ITALIAN} "Rimozione della versione precedente in $0"
+LangString RemovingEarlier ${LANG_PORTUGUESEBR} "Removendo a versão anterior em $0"
+LangString RemovingEarlier ${LANG_RUSSIAN} "Удаление прежней версии в $0"
+LangString RemovingEarlier ${LANG_POLISH} "Usuwanie wcześniejszej wersji z $0"
+LangString RemovingEarlier ${LANG_SIMPCHINESE} "正在删除 $0 中的早期版本"
+LangString RemovingEarlier ${LANG_JAPANESE} "$0 にある以前のバージョンを削除しています"
+LangString VideoKind ${LANG_ENGLISH} "Video (${PRODUCT})"
+LangString VideoKind ${LANG_GERMAN} "Video (${PRODUCT})"
+LangString VideoKind ${LANG_FRENCH} "Vidéo (${PRODUCT})"
+LangString VideoKind ${LANG_SPANISH} "Vídeo (${PRODUCT})"
+LangString VideoKind ${LANG_ITALIAN} "Video (${PRODUCT})"
+LangString VideoKind ${LANG_PORTUGUESEBR} "Vídeo (${PRODUCT})"
+LangString VideoKind ${LANG_RUSSIAN} "Видео (${PRODUCT})"
+LangString VideoKind ${LANG_POLISH} "Wideo (${PRODUCT})"
+LangString VideoKind ${LANG_SIMPCHINESE} "视频 (${PRODUCT})"
+LangString VideoKind ${LANG_JAPANESE} "動画 (${PRODUCT})"
 
 ; The kinds of video the program converts: "Open with" lists it for these, and never becomes
 ; anybody's default program for them.
@@ -126,7 +187,7 @@ FunctionEnd
 
 Function .onInit
     ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "${PRODUCT} needs 64-bit Windows." /SD IDOK
+        MessageBox MB_ICONSTOP "$(Needs64Bit)" /SD IDOK
         Abort
     ${EndIf}
     SetRegView 64
@@ -155,7 +216,7 @@ Section "Quarvel"
     ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 != ""
     ${AndIf} ${FileExists} "$0\uninstall.exe"
-        DetailPrint "Removing the earlier version in $0"
+        DetailPrint "$(RemovingEarlier)"
         ExecWait '"$0\uninstall.exe" /S _?=$0' $1
         Delete "$0\uninstall.exe"
         RMDir "$0"
@@ -167,10 +228,10 @@ Section "Quarvel"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\quarvel.exe" "" \
-        "$INSTDIR\quarvel.exe" 0 SW_SHOWNORMAL "" "Convert Xvid AVI files to other kinds of video and sound, and videos to Xvid"
+        "$INSTDIR\quarvel.exe" 0 SW_SHOWNORMAL "" "$(ShortcutComment)"
 
     ; "Open with": the program's own file kind, and the program under Applications.
-    WriteRegStr SHCTX "Software\Classes\${PROGID}" "" "Video (${PRODUCT})"
+    WriteRegStr SHCTX "Software\Classes\${PROGID}" "" "$(VideoKind)"
     WriteRegStr SHCTX "Software\Classes\${PROGID}\DefaultIcon" "" '"$INSTDIR\quarvel.exe",0'
     WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\open" "FriendlyAppName" "${PRODUCT}"
     WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\open\command" "" '"$INSTDIR\quarvel.exe" "%1"'

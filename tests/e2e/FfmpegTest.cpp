@@ -4,6 +4,7 @@
 // beforehand by Linux's FFmpeg, and the outputs are kept for Linux's ffprobe to check after.
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -11,11 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 #include <map>
 
 #include "FormFixture.h"
+#include "Translations.h"
+#include "base/Words.h"
 #include "media/ConversionRules.h"
 #include "media/MediaInfo.h"
 #include "media/Progress.h"
@@ -268,6 +272,7 @@ class FfmpegTest : public QObject {
     void aListingOfSeveralFilesGivesEachItsOwnListing();
     void aLongFileInPartsIsAsGoodAsOneConverter_data();
     void aLongFileInPartsIsAsGoodAsOneConverter();
+    void theWindowInGerman();
 
   private:
     QTemporaryDir FClips;
@@ -1140,4 +1145,68 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
 }
 
 QTEST_MAIN(FfmpegTest)
+// The window in German from start to end: a conversion, a refusal, a queue with its summary
+// and the countdown after it. The converter's own lines stay as it wrote them.
+void FfmpegTest::theWindowInGerman() {
+    QCOMPARE(InstallTranslations(*QCoreApplication::instance(), {QStringLiteral("de-DE")}),
+             QStringLiteral("de"));
+    const auto english = qScopeGuard([] {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        job::Words::SetTranslator({});
+    });
+    FfmpegFixture f;
+    QCOMPARE(f.form->ConvertButton->text(), QStringLiteral("&Umwandeln"));
+    const QString folder = f.Folder("Ausgabe");
+    QString log = f.Convert(FXvidClip, folder, 3);
+    QVERIFY2(log.contains("Input #0, avi, from '" + FXvidClip + "'"), qPrintable(log));
+    QVERIFY2(log.endsWith("Ausgabedatei: " + folder + "clip.mp4\n"), qPrintable(log));
+
+    // Not a video at all: refused in a message box, in German.
+    const QString notes = f.Folder("Eingabe") + QStringLiteral("notizen.avi");
+    {
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Einkaufsliste: Milch, Brot\n");
+    }
+    f.Convert(notes, folder, 3);
+    QTRY_COMPARE(f.desktop->messages.size(), 1);
+    QCOMPARE(f.desktop->messages[0],
+             QStringLiteral("Die Eingabe ist keine konvertierbare Video- oder Tondatei."));
+
+    // A queue of two clips and the notes, then the countdown, cancelled.
+    const QString second = f.Folder("Eingabe") + QStringLiteral("zweiter Clip.avi");
+    QVERIFY(QFile::copy(FXvidClip, second));
+    f.form->OpenFromCommandLine({FXvidClip, notes, second});
+    f.form->FormatButtons->button(3)->setChecked(true);
+    QAction* sleep = nullptr;
+    for (QAction* action : f.form->WhenDoneButton->menu()->actions()) {
+        if (action->text() == QStringLiteral("Danach: Ruhezustand")) {
+            sleep = action;
+        }
+    }
+    QVERIFY(sleep);
+    sleep->trigger();
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 180000));
+    log = f.form->LogMemo->toPlainText();
+    QVERIFY2(log.contains("[2 von 3] " + notes +
+                          "\nDie Eingabe ist keine konvertierbare Video- "
+                          "oder Tondatei.\n"),
+             qPrintable(log));
+    QVERIFY2(log.contains("\n2 von 3 Dateien konvertiert; nicht konvertiert: " + notes +
+                          " (die Eingabe ist keine konvertierbare Video- oder Tondatei).\n"
+                          "Ruhezustand in 60 s. „Stopp“ drücken, um wach zu bleiben.\n"),
+             qPrintable(log));
+    QCOMPARE(f.form->StopButton->text(), QStringLiteral("Stopp (60)"));
+    QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+    QVERIFY(f.form->LogMemo->toPlainText().endsWith(
+        "Abgebrochen: Nach dem Ende der Konvertierung geschieht nichts.\n"));
+    QCOMPARE(f.form->StopButton->text(), QStringLiteral("&Stopp"));
+    QVERIFY(f.desktop->sessionEnds.isEmpty());
+    QCOMPARE(f.desktop->messages.size(), 1);  // the queue said its refusal in the log
+}
+
 #include "FfmpegTest.moc"
