@@ -31,6 +31,10 @@ DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstal
 trap 'DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq quarvel >/dev/null' EXIT
 test "$(quarvel --version)" = "quarvel 1.5"
 desktop-file-validate /usr/share/applications/example.quarvel.Quarvel.desktop
+# The installed program and its desktop entry speak the user's language.
+help=$(LANGUAGE=de quarvel --help)
+grep -q 'Konvertiert Xvid-AVI-Dateien' <<<"$help"
+grep -q '^Comment\[ja\]=' /usr/share/applications/example.quarvel.Quarvel.desktop
 # The desktop's database offers it for AVI files.
 # Read whole first: grep -q stops at its match, and the writer's broken pipe would fail the run.
 mime=$(gio mime video/x-msvideo)
