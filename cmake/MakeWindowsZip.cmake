@@ -26,6 +26,9 @@ endif()
 file(COPY ${converter_licenses} DESTINATION "${stage}/licenses")
 file(MAKE_DIRECTORY "${stage}/licenses/qt")
 file(COPY ${qt_licenses} DESTINATION "${stage}/licenses/qt")
+# Qt's own translations, built into quarvel.exe.
+file(COPY_FILE /usr/share/doc/qt6-translations-l10n/copyright
+     "${stage}/licenses/qt/qt6-translations-copyright.txt")
 file(COPY_FILE /usr/share/doc/gcc-mingw-w64-base/copyright
      "${stage}/licenses/mingw-w64-gcc-runtime-copyright.txt")
 file(COPY_FILE /usr/share/doc/mingw-w64-common/copyright
@@ -36,12 +39,17 @@ execute_process(
     COMMAND dpkg-query -W "-f=- Debian package \${Package} version \${Version} (source \${source:Package})\n"
             mingw-w64-common gcc-mingw-w64-x86-64-posix-runtime
     OUTPUT_VARIABLE mingw COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+    COMMAND dpkg-query -W "-f=Debian package \${Package} version \${Version} (source \${source:Package}), its .qm files"
+            qt6-translations-l10n
+    OUTPUT_VARIABLE qt_translations COMMAND_ERROR_IS_FATAL ANY)
 file(READ "${CONVERTER}/SOURCES.txt" converter_sources)
 file(READ "${QT_PREFIX}/SOURCE.txt" qt_source)
 file(WRITE "${stage}/SOURCES.txt"
     "Quarvel ${VERSION} for Windows was built from these sources.\n\n"
     "Quarvel ${VERSION} itself: the source of this release, from http://quarvel.example/.\n\n"
     "Qt (linked into quarvel.exe): ${qt_source}\n"
+    "Qt's translations (built into quarvel.exe): ${qt_translations}\n\n"
     "The MinGW-w64 runtime (linked into the programs):\n${mingw}\n"
     "${converter_sources}")
 file(GLOB_RECURSE texts "${stage}/*.txt")

@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>Xvid to Video</source>
-        <translation>Xvid → wideo</translation>
+        <translation>Xvid → film</translation>
     </message>
     <message>
         <source>Video to Xvid</source>
-        <translation>Wideo → Xvid</translation>
+        <translation>Film → Xvid</translation>
     </message>
     <message>
         <source>Progress</source>

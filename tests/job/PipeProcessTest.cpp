@@ -204,10 +204,13 @@ TEST(ConverterExit, FailureLines) {
 TEST(PipeProcess, WhatTheConverterStartedLingersUntilItEnds) {
     ConverterFolder converter;
     const std::string marker = converter.Path("child done.txt");
-    converter.Script("child 1000 " + marker + "\nprint parent done\\n\n");
+    const std::string go = converter.Path("go.txt");
+    // The converter ends when told to, so that it is surely still running when first asked.
+    converter.Script("child 3000 " + marker + "\nprint parent done\\n\nwaitfor " + go + "\n");
     job::PipeProcess process;
     ASSERT_TRUE(process.Start(converter.Command()));
     EXPECT_FALSE(process.Lingering());  // still running: not asked yet
+    std::ofstream(job::PathFromUtf8(go)) << "go";
     ASSERT_TRUE(WaitFor([&] { return !process.IsRunning(); }, 10s));
     EXPECT_TRUE(process.Exit()->Succeeded());
     EXPECT_TRUE(process.Lingering());
