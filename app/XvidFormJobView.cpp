@@ -32,7 +32,7 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
     switch (outcome) {
         case JobOutcome::Written:
             ProgressBar->setValue(1000);
-            SetProgressText(QStringLiteral("100%"));
+            SetProgressText(FromUtf8(job::ProgressText(1.0, std::nullopt)));  // "100%"
             break;
         case JobOutcome::Short: {
             const double share = FRun.LatestJob()->Progress().Fraction().value_or(0);
@@ -73,7 +73,7 @@ void TXvidForm::ShowQueueEnded() {
     ProgressBar->setRange(0, 1000);
     if (written == queue.Size()) {
         ProgressBar->setValue(1000);
-        SetProgressText(QStringLiteral("100%"));
+        SetProgressText(FromUtf8(job::ProgressText(1.0, std::nullopt)));  // "100%"
     } else {
         ProgressBar->setValue(stopped ? reached : int(1000 * written / queue.Size()));
         SetProgressText(stopped ? tr("Stopped")

@@ -948,7 +948,13 @@ double SsimAgainst(const QString& file, const QString& input) {
                       "-f", "null", "-"});
     const QRegularExpressionMatch all =
         QRegularExpression(QStringLiteral("All:([0-9.]+)")).match(text);
-    return all.hasMatch() ? all.captured(1).toDouble() : -1;
+    if (!all.hasMatch()) {
+        // Said, so that a failed measurement shows why (its exit code and last words).
+        qWarning("SSIM of %s: exit code %d, %s", qPrintable(file), code,
+                 qPrintable(text.right(800)));
+        return -1;
+    }
+    return all.captured(1).toDouble();
 }
 
 }  // namespace
@@ -1163,6 +1169,7 @@ void FfmpegTest::theWindowInGerman() {
     QString log = f.Convert(FXvidClip, folder, 3);
     QVERIFY2(log.contains("Input #0, avi, from '" + FXvidClip + "'"), qPrintable(log));
     QVERIFY2(log.endsWith("Ausgabedatei: " + folder + "clip.mp4\n"), qPrintable(log));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("100 %"));
 
     // Not a video at all: refused in a message box, in German.
     const QString notes = f.Folder("Eingabe") + QStringLiteral("notizen.avi");
