@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>When done: do nothing</source>
-        <translation>Danach: nichts tun</translation>
+        <translation>Nach Abschluss: nichts tun</translation>
     </message>
     <message>
         <source>When done: quit Quarvel</source>
-        <translation>Danach: Quarvel beenden</translation>
+        <translation>Nach Abschluss: Quarvel beenden</translation>
     </message>
     <message>
         <source>Quitting in %1 s. Press Cancel to stay.</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>When done: sleep</source>
-        <translation>Danach: Ruhezustand</translation>
+        <translation>Nach Abschluss: Ruhezustand</translation>
     </message>
     <message>
         <source>Sleeping in %1 s. Press Cancel to stay.</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>When done: shut down</source>
-        <translation>Danach: herunterfahren</translation>
+        <translation>Nach Abschluss: herunterfahren</translation>
     </message>
     <message>
         <source>Shutting down in %1 s. Press Cancel to stay.</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>When done</source>
-        <translation>Danach</translation>
+        <translation>Nach Abschluss</translation>
     </message>
     <message>
         <source>Resume</source>

@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>When done: do nothing</source>
-        <translation>Ensuite : ne rien faire</translation>
+        <translation>À la fin : ne rien faire</translation>
     </message>
     <message>
         <source>When done: quit Quarvel</source>
-        <translation>Ensuite : quitter Quarvel</translation>
+        <translation>À la fin : quitter Quarvel</translation>
     </message>
     <message>
         <source>Quitting in %1 s. Press Cancel to stay.</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>When done: sleep</source>
-        <translation>Ensuite : mettre en veille</translation>
+        <translation>À la fin : mettre en veille</translation>
     </message>
     <message>
         <source>Sleeping in %1 s. Press Cancel to stay.</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>When done: shut down</source>
-        <translation>Ensuite : éteindre</translation>
+        <translation>À la fin : éteindre</translation>
     </message>
     <message>
         <source>Shutting down in %1 s. Press Cancel to stay.</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>When done</source>
-        <translation>Ensuite</translation>
+        <translation>À la fin</translation>
     </message>
     <message>
         <source>Resume</source>

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>No output</source>
-        <translation>Nessun output</translation>
+        <translation>Nessuna uscita</translation>
     </message>
     <message>
         <source>%1 of %2 converted</source>
@@ -493,7 +493,7 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation>nessun output</translation>
+        <translation>nessuna uscita</translation>
     </message>
     <message>
         <source>failed</source>

@@ -1190,7 +1190,7 @@ void FfmpegTest::theWindowInGerman() {
     f.form->FormatButtons->button(3)->setChecked(true);
     QAction* sleep = nullptr;
     for (QAction* action : f.form->WhenDoneButton->menu()->actions()) {
-        if (action->text() == QStringLiteral("Danach: Ruhezustand")) {
+        if (action->text() == QStringLiteral("Nach Abschluss: Ruhezustand")) {
             sleep = action;
         }
     }
