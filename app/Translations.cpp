@@ -1,6 +1,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -42,9 +43,11 @@ bool Speaks(const QLocale& ours, const QLocale& wanted) {
 }  // namespace
 
 QStringList TranslatedLanguages() {
-    return {QStringLiteral("de"), QStringLiteral("fr"),    QStringLiteral("es"),
-            QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("ru"),
-            QStringLiteral("pl"), QStringLiteral("zh_CN"), QStringLiteral("ja")};
+    QStringList languages;
+    for (const QString& file : QDir(kOwnFolder).entryList({QStringLiteral("quarvel_*.qm")})) {
+        languages << file.mid(8).chopped(3);  // "quarvel_pt_BR.qm": "pt_BR"
+    }
+    return languages;
 }
 
 QString InstallTranslations(QCoreApplication& application, const QStringList& languages) {

@@ -4,8 +4,8 @@
 
 class QCoreApplication;
 
-// The languages the window speaks besides English, as the names of their translation files
-// ("de" for quarvel_de.qm).
+// The languages the window speaks besides English: those whose translation is built into it,
+// named as their files are ("de" for quarvel_de.qm).
 QStringList TranslatedLanguages();
 
 // Installs the program's own translation and Qt's (its dialogs, buttons and the command line's

@@ -1,4 +1,5 @@
-# The languages the window speaks besides English (the same list as TranslatedLanguages()).
+# The languages the window speaks besides English; the program reads its list from the
+# translations built into it.
 set(QUARVEL_LANGUAGES de fr es it pt_BR ru pl zh_CN ja)
 # How lupdate reads the code: job/'s Words::Later() marks a text as QT_TR_NOOP does.
 set(QUARVEL_LUPDATE_OPTIONS -locations none -no-obsolete -tr-function-alias QT_TR_NOOP+=Later)

@@ -464,10 +464,6 @@ Der Desktop hat kein Programm dafür.</translation>
         <translation>die Ausgabe lässt sich nicht öffnen</translation>
     </message>
     <message>
-        <source>Conversion failed: %1.</source>
-        <translation>Konvertierung fehlgeschlagen: %1.</translation>
-    </message>
-    <message>
         <source>Output file: %1</source>
         <translation>Ausgabedatei: %1</translation>
     </message>

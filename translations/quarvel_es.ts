@@ -464,10 +464,6 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
         <translation>la salida no se abre</translation>
     </message>
     <message>
-        <source>Conversion failed: %1.</source>
-        <translation>Error en la conversión: %1.</translation>
-    </message>
-    <message>
         <source>Output file: %1</source>
         <translation>Archivo de salida: %1</translation>
     </message>

@@ -464,10 +464,6 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <translation>la sortie ne s&apos;ouvre pas</translation>
     </message>
     <message>
-        <source>Conversion failed: %1.</source>
-        <translation>Échec de la conversion : %1.</translation>
-    </message>
-    <message>
         <source>Output file: %1</source>
         <translation>Fichier de sortie : %1</translation>
     </message>

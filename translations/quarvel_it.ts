@@ -464,10 +464,6 @@ il desktop non ha un programma per aprirlo.</translation>
         <translation>l&apos;uscita non si apre</translation>
     </message>
     <message>
-        <source>Conversion failed: %1.</source>
-        <translation>Conversione non riuscita: %1.</translation>
-    </message>
-    <message>
         <source>Output file: %1</source>
         <translation>File di uscita: %1</translation>
     </message>

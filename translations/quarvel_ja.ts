@@ -464,10 +464,6 @@ the desktop has no program to open it.</source>
         <translation>出力を開けません</translation>
     </message>
     <message>
-        <source>Conversion failed: %1.</source>
-        <translation>変換に失敗しました: %1。</translation>
-    </message>
-    <message>
         <source>Output file: %1</source>
         <translation>出力ファイル: %1</translation>
     </message>

@@ -464,10 +464,6 @@ pulpit nie ma programu, który to otworzy.</translation>
         <translation>wyniku nie można otworzyć</translation>
     </message>
     <message>
-        <source>Conversion failed: %1.</source>
-        <translation>Konwersja nie powiodła się: %1.</translation>
-    </message>
-    <message>
         <source>Output file: %1</source>
         <translation>Plik wyjściowy: %1</translation>
     </message>

@@ -464,10 +464,6 @@ a área de trabalho não tem um programa para abri-lo.</translation>
         <translation>a saída não abre</translation>
     </message>
     <message>
-        <source>Conversion failed: %1.</source>
-        <translation>Falha na conversão: %1.</translation>
-    </message>
-    <message>
         <source>Output file: %1</source>
         <translation>Arquivo de saída: %1</translation>
     </message>

@@ -464,10 +464,6 @@ the desktop has no program to open it.</source>
         <translation>выходной файл не открывается</translation>
     </message>
     <message>
-        <source>Conversion failed: %1.</source>
-        <translation>Ошибка конвертации: %1.</translation>
-    </message>
-    <message>
         <source>Output file: %1</source>
         <translation>Выходной файл: %1</translation>
     </message>

@@ -464,10 +464,6 @@ the desktop has no program to open it.</source>
         <translation>输出无法打开</translation>
     </message>
     <message>
-        <source>Conversion failed: %1.</source>
-        <translation>转换失败：%1。</translation>
-    </message>
-    <message>
         <source>Output file: %1</source>
         <translation>输出文件：%1</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
 #include "base/Words.h"
 
 // The few file-system questions a job asks. Paths are UTF-8 text.

@@ -1,4 +1,5 @@
 #include "log/QueueLog.h"
+
 #include "base/Words.h"
 
 namespace job {

@@ -1,9 +1,10 @@
 #include "media/Progress.h"
-#include "base/Words.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "base/Words.h"
 
 namespace job {
 

@@ -439,7 +439,7 @@ void ConversionJob::Verified(const MediaInfo& written) {
     }
     RemoveOutput();
     reason_ = Words::tr("the output does not open");
-    AddLogLine(Words::tr("Conversion failed: %1.", {reason_}));
+    AddLogLine(FailureLine(ConverterExit{}, reason_));  // the converter itself succeeded
     End(JobOutcome::Failed);
 }
 

@@ -12,14 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 #include <map>
 
+#include "English.h"
 #include "FormFixture.h"
 #include "Translations.h"
-#include "base/Words.h"
 #include "media/ConversionRules.h"
 #include "media/MediaInfo.h"
 #include "media/Progress.h"
@@ -1156,13 +1155,7 @@ QTEST_MAIN(FfmpegTest)
 void FfmpegTest::theWindowInGerman() {
     QCOMPARE(InstallTranslations(*QCoreApplication::instance(), {QStringLiteral("de-DE")}),
              QStringLiteral("de"));
-    const auto english = qScopeGuard([] {
-        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        job::Words::SetTranslator({});
-    });
+    const auto english = qScopeGuard([] { BackToEnglish(); });
     FfmpegFixture f;
     QCOMPARE(f.form->ConvertButton->text(), QStringLiteral("&Umwandeln"));
     const QString folder = f.Folder("Ausgabe");

@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 #include <map>
 
+#include "English.h"
 #include "FormFixture.h"
 #include "Translations.h"
 #include "base/Words.h"
@@ -74,14 +74,6 @@ bool SameWordThere(const QString& language, const QString& text) {
            (text == QStringLiteral("Pause") || text.startsWith(QStringLiteral("Pause (")));
 }
 
-void UninstallTranslations() {
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    job::Words::SetTranslator({});
-}
-
 // The room a control's text has: its own width, up to where a control beside it on the same
 // row begins (the direction buttons overlap their neighbours' rectangles).
 int RoomOf(const QWidget& widget) {
@@ -132,7 +124,7 @@ class TranslationTest : public QObject {
 
   private slots:
     void initTestCase() {
-        UninstallTranslations();
+        BackToEnglish();
         FormFixture fixture;
         FEnglish = TextsOf(*fixture.form);
         const QProgressBar* bar = fixture.form->findChild<QProgressBar*>("ProgressBar");
@@ -144,7 +136,7 @@ class TranslationTest : public QObject {
         QVERIFY(FEnglish.size() > 20);
     }
 
-    void cleanup() { UninstallTranslations(); }
+    void cleanup() { BackToEnglish(); }
 
     // The languages the program chooses from the user's list, as a system would hand it.
     void theLanguageIsTheFirstOneSpoken_data() {
