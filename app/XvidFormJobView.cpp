@@ -54,7 +54,6 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
             return;  // said in a message box
         case JobOutcome::NoOutput:
         case JobOutcome::None:
-        case JobOutcome::InParts:  // never a file's end: its parts' join has the outcome
             ProgressBar->setValue(0);
             SetProgressText(tr("No output"));
             break;
@@ -97,7 +96,6 @@ QString TXvidForm::EndedText(job::JobOutcome outcome) const {
             return FromUtf8(FRun.LatestJob()->Reason());
         case job::JobOutcome::NoOutput:
         case job::JobOutcome::None:
-        case job::JobOutcome::InParts:
             break;
     }
     return tr("Conversion wrote no output");

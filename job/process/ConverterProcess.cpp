@@ -38,4 +38,15 @@ std::string FailureLine(const ConverterExit& exit, const std::string& reason) {
     return Words::tr("%1: %2.", {HowItEnded(exit), reason});
 }
 
+std::unique_ptr<ConverterProcess> StartConverter(const ProcessFactory& make_process,
+                                                 const ConverterCommand& command) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::unique_ptr<ConverterProcess> process = make_process();
+        if (process->Start(command)) {
+            return process;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace job

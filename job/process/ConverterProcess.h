@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -58,5 +60,17 @@ class ConverterProcess {
     virtual bool Suspend() { return false; }
     virtual bool Resume() { return false; }
 };
+
+using ProcessFactory = std::function<std::unique_ptr<ConverterProcess>()>;
+
+// What one tick reads at most of one converter's text, so that a tick's cost is bounded by
+// work however fast a converter writes; converters side by side share it.
+inline constexpr std::size_t kTickReadBudget = 64 * 1024;
+
+// A converter made by make_process and started on command; null when it did not start. A
+// start can fail for a moment (a virus scanner holding the program, a system starting many
+// processes at once): it is tried once more at once, never after a wait on the window's thread.
+std::unique_ptr<ConverterProcess> StartConverter(const ProcessFactory& make_process,
+                                                 const ConverterCommand& command);
 
 }  // namespace job

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <thread>
+#include <type_traits>
 
 #include "base/FileChecks.h"
 #include "base/LogText.h"
@@ -18,9 +19,6 @@ namespace {
 // How long closing waits for a killed converter to end, so that its partial output can be
 // removed (Windows cannot remove a file that is still open).
 constexpr auto kEndAfterTerminate = std::chrono::seconds(2);
-
-// How long a failed start waits before it is tried again.
-constexpr auto kStartRetryDelay = std::chrono::milliseconds(100);
 
 std::size_t LineBreaks(std::string_view text) {
     return std::size_t(std::count(text.begin(), text.end(), '\n')) +
@@ -81,62 +79,44 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     (void)now;
     output_ = std::move(request.output);
     file_ = std::move(request.file);
-    stop_requested_ = false;
-    size_failing_since_.reset();
-    plan_ = std::move(request.plan);
-    listing_.clear();
-    input_.reset();
-    tail_.clear();
-    reason_.clear();
-    verify_ = std::move(request.verify);
-    shared_check_ = request.shared_check;
-    awaiting_check_ = false;
+    check_ = std::move(request.check);
     report_ = request.report;
-    parts_.reset();
-    paused_ = false;
-    output_error_ = false;
-    verify_skipped_ = false;
     // Only the conversion's own text moves the progress: what the conversion reached is still
     // what the output check and the report read once the finished file has been listed.
-    progress_ = ProgressParser();
-    const bool probing = request.probe && plan_;
-    if (probing && request.listed) {
-        input_ = std::move(request.listed);
-        outcome_ = JobOutcome::None;
-        return StartPlanned();
-    }
-    if (!probing) {
-        input_ = std::move(request.input);
-        if (request.length) {
-            progress_.SetDuration(request.length);
+    const ConverterCommand* first = nullptr;
+    JobState starting = JobState::Running;
+    if (auto* at_once = std::get_if<ConvertAtOnce>(&request.start)) {
+        input_ = std::move(at_once->input);
+        if (at_once->length) {
+            progress_.SetDuration(at_once->length);
         } else if (input_) {
             progress_.SetDuration(input_->duration);
         }
+        first = &at_once->command;
+    } else if (auto* list_first = std::get_if<ListFirst>(&request.start)) {
+        plan_ = std::move(list_first->plan);
+        first = &list_first->probe;
+        starting = JobState::Probing;
+    } else {
+        auto& listed = std::get<ListedAhead>(request.start);
+        plan_ = std::move(listed.plan);
+        state_ = JobState::Running;  // under way while it plans
+        return StartPlanned(listed.listed);
     }
-    if (!StartConverter(probing ? *request.probe : request.command)) {
-        // The name was reserved for this job alone; nothing will write there now. The earlier
-        // converter has ended with its job, and no tick looks at it again.
+    if (!StartConverter(*first)) {
+        // The name was reserved for this job alone; nothing will write there now.
         RemoveOutput();
-        file_.reset();
-        process_.reset();
         End(JobOutcome::CannotStart);
         return false;
     }
-    state_ = probing ? JobState::Probing : JobState::Running;
-    outcome_ = JobOutcome::None;
+    state_ = starting;
     return true;
 }
 
 bool ConversionJob::StartConverter(const ConverterCommand& command) {
-    std::unique_ptr<ConverterProcess> process = make_process_();
-    // A start can fail for a moment (a virus scanner holding the program, a system starting
-    // many processes at once): it is tried once more before the job gives up.
-    if (!process->Start(command)) {
-        std::this_thread::sleep_for(kStartRetryDelay);
-        process = make_process_();
-        if (!process->Start(command)) {
-            return false;
-        }
+    std::unique_ptr<ConverterProcess> process = job::StartConverter(make_process_, command);
+    if (!process) {
+        return false;
     }
     process_ = std::move(process);
     decoder_ = ConverterTextDecoder();
@@ -172,30 +152,33 @@ void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResu
     if (!ReadListing(exit)) {
         return;
     }
-    input_ = ParseMediaListing(listing_);
+    const MediaInfo input = ParseMediaListing(listing_);
     listing_.clear();
-    StartPlanned();
-    result.ended = state_ == JobState::Ended;
+    StartPlanned(input);
+    result.ended = !Active();
 }
 
 // The conversion planned from the input's listing, started. False when its converter could
-// not be started; a refusal and parts end the job as well.
-bool ConversionJob::StartPlanned() {
-    const PlannedCommand planned = plan_(*input_);
-    if (!planned.refusal.empty()) {
-        reason_ = planned.refusal;
+// not be started; a refusal ends the job as well, and parts hand the file on.
+bool ConversionJob::StartPlanned(const MediaInfo& input) {
+    input_ = input;
+    PlannedCommand planned = plan_(input);
+    plan_ = nullptr;  // it shares the job's file
+    if (const auto* refusal = std::get_if<Refusal>(&planned)) {
+        reason_ = refusal->reason;
         RemoveOutput();
         End(JobOutcome::Refused);
         return true;
     }
-    if (planned.parts) {
+    if (auto* parts = std::get_if<std::shared_ptr<PartsSetup>>(&planned)) {
         // The reserved output stays: the parts' join writes it.
-        parts_ = planned.parts;
+        parts_ = std::move(*parts);
+        file_.reset();
         process_.reset();
-        End(JobOutcome::InParts);
+        state_ = JobState::HandedOn;
         return true;
     }
-    if (!StartConverter(planned.command)) {
+    if (!StartConverter(std::get<ConverterCommand>(planned))) {
         RemoveOutput();
         process_.reset();
         End(JobOutcome::CannotStart);
@@ -235,10 +218,15 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
         return result;
     }
     if (state_ == JobState::Verifying) {
-        if (verify_skipped_) {
-            ReportWritten();
-        } else if (!awaiting_check_) {
-            ReadVerification(process_->Exit());
+        switch (verifying_) {
+            case Verifying::GivenUp:
+                ReportWritten();
+                break;
+            case Verifying::OwnConverter:
+                ReadVerification(process_->Exit());
+                break;
+            case Verifying::RunsCheck:
+                break;
         }
         result.ended = state_ == JobState::Ended;
         return result;
@@ -286,7 +274,7 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
 void ConversionJob::OnExit(const ConverterExit& exit) {
     // What a stopped or failed converter left is never a result; whatever it started is
     // ended with it, so that nothing writes there afterwards.
-    if (stop_requested_) {
+    if (state_ == JobState::Stopping) {
         process_->Terminate();
         RemoveOutput();
         AddLogLine(Words::tr("Conversion stopped."));
@@ -385,27 +373,27 @@ void ConversionJob::CheckOutput(Clock::time_point now) {
         End(JobOutcome::NoOutput);
         return;
     }
-    if (verify_ && paused_) {
+    if (std::holds_alternative<NoCheck>(check_)) {
+        ReportWritten();
+        return;
+    }
+    if (paused_) {
         return;  // looked at once the job is resumed
     }
-    if (verify_) {
-        // The converter opens the finished file as an input: a few milliseconds of reading
-        // its header and index.
-        const ConverterCommand verify = *verify_;
-        verify_.reset();
-        listing_.clear();
-        if (shared_check_) {
-            awaiting_check_ = true;
-            state_ = JobState::Verifying;
-            return;
-        }
-        if (StartConverter(verify)) {
-            state_ = JobState::Verifying;
-            return;
-        }
-        AddLogLine(
-            Words::tr("The output could not be checked: the converter did not start again."));
+    // The converter opens the finished file as an input: a few milliseconds of reading its
+    // header and index.
+    listing_.clear();
+    if (std::holds_alternative<RunsCheck>(check_)) {
+        verifying_ = Verifying::RunsCheck;
+        state_ = JobState::Verifying;
+        return;
     }
+    if (StartConverter(std::get<OwnCheck>(check_).command)) {
+        verifying_ = Verifying::OwnConverter;
+        state_ = JobState::Verifying;
+        return;
+    }
+    AddLogLine(Words::tr("The output could not be checked: the converter did not start again."));
     ReportWritten();
 }
 
@@ -419,10 +407,9 @@ void ConversionJob::ReadVerification(const std::optional<ConverterExit>& exit) {
 }
 
 void ConversionJob::Checked(const std::optional<MediaInfo>& written) {
-    if (!awaiting_check_) {
+    if (!AwaitingCheck()) {
         return;
     }
-    awaiting_check_ = false;
     if (!written) {
         AddLogLine(
             Words::tr("The output could not be checked: the converter did not start again."));
@@ -476,9 +463,7 @@ std::optional<std::string> ConversionJob::ShortLine() const {
 void ConversionJob::End(JobOutcome outcome) {
     state_ = JobState::Ended;
     paused_ = false;
-    awaiting_check_ = false;
     outcome_ = outcome;
-    size_failing_since_.reset();
     // The file is the user's now: held open on Windows it could not be renamed or deleted.
     file_.reset();
     plan_ = nullptr;  // it may share the file
@@ -498,7 +483,7 @@ bool ConversionJob::ConverterFinished() {
 }
 
 void ConversionJob::Stop() {
-    if (!Active() || stop_requested_) {
+    if (!Active() || state_ == JobState::Stopping) {
         return;
     }
     const bool finished = ConverterFinished();
@@ -508,22 +493,20 @@ void ConversionJob::Stop() {
     }
     process_->Terminate();
     if (state_ == JobState::Verifying) {
-        verify_skipped_ = true;  // the look at the finished file is given up, not the file
-        awaiting_check_ = false;
+        verifying_ = Verifying::GivenUp;  // the look at the finished file, not the file
     }
     if (finished) {
         return;  // what it started is ended; its output is the user's and is checked as usual
     }
-    stop_requested_ = true;
     state_ = JobState::Stopping;
 }
 
 bool ConversionJob::Pause() {
-    if (!Active() || paused_ || stop_requested_ || !process_) {
+    if (!Active() || paused_ || state_ == JobState::Stopping || !process_) {
         return false;
     }
     // Its converter has ended; the run pauses the check it waits for.
-    if (!awaiting_check_ && !process_->Suspend()) {
+    if (!AwaitingCheck() && !process_->Suspend()) {
         AddLogLine(Words::tr("The converter could not be paused; the conversion goes on."));
         return false;
     }
@@ -537,7 +520,7 @@ bool ConversionJob::Resume() {
         return false;
     }
     paused_ = false;
-    if (process_ && !awaiting_check_) {
+    if (process_ && !AwaitingCheck()) {
         process_->Resume();
     }
     if (Active()) {
@@ -566,11 +549,34 @@ void ConversionJob::Close() {
     RemoveOutput();
 }
 
+// The converter the job waits for is its own: it lists, converts, ends or looks at the output.
+bool ConversionJob::OwnConverterRuns() const {
+    return state_ == JobState::Running || state_ == JobState::Stopping ||
+           state_ == JobState::Probing ||
+           (state_ == JobState::Verifying && verifying_ == Verifying::OwnConverter);
+}
+
 bool ConversionJob::Due() {
-    const bool own_converter = state_ == JobState::Running || state_ == JobState::Stopping ||
-                               state_ == JobState::Probing ||
-                               (state_ == JobState::Verifying && !awaiting_check_);
-    return own_converter && process_ && process_->Exit().has_value();
+    return OwnConverterRuns() && process_ && process_->Exit().has_value();
+}
+
+std::optional<double> ConversionJob::Fraction() const {
+    if (!progress_.Fraction() && !progress_.Duration()) {
+        return std::nullopt;
+    }
+    return progress_.Fraction().value_or(0);
+}
+
+std::optional<double> ConversionJob::Length() const {
+    if (input_ && input_->duration) {
+        return input_->duration;
+    }
+    return std::nullopt;
+}
+
+// A finished output that is only being opened once more keeps no core busy for long.
+std::size_t ConversionJob::Converters() const {
+    return Active() && state_ != JobState::Verifying ? 1 : 0;
 }
 
 void ConversionJob::RemoveOutput() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <variant>
 
 #include "log/ConverterTextDecoder.h"
 #include "log/IncrementalLog.h"
@@ -15,141 +17,157 @@
 #include "media/Progress.h"
 #include "output/OutputFile.h"
 #include "process/ConverterProcess.h"
+#include "run/FileWork.h"
 
 // One conversion from its start to its outcome, driven by the window's tick. It owns the
-// converter's process, the decoder of its text, the log model and the progress parser, and
-// decides in one place how the job ends. It knows nothing of windows: time is passed in, and
-// what changes in the log goes to a sink the window gives it.
+// converter's process, the decoder of its text, the log model and the progress parser; every
+// end goes through End, which sets the outcome and lets the output file go. It knows nothing
+// of windows: time is passed in, and what changes in the log goes to a sink the window gives it.
 //
 // States, and what moves a job on (a tick that reads nothing is an "empty tick"):
-//   Idle       no job yet                                   Start
+//   Idle       not started yet                              Start (once: a job is never reused)
 //   Probing    the converter lists what the input holds     empty tick: it exited (the
-//              (when the request asks for it)               conversion starts, or Refused)
+//              (ListFirst)                                  conversion starts, or Refused)
 //   Running    the converter runs                           empty tick: it exited; Stop
 //   Stopping   it was told to end                           empty tick: it exited
 //   Draining   it exited successfully; what it started      empty tick: none of it is left
 //              may still run or hold its pipe open
 //   Checking   the output's size cannot be read yet         a later empty tick; 5 s
-//   Verifying  the converter lists what the finished file   empty tick: it exited (Written,
-//              holds (when the request asks for it)         or Failed: it does not open)
-//   Ended      with an Outcome                              Start
+//   Verifying  the finished file is looked at (OwnCheck,    its listing (Written, or Failed:
+//              RunsCheck), or that look was given up        it does not open); a tick
+//   HandedOn   the listing chose parts: the file goes on    (its run takes the parts)
+//              in its run's PartedConversion
+//   Ended      with an Outcome
 // A start is not a state of its own: it succeeds or ends the job at once (CannotStart).
 namespace job {
 
-enum class JobState { Idle, Probing, Running, Stopping, Draining, Checking, Verifying, Ended };
-
-enum class JobOutcome {
-    None,         // not ended
-    Written,      // "Output file: …"
-    Short,        // written, but clearly shorter than the input
-    NoOutput,     // nothing usable at the output path
-    Failed,       // the converter failed or was killed
-    Stopped,      // by the user
-    CannotStart,  // the converter could not be started
-    Refused,      // the input lacks what the kind needs; nothing was written
-    InParts,      // listed and handed on: its run converts the file in parts (PartedConversion)
+enum class JobState {
+    Idle,
+    Probing,
+    Running,
+    Stopping,
+    Draining,
+    Checking,
+    Verifying,
+    HandedOn,
+    Ended
 };
 
-struct PartsSetup;
+// The input cannot become the kind: nothing is converted, for this reason.
+struct Refusal {
+    std::string reason;
+};
 
-// The conversion's command, made once the input's listing is known; a refusal instead when
-// the input cannot become the kind.
-struct PlannedCommand {
+// What the input's listing makes of the conversion: its command, a refusal, or parts (which
+// the job's run starts in its place).
+using PlannedCommand = std::variant<ConverterCommand, Refusal, std::shared_ptr<PartsSetup>>;
+using Planner = std::function<PlannedCommand(const MediaInfo&)>;
+
+// How a job comes to its conversion's command.
+// The command is known: the converter converts at once. What the input holds, when known, is
+// for the report of a short output; the length is what the bar reckons with.
+struct ConvertAtOnce {
     ConverterCommand command;
-    std::string refusal;
-    // Instead of the command: the file is converted in parts, which its run starts.
-    std::shared_ptr<PartsSetup> parts;
+    std::optional<MediaInfo> input;
+    std::optional<double> length;
 };
+// The converter first lists what the input holds; the command is planned from that listing.
+struct ListFirst {
+    ConverterCommand probe;
+    Planner plan;
+};
+// The input was listed before the start (ListingsAhead): the command is planned at once.
+struct ListedAhead {
+    MediaInfo listed;
+    Planner plan;
+};
+using JobStart = std::variant<ConvertAtOnce, ListFirst, ListedAhead>;
+
+// How the finished output is looked at before it is reported, so that a file that does not
+// open is never reported as written: not at all, by a converter of the job's own, or by the
+// job's run with other files' (OutputChecks; the job waits in Verifying for Checked).
+struct NoCheck {};
+struct OwnCheck {
+    ConverterCommand command;
+};
+struct RunsCheck {};
+using OutputCheck = std::variant<NoCheck, OwnCheck, RunsCheck>;
 
 // What a job writes and how the converter is started.
 struct JobRequest {
-    ConverterCommand command;
+    JobStart start;
     std::string output;                // the output path, as the log names it
     std::shared_ptr<OutputFile> file;  // the job's own file there, when it could create one
-    // When there is a probe, the converter first lists what the input holds and the command
-    // is made from that listing by plan; command is then not used.
-    std::optional<ConverterCommand> probe;
-    std::function<PlannedCommand(const MediaInfo&)> plan;
-    // The input's listing, made before the start (ListingsAhead): the command is planned from
-    // it at once, and the probe is not started.
-    std::optional<MediaInfo> listed;
-    // When there is one, the finished output is opened by the converter once more before it is
-    // reported, so that a file that does not open is never reported as written.
-    std::optional<ConverterCommand> verify;
-    // The finished output is checked by the job's run, with other files' (OutputChecks),
-    // instead of by a converter of the job's own: it waits in Verifying for Checked.
-    bool shared_check = false;
-    // Known before the start, when there is no probe: what the input holds (for the report of
-    // a short output) and the length the bar reckons with.
-    std::optional<MediaInfo> input;
-    std::optional<double> length;
+    OutputCheck check;
     // False for a file that is a step towards the output (a part): it gets no "Output file:"
     // line, and the job that made it leaves its removal to its owner once it is written.
     bool report = true;
 };
 
-class ConversionJob {
+class ConversionJob : public FileWork {
   public:
-    using Clock = std::chrono::steady_clock;
-    using ProcessFactory = std::function<std::unique_ptr<ConverterProcess>()>;
-
     // Where the job's own log's changes go, in the order they are made.
     using LogSink = ShownLog::Sink;
 
-    // What one tick did, for the window to show.
-    struct TickResult {
-        bool read = false;      // converter text reached the log
-        bool progress = false;  // the progress parser took it (the job had not ended)
-        bool ended = false;     // the job ended in this tick
-    };
-
     explicit ConversionJob(ProcessFactory make_process, LogSink sink = {},
                            std::size_t read_chunk = 1024);
-    ~ConversionJob();
-    ConversionJob(const ConversionJob&) = delete;
-    ConversionJob& operator=(const ConversionJob&) = delete;
+    ~ConversionJob() override;
 
-    // Starts the converter. False when it cannot be started: the job has then ended with
-    // CannotStart, the reserved output is gone, and the log is as it was.
+    // Starts the converter; a job is started once. False when it cannot be started: the job
+    // has then ended with CannotStart, the reserved output is gone, and the log is as it was.
     bool Start(JobRequest request, Clock::time_point now);
 
-    TickResult Tick(Clock::time_point now);
+    TickResult Tick(Clock::time_point now) override;
 
     // Ends the converter and whatever it started. Before the converter has exited the job
     // ends as Stopped on a later tick and its partial output is removed; once it has exited
     // successfully, its output is the user's: the job goes on to its usual completion check.
-    void Stop();
+    void Stop() override;
 
     // Suspends the converter and everything it started, or lets them go on; the log gets a
     // line for each. A pause the system cannot make is said in the log, and the job goes on.
     // Stop and Close end a paused job as any other. False when nothing changed.
-    bool Pause();
-    bool Resume();
+    bool Pause() override;
+    bool Resume() override;
     bool Paused() const { return paused_; }
 
     // The window closes: nothing the converter started outlives it. Output still being
     // written is removed; output the converter has finished is left alone.
-    void Close();
+    void Close() override;
 
     JobState State() const { return state_; }
-    JobOutcome Outcome() const { return outcome_; }
-    // A job is under way from its start until it has an outcome.
-    bool Active() const { return state_ != JobState::Idle && state_ != JobState::Ended; }
-    bool StopRequested() const { return stop_requested_; }
+    JobOutcome Outcome() const override { return outcome_; }
+    // A job is under way from its start until it has an outcome or has handed its file on.
+    bool Active() const override {
+        return state_ != JobState::Idle && state_ != JobState::Ended &&
+               state_ != JobState::HandedOn;
+    }
+    bool StopRequested() const {
+        return state_ == JobState::Stopping || outcome_ == JobOutcome::Stopped;
+    }
+    bool LookSoon() const override {
+        return state_ == JobState::Probing || state_ == JobState::Verifying;
+    }
+    // True when the converter has exited and a tick would move the job on.
+    bool Due() override;
+    // Nothing before the input's length is known: the bar then only shows it is busy.
+    std::optional<double> Fraction() const override;
+    std::optional<double> Length() const override;
+    std::size_t Converters() const override;
+    const ConversionJob* LeadJob() const override { return this; }
+    std::shared_ptr<PartsSetup> TakeParts() override { return std::move(parts_); }
 
     const ProgressParser& Progress() const { return progress_; }
     // What the input holds, once the probe has ended.
     const std::optional<MediaInfo>& Input() const { return input_; }
-    // The parts an InParts job handed on (once: later calls give none).
-    std::shared_ptr<PartsSetup> TakeParts() { return std::move(parts_); }
-    // True while the finished output waits for the run's check (shared_check); Checked gives
+    // True while the finished output waits for the run's check (RunsCheck); Checked gives
     // what the converter listed of it, or nothing when the converter did not start.
-    bool AwaitingCheck() const { return awaiting_check_; }
+    bool AwaitingCheck() const {
+        return state_ == JobState::Verifying && verifying_ == Verifying::RunsCheck;
+    }
     void Checked(const std::optional<MediaInfo>& written);
-    // The job's own file at its output, for a converter that reads it; -1 when none.
-    int OutputDescriptor() const { return file_ ? file_->Descriptor() : -1; }
-    // True when the converter has exited and a tick would move the job on.
-    bool Due();
+    // The job's own file at its output, for a converter that reads it; null when none.
+    const std::shared_ptr<OutputFile>& OutputFileHeld() const { return file_; }
 
     // Why the job was refused or failed, in a few plain words; empty when not known.
     const std::string& Reason() const { return reason_; }
@@ -163,10 +181,15 @@ class ConversionJob {
     using LogForward = std::function<void(bool own_line, std::string_view text)>;
     void ForwardLog(LogForward forward) { forward_ = std::move(forward); }
 
-    // What a tick reads at most; a queue running several jobs shares its budget among them.
+    // What a tick reads at most; jobs running side by side share one tick's budget.
     void SetTickBudget(std::size_t bytes, std::size_t lines) {
         read_budget_ = bytes;
         line_budget_ = lines;
+    }
+    void ShareTickBudget(std::size_t side_by_side) {
+        const std::size_t n = std::max<std::size_t>(1, side_by_side);
+        SetTickBudget(std::max<std::size_t>(4096, kTickReadBudget / n),
+                      std::max<std::size_t>(64, kTickLineBudget / n));
     }
 
     // The log, which outlives jobs: a queue writes all of its files into one.
@@ -175,20 +198,23 @@ class ConversionJob {
     void CleanLog(std::string_view piece);
     void ClearLog();
 
-    // How long a size that cannot be read is retried; a tick takes at most this much from the
-    // pipe, and at most this many line breaks, so that a tick's cost is bounded by work.
+    // How long a size that cannot be read is retried; a tick takes at most this many line
+    // breaks from the pipe, so that a tick's cost is bounded by work.
     static constexpr auto kSizeRetry = std::chrono::seconds(5);
-    static constexpr std::size_t kTickReadBudget = 64 * 1024;
     static constexpr std::size_t kTickLineBudget = 2048;
     // An output shorter than this share of the input's length is reported as short.
     static constexpr double kShortShare = 0.95;
     static constexpr double kShortMargin = 1.0;  // seconds
 
   private:
+    // Where a Verifying job is: its own converter lists the finished file, it waits for its
+    // run's check, or the look was given up by Stop (the file is reported all the same).
+    enum class Verifying { OwnConverter, RunsCheck, GivenUp };
+
     std::string ReadPipeText();
     bool ReadListing(const std::optional<ConverterExit>& exit);
     void ReadProbe(const std::optional<ConverterExit>& exit, TickResult& result);
-    bool StartPlanned();
+    bool StartPlanned(const MediaInfo& input);
     void ReadVerification(const std::optional<ConverterExit>& exit);
     void Verified(const MediaInfo& written);
     void NoteOutputErrors(std::size_t new_bytes);
@@ -196,6 +222,7 @@ class ConversionJob {
     bool StartConverter(const ConverterCommand& command);
     void OnExit(const ConverterExit& exit);
     bool ConverterFinished();
+    bool OwnConverterRuns() const;
     void CheckOutput(Clock::time_point now);
     void End(JobOutcome outcome);
     void RemoveOutput();
@@ -209,20 +236,17 @@ class ConversionJob {
     ProgressParser progress_;
     JobState state_ = JobState::Idle;
     JobOutcome outcome_ = JobOutcome::None;
-    bool stop_requested_ = false;
+    Verifying verifying_ = Verifying::OwnConverter;
     std::string output_;
     std::shared_ptr<OutputFile> file_;
     std::optional<Clock::time_point> size_failing_since_;
-    std::function<PlannedCommand(const MediaInfo&)> plan_;
+    Planner plan_;
+    OutputCheck check_;
     std::string listing_;  // what the probe has written so far
     std::optional<MediaInfo> input_;
     std::string tail_;  // the end of the converter's text, for the reason of a failure
     std::string reason_;
-    std::optional<ConverterCommand> verify_;
-    bool output_error_ = false;    // the converter said it could not write or finish the file
-    bool verify_skipped_ = false;  // Stop while the finished file was looked at
-    bool shared_check_ = false;
-    bool awaiting_check_ = false;
+    bool output_error_ = false;  // the converter said it could not write or finish the file
     bool paused_ = false;
     bool report_ = true;
     std::shared_ptr<PartsSetup> parts_;

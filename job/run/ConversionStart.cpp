@@ -46,40 +46,48 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
                           std::shared_ptr<OutputFile> file) {
     JobRequest job;
     const int descriptor = file ? file->Descriptor() : -1;
-    job.command =
-        MakeConverterCommand(request.app_folder, request.input, output, request.direction);
-    WriteThroughDescriptor(job.command, output, descriptor);
     const bool own_file = file != nullptr;
-    if (!own_file) {
-        KeepWhatIsThere(job.command);
-    }
-    if (request.look_first) {
-        job.probe = MakeProbeCommand(request.app_folder, request.input);
+    if (!request.look_first) {
+        ConvertAtOnce at_once;
+        at_once.command =
+            MakeConverterCommand(request.app_folder, request.input, output, request.direction);
+        WriteThroughDescriptor(at_once.command, output, descriptor);
+        if (!own_file) {
+            KeepWhatIsThere(at_once.command);
+        }
+        job.start = std::move(at_once);
+    } else {
+        ListFirst list_first;
+        list_first.probe = MakeProbeCommand(request.app_folder, request.input);
         // The plan shares the job's file: a file in parts is joined into it.
-        job.plan = [request, output, descriptor, own_file, shared = file](const MediaInfo& input) {
+        list_first.plan = [request, output, descriptor, own_file,
+                           shared = file](const MediaInfo& input) -> PlannedCommand {
             const OutputKind kind = KindOfOutput(output, request.direction);
             const ConversionPlan plan = PlanConversion(kind, input);
-            PlannedCommand planned;
-            planned.refusal = plan.refusal;
-            planned.command =
-                MakeConverterCommand(request.app_folder, request.input, output, plan.options);
-            WriteThroughDescriptor(planned.command, output, descriptor);
-            if (!own_file) {
-                KeepWhatIsThere(planned.command);
+            if (!plan.refusal.empty()) {
+                return Refusal{plan.refusal};
             }
-            if (request.parts_width > 1 && planned.refusal.empty()) {
+            ConverterCommand command =
+                MakeConverterCommand(request.app_folder, request.input, output, plan.options);
+            WriteThroughDescriptor(command, output, descriptor);
+            if (!own_file) {
+                KeepWhatIsThere(command);
+            }
+            if (request.parts_width > 1) {
                 if (const std::optional<PartsLayout> layout =
                         PlanParts(kind, input, plan, request.parts_width)) {
-                    planned.parts =
-                        MakePartsSetup(request, output, shared, input, *layout, planned);
+                    if (std::shared_ptr<PartsSetup> parts =
+                            MakePartsSetup(request, output, shared, input, *layout, command)) {
+                        return parts;
+                    }
                 }
             }
-            return planned;
+            return command;
         };
-    }
-    if (request.look_first) {
-        job.verify = MakeProbeCommand(request.app_folder, output);
-        ReadThroughDescriptor(*job.verify, descriptor);
+        job.start = std::move(list_first);
+        OwnCheck check{MakeProbeCommand(request.app_folder, output)};
+        ReadThroughDescriptor(check.command, descriptor);
+        job.check = std::move(check);
     }
     job.output = output;
     job.file = std::move(file);

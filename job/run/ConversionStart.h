@@ -38,8 +38,8 @@ struct ChosenName {
 ChosenName ChooseOutputName(const ConversionRequest& request);
 
 // What the job is started with: the converter's command for the request, writing into file
-// when there is one; with look_first, the probe and the plan that makes the command from the
-// input's listing.
+// when there is one; with look_first, the probe, the plan that makes the command from the
+// input's listing, and the look at the finished output.
 JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& output,
                           std::shared_ptr<OutputFile> file);
 

@@ -24,6 +24,13 @@ bool ListingBatch::Start(std::unique_ptr<ConverterProcess> process, const Conver
     return true;
 }
 
+bool ListingBatch::Start(const ProcessFactory& make_process, const ConverterCommand& command,
+                         std::size_t count) {
+    process_ = StartConverter(make_process, command);
+    count_ = count;
+    return process_ != nullptr;
+}
+
 std::string ListingBatch::NextHeader() const {
     const std::size_t next = listed_.size() + (in_section_ ? 1 : 0);
     return "Input #" + std::to_string(next) + ", ";

@@ -28,6 +28,9 @@ class ListingBatch {
     // Starts process on command, which lists count files; false when it did not start.
     bool Start(std::unique_ptr<ConverterProcess> process, const ConverterCommand& command,
                std::size_t count);
+    // The same on a converter of make_process's, started as every converter is (StartConverter).
+    bool Start(const ProcessFactory& make_process, const ConverterCommand& command,
+               std::size_t count);
 
     // Reads at most budget bytes of what the converter wrote; true when a file's listing
     // became complete or the converter ended.

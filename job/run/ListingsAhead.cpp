@@ -6,13 +6,6 @@
 
 namespace job {
 
-namespace {
-
-// What a tick reads of a listing at most: a file lists a few kilobytes.
-constexpr std::size_t kTickReadBudget = 64 * 1024;
-
-}  // namespace
-
 ListingsAhead::ListingsAhead(std::vector<std::string> inputs, std::string app_folder,
                              ProcessFactory make_process)
     : inputs_(std::move(inputs)),
@@ -91,7 +84,7 @@ void ListingsAhead::StartListing(std::size_t next) {
     }
     batch_ = std::make_unique<ListingBatch>();
     taken_ = 0;
-    if (!batch_->Start(make_process_(), MakeListingCommand(app_folder_, paths), paths.size())) {
+    if (!batch_->Start(make_process_, MakeListingCommand(app_folder_, paths), paths.size())) {
         // The files' own jobs list them, and say it when the converter cannot start.
         for (const std::size_t index : batch_files_) {
             files_[index].state = State::Own;

@@ -24,7 +24,6 @@ namespace job {
 class ListingsAhead {
   public:
     using Clock = std::chrono::steady_clock;
-    using ProcessFactory = std::function<std::unique_ptr<ConverterProcess>()>;
 
     ListingsAhead(std::vector<std::string> inputs, std::string app_folder,
                   ProcessFactory make_process);

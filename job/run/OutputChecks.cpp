@@ -6,18 +6,12 @@
 
 namespace job {
 
-namespace {
-
-constexpr std::size_t kTickReadBudget = 64 * 1024;
-
-}  // namespace
-
 OutputChecks::OutputChecks(std::string app_folder, ProcessFactory make_process)
     : app_folder_(std::move(app_folder)), make_process_(std::move(make_process)) {}
 
-void OutputChecks::Add(std::size_t file, std::string output, int descriptor,
+void OutputChecks::Add(std::size_t file, std::string output, std::shared_ptr<OutputFile> held,
                        Clock::time_point now) {
-    waiting_.push_back({file, std::move(output), descriptor, false, now});
+    waiting_.push_back({file, std::move(output), std::move(held), false, now});
 }
 
 bool OutputChecks::Has(std::size_t file) const {
@@ -29,7 +23,7 @@ bool OutputChecks::Has(std::size_t file) const {
 std::vector<OutputChecks::Result> OutputChecks::Tick(
     Clock::time_point now, bool converting, const std::function<bool(std::size_t file)>& awaited) {
     std::vector<Result> results;
-    // A descriptor is the job's only while it awaits its check: an ended job has closed it.
+    // An output whose job no longer waits for it (stopped, say) is not looked at.
     std::erase_if(waiting_, [&](const Output& output) { return !awaited(output.file); });
     if (batch_ && std::none_of(checking_.begin(), checking_.end(),
                                [&](const Output& output) { return awaited(output.file); })) {
@@ -83,16 +77,14 @@ void OutputChecks::StartCheck(std::vector<Result>& results) {
     std::vector<int> descriptors;
     for (const Output& output : checking_) {
         paths.push_back(output.path);
-        descriptors.push_back(output.descriptor);
+        descriptors.push_back(output.held ? output.held->Descriptor() : -1);
     }
     if (std::all_of(descriptors.begin(), descriptors.end(), [](int d) { return d < 0; })) {
         descriptors.clear();
     }
     batch_ = std::make_unique<ListingBatch>();
     const ConverterCommand command = MakeListingCommand(app_folder_, paths, descriptors);
-    // A start can fail for a moment (a scanner holding the program): it is tried once more.
-    if (batch_->Start(make_process_(), command, paths.size()) ||
-        batch_->Start(make_process_(), command, paths.size())) {
+    if (batch_->Start(make_process_, command, paths.size())) {
         return;
     }
     for (const Output& output : checking_) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "media/MediaInfo.h"
+#include "output/OutputFile.h"
 #include "process/ConverterProcess.h"
 #include "run/ListingBatch.h"
 
@@ -25,13 +26,14 @@ namespace job {
 class OutputChecks {
   public:
     using Clock = std::chrono::steady_clock;
-    using ProcessFactory = std::function<std::unique_ptr<ConverterProcess>()>;
 
     OutputChecks(std::string app_folder, ProcessFactory make_process);
 
-    // file's finished output, read through descriptor where it is one (see
-    // ReadThroughDescriptor), else by its path.
-    void Add(std::size_t file, std::string output, int descriptor, Clock::time_point now);
+    // file's finished output, read through the job's own file where it has one (see
+    // ReadThroughDescriptor), else by its path; the check holds that file open as long as it
+    // needs it.
+    void Add(std::size_t file, std::string output, std::shared_ptr<OutputFile> held,
+             Clock::time_point now);
     bool Has(std::size_t file) const;
 
     struct Result {
@@ -59,7 +61,7 @@ class OutputChecks {
     struct Output {
         std::size_t file = 0;
         std::string path;
-        int descriptor = -1;
+        std::shared_ptr<OutputFile> held;
         bool alone = false;
         Clock::time_point since;
     };

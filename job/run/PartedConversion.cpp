@@ -1,4 +1,5 @@
 #include "run/PartedConversion.h"
+
 #include "base/Words.h"
 
 #include <algorithm>
@@ -35,15 +36,13 @@ std::unique_ptr<ConversionJob> PartedConversion::MakeJob(std::size_t section) {
     job->ForwardLog([this, section](bool own_line, std::string_view text) {
         log_.Add(section, {own_line, std::string(text)});
     });
-    const std::size_t side_by_side = setup_.parts.size();
-    job->SetTickBudget(std::max<std::size_t>(4096, ConversionJob::kTickReadBudget / side_by_side),
-                       std::max<std::size_t>(64, ConversionJob::kTickLineBudget / side_by_side));
+    job->ShareTickBudget(setup_.parts.size());
     return job;
 }
 
 bool PartedConversion::Start(Clock::time_point now) {
     for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
-        PartsSetup::Step& step = setup_.parts[i];
+        PartsSetup::Piece& step = setup_.parts[i];
         log_.Add(i, {true, step.header});
         std::unique_ptr<ConversionJob> job = MakeJob(i);
         const bool started = !failed_ && job->Start(std::move(step.request), now);
@@ -66,20 +65,20 @@ bool PartedConversion::Start(Clock::time_point now) {
     return true;
 }
 
-ConversionJob::TickResult PartedConversion::Tick(Clock::time_point now) {
-    ConversionJob::TickResult result;
-    if (stage_ == Stage::Join) {
-        result = last_->Tick(now);
-        if (!last_->Active()) {
-            RemoveParts();
-            stage_ = Stage::Ended;
-            result.ended = true;
-        }
+FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
+    TickResult result;
+    if (stage_ == Stage::Ended) {
         return result;
     }
     if (stage_ != Stage::Parts) {
-        if (last_) {
+        if (!last_->Active()) {
             result.read = last_->Tick(now).read;  // what it wrote after its end
+            return result;
+        }
+        result = last_->Tick(now);
+        if (!last_->Active()) {
+            RemoveParts();
+            result.ended = true;
         }
         return result;
     }
@@ -89,7 +88,7 @@ ConversionJob::TickResult PartedConversion::Tick(Clock::time_point now) {
         if (!part.Active()) {
             continue;
         }
-        const ConversionJob::TickResult ticked = part.Tick(now);
+        const TickResult ticked = part.Tick(now);
         result.read = result.read || ticked.read;
         result.progress = result.progress || ticked.progress;
         if (part.Active()) {
@@ -108,7 +107,7 @@ ConversionJob::TickResult PartedConversion::Tick(Clock::time_point now) {
     // A paused file starts no converter: the join waits until it is resumed.
     if (!active && !(paused_ && !failed_ && !stopping_)) {
         PartsEnded(now);
-        result.ended = stage_ == Stage::Ended;
+        result.ended = !Active();
         result.progress = true;
     }
     return result;
@@ -134,28 +133,25 @@ void PartedConversion::PartsEnded(Clock::time_point now) {
                 join_section,
                 {true, Words::tr("The parts do not meet exactly: the file is converted as one.")});
             log_.Finish(join_section);
-            whole_ = true;
-            StartLast(setup_.whole, join_section + 1, now);
+            StartLast(setup_.whole, join_section + 1, Stage::Whole, now);
             return;
         }
     }
     log_.Finish(join_section + 1);
-    StartLast(setup_.join, join_section, now);
+    StartLast(setup_.join, join_section, Stage::Join, now);
 }
 
-bool PartedConversion::StartLast(PartsSetup::Step& step, std::size_t section,
+void PartedConversion::StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
                                  Clock::time_point now) {
-    if (!step.header.empty()) {
-        log_.Add(section, {true, step.header});
+    if (!piece.header.empty()) {
+        log_.Add(section, {true, piece.header});
     }
     last_ = MakeJob(section);
-    const bool started = last_->Start(std::move(step.request), now);
-    stage_ = started ? Stage::Join : Stage::Ended;
-    if (!started) {
+    stage_ = stage;
+    if (!last_->Start(std::move(piece.request), now)) {
         RemoveParts();
         log_.Finish(section);
     }
-    return started;
 }
 
 void PartedConversion::RemoveParts() {
@@ -209,7 +205,7 @@ void PartedConversion::Close() {
     RemoveParts();
 }
 
-bool PartedConversion::Listing() const {
+bool PartedConversion::LookSoon() const {
     // The join copies what the parts made: a short step, as a listing is. The parts are of
     // one length: once one has ended, the others end within moments, and the join is started
     // as soon as the last has.
@@ -221,14 +217,52 @@ bool PartedConversion::Listing() const {
         }
         return false;
     }
-    return last_ && last_->Active() && (!whole_ || last_->State() == JobState::Verifying);
+    return last_ && last_->Active() &&
+           (stage_ != Stage::Whole || last_->State() == JobState::Verifying);
+}
+
+bool PartedConversion::Active() const {
+    switch (stage_) {
+        case Stage::Parts:
+            return true;
+        case Stage::Join:
+        case Stage::Whole:
+            return last_->Active();
+        case Stage::Ended:
+            return false;
+    }
+    return false;
+}
+
+bool PartedConversion::Due() {
+    bool due = last_ && last_->Due();
+    for (const std::unique_ptr<ConversionJob>& part : parts_) {
+        due = due || part->Due();
+    }
+    return due;
+}
+
+std::size_t PartedConversion::Converters() const {
+    std::size_t converters = last_ ? last_->Converters() : 0;
+    for (const std::unique_ptr<ConversionJob>& part : parts_) {
+        converters += part->Converters();
+    }
+    return converters;
+}
+
+JobOutcome PartedConversion::Outcome() const {
+    if (Active()) {
+        return JobOutcome::None;
+    }
+    const ConversionJob* lead = LeadJob();
+    return lead ? lead->Outcome() : JobOutcome::NoOutput;
 }
 
 std::optional<double> PartedConversion::Fraction() const {
     if (last_) {
         const double reached = last_->Progress().Fraction().value_or(0);
         // The whole file's conversion starts the bar again; the join finishes it.
-        return whole_ ? reached : 1 - kJoinWeight + kJoinWeight * reached;
+        return stage_ == Stage::Whole ? reached : 1 - kJoinWeight + kJoinWeight * reached;
     }
     double done = 0;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
@@ -240,7 +274,7 @@ std::optional<double> PartedConversion::Fraction() const {
     return done;
 }
 
-const ConversionJob* PartedConversion::Face() const {
+const ConversionJob* PartedConversion::LeadJob() const {
     if (last_) {
         return last_.get();
     }

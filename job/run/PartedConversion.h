@@ -10,6 +10,7 @@
 #include "log/QueueLog.h"
 #include "output/OutputFile.h"
 #include "run/ConversionJob.h"
+#include "run/FileWork.h"
 
 // One file converted in parts (PartsPlan.h): every part's converter and the sound's at once,
 // each a ConversionJob whose messages are a section of the log, as a queue's files are; then
@@ -21,55 +22,61 @@
 namespace job {
 
 struct PartsSetup {
-    struct Step {
+    // One converter of the file's: a part, the sound, the join or the whole file.
+    struct Piece {
         JobRequest request;
         std::string header;             // the first line of its section
         std::optional<double> reaches;  // a video part's length: what it must reach, in seconds
         double weight = 0;              // its share of the bar
         bool video = true;              // a part of the picture; false for the sound
     };
-    std::vector<Step> parts;                             // the video parts in order, then the sound
-    Step join;                                           // into the reserved output
-    Step whole;                                          // the file as one converter
+    std::vector<Piece> parts;                            // the video parts in order, then the sound
+    Piece join;                                          // into the reserved output
+    Piece whole;                                         // the file as one converter
     double frame = 0;                                    // one output frame, in seconds
+    std::optional<double> length;                        // the input's
     std::vector<std::shared_ptr<OutputFile>> own_files;  // the parts and their list
 };
 
-class PartedConversion {
+class PartedConversion : public FileWork {
   public:
-    using Clock = ConversionJob::Clock;
     using JobFactory = std::function<std::unique_ptr<ConversionJob>()>;
 
     PartedConversion(PartsSetup setup, JobFactory make_job, QueueLog::Sink sink);
-    ~PartedConversion();  // removes the parts
-    PartedConversion(const PartedConversion&) = delete;
-    PartedConversion& operator=(const PartedConversion&) = delete;
+    ~PartedConversion() override;  // removes the parts
 
     // Starts every part's converter. False when one could not start: the file has then ended.
     bool Start(Clock::time_point now);
-    ConversionJob::TickResult Tick(Clock::time_point now);
+    TickResult Tick(Clock::time_point now) override;
 
-    void Stop();
-    bool Pause();
-    bool Resume();
-    void Close();
+    void Stop() override;
+    bool Pause() override;
+    bool Resume() override;
+    void Close() override;
 
-    bool Active() const { return stage_ != Stage::Ended; }
+    bool Active() const override;
+    JobOutcome Outcome() const override;
     // The end of the parts, the join and its output check are short steps, looked at more
     // often (as listings are).
-    bool Listing() const;
-    std::optional<double> Fraction() const;
-    // The job whose outcome and reason are the file's: the join's (or the whole file's) once
-    // it has started, the part that failed, else the first part.
-    const ConversionJob* Face() const;
+    bool LookSoon() const override;
+    bool Due() override;
+    std::optional<double> Fraction() const override;
+    std::optional<double> Length() const override { return setup_.length; }
+    std::size_t Converters() const override;
+    // The join's (or the whole file's) once it has started, the part that failed, else the
+    // first part.
+    const ConversionJob* LeadJob() const override;
 
     static constexpr double kJoinWeight = 0.03;
 
   private:
-    enum class Stage { Parts, Join, Ended };
+    // Join and Whole last as long as their converter's job: Whole when the parts did not
+    // meet, and one converter converts the file from its start. Ended: without either.
+    enum class Stage { Parts, Join, Whole, Ended };
     std::unique_ptr<ConversionJob> MakeJob(std::size_t section);
     void PartsEnded(Clock::time_point now);
-    bool StartLast(PartsSetup::Step& step, std::size_t section, Clock::time_point now);
+    void StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
+                   Clock::time_point now);
     void RemoveParts();
     bool EveryJob(bool (ConversionJob::*ask)());
 
@@ -82,7 +89,6 @@ class PartedConversion {
     Stage stage_ = Stage::Parts;
     bool stopping_ = false;
     bool paused_ = false;
-    bool whole_ = false;  // last_ converts the whole file
 };
 
 }  // namespace job

@@ -111,7 +111,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            const std::string& output,
                                            const std::shared_ptr<OutputFile>& file,
                                            const MediaInfo& input, const PartsLayout& layout,
-                                           PlannedCommand whole) {
+                                           ConverterCommand whole) {
     const std::string folder = FolderPart(output);
     const bool sound = !layout.sound.empty();
     if (!file || !RoomForParts(request.input, folder)) {
@@ -134,6 +134,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     auto setup = std::make_shared<PartsSetup>();
     setup->own_files = own->files;
     setup->frame = 1 / layout.rate;
+    setup->length = input.duration;
     const double length = input.duration.value_or(0);
     const double sound_weight = sound ? 0.02 : 0.0;
     const double video_weight = 1 - PartedConversion::kJoinWeight - sound_weight;
@@ -142,13 +143,13 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         const PartRange& range = layout.ranges[i];
         const double from = range.Start(layout.rate);
         const double part_length = range.Length(layout.rate).value_or(std::max(0.0, length - from));
-        PartsSetup::Step step;
-        step.request.command =
-            PartCommand(request, layout.before_input[i], folder + own->names[i + 1],
-                        *own->files[i + 1], layout.options[i]);
+        PartsSetup::Piece step;
+        step.request.start =
+            ConvertAtOnce{PartCommand(request, layout.before_input[i], folder + own->names[i + 1],
+                                      *own->files[i + 1], layout.options[i]),
+                          std::nullopt, part_length};
         step.request.output = folder + own->names[i + 1];
         step.request.file = own->files[i + 1];
-        step.request.length = part_length;
         step.request.report = false;
         step.header =
             Words::tr("Part %1 of %2: %3 to %4", {std::to_string(i + 1), std::to_string(count),
@@ -158,12 +159,13 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         setup->parts.push_back(std::move(step));
     }
     if (sound) {
-        PartsSetup::Step step;
+        PartsSetup::Piece step;
         const std::string path = folder + own->names.back();
-        step.request.command = PartCommand(request, {}, path, *own->files.back(), layout.sound);
+        step.request.start =
+            ConvertAtOnce{PartCommand(request, {}, path, *own->files.back(), layout.sound),
+                          std::nullopt, input.duration};
         step.request.output = path;
         step.request.file = own->files.back();
-        step.request.length = input.duration;
         step.request.report = false;
         step.header = Words::tr("Sound");
         step.video = false;
@@ -187,20 +189,20 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     const std::vector<ConverterArgument> join = Options(layout.join);
     arguments.insert(arguments.end(), join.begin(), join.end());
     arguments.push_back({output, true});
-    setup->join.request.command = MakeConverterCommandFrom(request.app_folder, arguments);
-    WriteThroughDescriptor(setup->join.request.command, output, file->Descriptor());
+    ConverterCommand join_command = MakeConverterCommandFrom(request.app_folder, arguments);
+    WriteThroughDescriptor(join_command, output, file->Descriptor());
+    OwnCheck check{MakeProbeCommand(request.app_folder, output)};
+    ReadThroughDescriptor(check.command, file->Descriptor());
     setup->join.header = Words::tr("Joining the parts");
+    setup->join.request.start = ConvertAtOnce{std::move(join_command), input, std::nullopt};
     setup->join.request.output = output;
     setup->join.request.file = file;
-    setup->join.request.input = input;
-    setup->join.request.verify = MakeProbeCommand(request.app_folder, output);
-    ReadThroughDescriptor(*setup->join.request.verify, file->Descriptor());
+    setup->join.request.check = check;
 
-    setup->whole.request.command = std::move(whole.command);
+    setup->whole.request.start = ConvertAtOnce{std::move(whole), input, std::nullopt};
     setup->whole.request.output = output;
     setup->whole.request.file = file;
-    setup->whole.request.input = input;
-    setup->whole.request.verify = setup->join.request.verify;
+    setup->whole.request.check = std::move(check);
     return setup;
 }
 

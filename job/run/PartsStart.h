@@ -21,7 +21,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            const std::string& output,
                                            const std::shared_ptr<OutputFile>& file,
                                            const MediaInfo& input, const PartsLayout& layout,
-                                           PlannedCommand whole);
+                                           ConverterCommand whole);
 
 // The parts' names start with this, beside the output.
 inline constexpr std::string_view kPartsPrefix = ".quarvel-parts-";

@@ -1,9 +1,11 @@
 #include "run/Run.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "base/FileChecks.h"
 #include "base/Words.h"
+#include "run/PartedConversion.h"
 
 namespace job {
 
@@ -28,7 +30,7 @@ Run::Run(const std::string& input, JobRequest request, JobFactory make_job, Queu
       lengths_(1),
       done_(1, 0.0) {}
 
-void Run::ListTogether(ConversionJob::ProcessFactory make_process) {
+void Run::ListTogether(ProcessFactory make_process) {
     if (OneFile() || !request_.look_first || started_) {
         return;
     }
@@ -51,10 +53,12 @@ bool Run::Start(Clock::time_point now) {
     }
     next_ = 1;
     std::unique_ptr<ConversionJob> job = MakeJob(0);
-    latest_ = job.get();
-    const bool started = job->Start(std::move(*one_request_), now);
+    Turn turn{0, nullptr, job.get()};
+    turn.work = std::move(job);
+    last_started_ = turn.work.get();
+    const bool started = turn.job->Start(std::move(*one_request_), now);
     one_request_.reset();
-    running_.push_back({0, std::move(job)});
+    running_.push_back(std::move(turn));
     if (!started) {
         Ended(running_.back());
         running_.clear();
@@ -62,21 +66,21 @@ bool Run::Start(Clock::time_point now) {
     return started;
 }
 
+// One file's log is the run's, also after its end; a queue's file writes its own section.
+QueueLog::Sink Run::SectionSink(std::size_t index) {
+    if (OneFile()) {
+        return [this](const QueueLog::Entry& entry) { sink_(entry); };
+    }
+    return [this, index](const QueueLog::Entry& entry) { log_.Add(index, entry); };
+}
+
 std::unique_ptr<ConversionJob> Run::MakeJob(std::size_t index) {
     std::unique_ptr<ConversionJob> job = make_job_();
-    if (OneFile()) {
-        // Its log is the run's, also after its end.
-        job->ForwardLog([this](bool own_line, std::string_view text) {
-            sink_({own_line, std::string(text)});
-        });
-    } else {
-        job->ForwardLog([this, index](bool own_line, std::string_view text) {
-            log_.Add(index, {own_line, std::string(text)});
-        });
-    }
+    job->ForwardLog([sink = SectionSink(index)](bool own_line, std::string_view text) {
+        sink({own_line, std::string(text)});
+    });
     // Running side by side, the jobs share one tick's read budget.
-    job->SetTickBudget(std::max<std::size_t>(4096, ConversionJob::kTickReadBudget / width_),
-                       std::max<std::size_t>(64, ConversionJob::kTickLineBudget / width_));
+    job->ShareTickBudget(width_);
     return job;
 }
 
@@ -87,7 +91,7 @@ void Run::Line(std::size_t index, const std::string& line) {
 ConversionJob* Run::RunningJob(std::size_t index) {
     for (Turn& running : running_) {
         if (running.index == index) {
-            return running.job.get();
+            return running.job;
         }
     }
     return nullptr;
@@ -99,11 +103,10 @@ void Run::TickChecks(Clock::time_point now) {
     // Outputs are gathered while conversions run or are still to come; at the end, at once.
     bool converting = !stopped_ && next_ < queue_.Size();
     for (Turn& running : running_) {
-        if (running.job->AwaitingCheck() && !checks_->Has(running.index)) {
-            checks_->Add(running.index, running.job->Output(), running.job->OutputDescriptor(),
-                         now);
+        if (running.job && running.job->AwaitingCheck() && !checks_->Has(running.index)) {
+            checks_->Add(running.index, running.job->Output(), running.job->OutputFileHeld(), now);
         }
-        converting = converting || running.job->State() != JobState::Verifying;
+        converting = converting || running.work->Converters() > 0;
     }
     const std::vector<OutputChecks::Result> results =
         checks_->Tick(now, converting, [this](std::size_t index) {
@@ -132,9 +135,7 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
     Line(index, QueueHeaderLine(index, queue_.Size(), request.input));
     const auto refuse = [&](const std::string& line, FileOutcome outcome, std::string reason = {}) {
         Line(index, line);
-        queue_.RecordAt(index, outcome, std::move(reason));
-        done_[index] = 1;
-        log_.Finish(index);
+        Decide(index, outcome, std::move(reason));
         return TurnTaken::Refused;
     };
     if (!FileExists(request.input)) {
@@ -150,19 +151,25 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
                                                                  : Words::tr(kNoFreeNameLine),
                       FileOutcome::Refused);
     }
-    std::unique_ptr<ConversionJob> job = MakeJob(index);
-    latest_ = job.get();
     JobRequest job_request = MakeJobRequest(request, name.output, std::move(name.file));
     if (answer == ListingsAhead::Answer::Listed) {
-        job_request.listed = std::move(listed);
+        if (auto* list_first = std::get_if<ListFirst>(&job_request.start)) {
+            job_request.start = ListedAhead{std::move(listed), std::move(list_first->plan)};
+        }
     }
-    job_request.shared_check = checks_ != nullptr;
-    Turn turn{index, std::move(job)};
+    if (checks_ && std::holds_alternative<OwnCheck>(job_request.check)) {
+        job_request.check = RunsCheck{};
+    }
+    std::unique_ptr<ConversionJob> job = MakeJob(index);
+    Turn turn{index, nullptr, job.get()};
+    turn.work = std::move(job);
+    last_started_ = turn.work.get();
     if (!turn.job->Start(std::move(job_request), now)) {
         Ended(turn);  // "Can't start convert process.", and the queue goes on
         return TurnTaken::Refused;
     }
-    if (!turn.job->Active()) {
+    HandOn(turn, now);  // parts chosen by its listing made ahead
+    if (!turn.work->Active()) {
         Ended(turn);  // refused by its listing made ahead
         return TurnTaken::Refused;
     }
@@ -170,76 +177,72 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
     return TurnTaken::Started;
 }
 
-void Run::Ended(Turn& turn) {
-    Record(turn.index, *turn.job);
-    // The latest job to start is kept for its outcome, its reason and its share.
-    if (turn.job.get() == latest_) {
-        last_ = std::move(turn.job);
+// A job whose listing chose parts hands its file on: the parts run in the turn's place of it.
+void Run::HandOn(Turn& turn, Clock::time_point now) {
+    std::shared_ptr<PartsSetup> setup = turn.work->TakeParts();
+    if (!setup) {
+        return;
     }
+    auto parts =
+        std::make_unique<PartedConversion>(std::move(*setup), make_job_, SectionSink(turn.index));
+    PartedConversion& started = *parts;
+    const bool latest = last_started_ == turn.work.get();
+    turn.work = std::move(parts);
+    turn.job = nullptr;
+    if (latest) {
+        last_started_ = turn.work.get();
+    }
+    started.Start(now);  // one that could not start has ended: the tick decides the file
 }
 
-void Run::Record(std::size_t index, const ConversionJob& job) {
-    switch (job.Outcome()) {
+// The work that speaks for the latest file to start is kept for its outcome and its share.
+void Run::Ended(Turn& turn) {
+    const FileWork& work = *turn.work;
+    const ConversionJob* lead = work.LeadJob();
+    const std::string reason = lead ? lead->Reason() : std::string();
+    switch (work.Outcome()) {
         case JobOutcome::Written:
         case JobOutcome::Short:
-            queue_.RecordAt(index, FileOutcome::Written);
-            last_written_ = job.Output();
+            last_written_ = lead->Output();
+            Decide(turn.index, FileOutcome::Written);
             break;
         case JobOutcome::Failed:
-            queue_.RecordAt(index, FileOutcome::Failed, job.Reason());
+            Decide(turn.index, FileOutcome::Failed, reason);
             break;
         case JobOutcome::CannotStart:
             if (!OneFile()) {
-                Line(index, Words::tr("Can't start convert process."));
+                Line(turn.index, Words::tr("Can't start convert process."));
             }
-            queue_.RecordAt(index, FileOutcome::Failed);
+            Decide(turn.index, FileOutcome::Failed);
             break;
         case JobOutcome::Refused:
             if (!OneFile()) {
-                Line(index, job.Reason());
+                Line(turn.index, reason);
             }
-            queue_.RecordAt(index, FileOutcome::Refused, job.Reason());
+            Decide(turn.index, FileOutcome::Refused, reason);
             break;
         case JobOutcome::Stopped:
-            queue_.RecordAt(index, FileOutcome::Stopped);
+            Decide(turn.index, FileOutcome::Stopped);
             break;
         case JobOutcome::NoOutput:
         case JobOutcome::None:
-        case JobOutcome::InParts:
-            queue_.RecordAt(index, FileOutcome::NoOutput);
+            Decide(turn.index, FileOutcome::NoOutput);
             break;
     }
-    if (const std::optional<double> fraction = job.Progress().Fraction(); OneFile() && fraction) {
-        done_[index] = *fraction;  // one file's bar keeps what it reached
-    } else {
-        done_[index] = 1;
+    if (turn.work.get() == last_started_) {
+        last_ended_ = std::move(turn.work);
+    }
+    turn.work.reset();
+    turn.job = nullptr;
+}
+
+// Where every file's outcome is decided: at its turn, at its work's end, or given up by Stop.
+void Run::Decide(std::size_t index, FileOutcome outcome, std::string reason) {
+    queue_.RecordAt(index, outcome, std::move(reason));
+    if (outcome != FileOutcome::NotStarted) {
+        done_[index] = 1;  // a file given up adds nothing to the share done
     }
     log_.Finish(index);
-}
-
-// One file's listing chose parts: they run in the run's place of its job, which has ended.
-void Run::StartParts(ConversionJob& job, Clock::time_point now) {
-    std::shared_ptr<PartsSetup> setup = job.TakeParts();
-    parted_ = std::make_unique<PartedConversion>(
-        std::move(*setup), make_job_, [this](const QueueLog::Entry& entry) { sink_(entry); });
-    latest_ = nullptr;
-    if (!parted_->Start(now)) {
-        Record(0, *parted_->Face());
-    }
-}
-
-Run::Step Run::TickParts(Clock::time_point now) {
-    Step step;
-    const bool was_running = parted_->Active();
-    const ConversionJob::TickResult result = parted_->Tick(now);
-    step.read = result.read;
-    step.progress = result.progress;
-    if (was_running && !parted_->Active()) {
-        Record(0, *parted_->Face());
-        step.finished = 1;
-        step.ended = true;
-    }
-    return step;
 }
 
 // A queue's end is its summary line, once every file's section is written.
@@ -258,13 +261,10 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
     if (!started_) {
         return step;
     }
-    if (parted_) {
-        return TickParts(now);
-    }
     if (!Running()) {
         // What one file's converter writes after its job has ended still reaches the log.
-        if (OneFile() && last_) {
-            step.read = last_->Tick(now).read;
+        if (OneFile() && last_ended_) {
+            step.read = last_ended_->Tick(now).read;
         }
         return step;
     }
@@ -276,38 +276,34 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
         TickChecks(now);
     }
     for (Turn& running : running_) {
-        ConversionJob& job = *running.job;
-        const ConversionJob::TickResult result = job.Tick(now);
+        const FileWork::TickResult result = running.work->Tick(now);
         step.read = step.read || result.read;
         step.progress = step.progress || result.progress;
-        if (const std::optional<MediaInfo>& input = job.Input(); input && input->duration) {
-            lengths_[running.index] = input->duration;
+        if (const std::optional<double> length = running.work->Length()) {
+            lengths_[running.index] = length;
         }
-        if (const std::optional<double> fraction = job.Progress().Fraction()) {
+        if (const std::optional<double> fraction = running.work->Fraction()) {
             done_[running.index] = *fraction;
         }
-        if (job.Outcome() == JobOutcome::InParts) {
-            StartParts(job, now);
+        if (running.job && running.job->State() == JobState::HandedOn) {
+            HandOn(running, now);
             step.progress = true;
-            if (!parted_->Active()) {
-                ++step.finished;
-            }
-        } else if (result.ended || !job.Active()) {
+        }
+        if (!running.work->Active()) {
             Ended(running);
             ++step.finished;
         }
     }
-    std::erase_if(running_,
-                  [](const Turn& running) { return !running.job || !running.job->Active(); });
+    std::erase_if(running_, [](const Turn& running) { return !running.work; });
     if (checks_) {
         TickChecks(now);  // the outputs just finished join the check
     }
     // A file whose converter has ended and that is only being opened once more keeps no core
     // busy for long: the next file starts beside it.
-    std::size_t converting =
-        std::size_t(std::count_if(running_.begin(), running_.end(), [](const Turn& running) {
-            return running.job->State() != JobState::Verifying;
-        }));
+    std::size_t converting = 0;
+    for (const Turn& running : running_) {
+        converting += running.work->Converters();
+    }
     while (!stopped_ && !paused_ && converting < width_ && next_ < queue_.Size() &&
            step.refused < max_refusals) {
         const TurnTaken taken = StartNext(now);
@@ -333,41 +329,38 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
 }
 
 bool Run::Running() const {
-    return !running_.empty() || (parted_ && parted_->Active()) ||
-           (started_ && next_ < queue_.Size());
+    return !running_.empty() || (started_ && next_ < queue_.Size());
+}
+
+bool Run::InParts() const {
+    return dynamic_cast<const PartedConversion*>(last_started_) != nullptr;
 }
 
 bool Run::Stop() {
     stopped_ = true;
     for (Turn& running : running_) {
-        running.job->Stop();
-    }
-    if (parted_) {
-        parted_->Stop();
+        running.work->Stop();
     }
     if (ahead_) {
         ahead_->Stop();
     }
-    // The files not started yet are given up at once; the running ones end on later ticks.
+    // The files not started yet are given up at once (no section: the summary names them as
+    // not started); the running ones end on later ticks.
     for (std::size_t i = next_; i < queue_.Size(); ++i) {
-        log_.Finish(i);  // no section: the summary names them as not started
+        Decide(i, FileOutcome::NotStarted);
     }
-    queue_.CancelFrom(next_);
     next_ = queue_.Size();
-    const bool ended = running_.empty() && !(parted_ && parted_->Active()) && !summarized_;
+    const bool ended = running_.empty() && !summarized_;
     EndIfDone();
     return ended;
 }
 
 void Run::Close() {
     for (Turn& running : running_) {
-        running.job->Close();
+        running.work->Close();
     }
-    if (last_) {
-        last_->Close();  // an ended job leaves its finished output alone
-    }
-    if (parted_) {
-        parted_->Close();
+    if (last_ended_) {
+        last_ended_->Close();  // an ended work leaves its finished output alone
     }
     if (ahead_) {
         ahead_->Stop();
@@ -378,12 +371,12 @@ void Run::Close() {
 }
 
 bool Run::Pause(Clock::time_point now) {
-    if (paused_ || (running_.empty() && !(parted_ && parted_->Active()))) {
+    if (paused_ || running_.empty()) {
         return false;
     }
-    bool any = parted_ && parted_->Pause();
+    bool any = false;
     for (Turn& running : running_) {
-        any = running.job->Pause() || any;
+        any = running.work->Pause() || any;
     }
     paused_ = any;
     if (any) {
@@ -403,10 +396,7 @@ bool Run::Resume(Clock::time_point now) {
         return false;
     }
     for (Turn& running : running_) {
-        running.job->Resume();
-    }
-    if (parted_) {
-        parted_->Resume();
+        running.work->Resume();
     }
     if (ahead_) {
         ahead_->Resume();
@@ -419,17 +409,12 @@ bool Run::Resume(Clock::time_point now) {
     return true;
 }
 
-bool Run::Listing() const {
-    if (parted_) {
-        return parted_->Listing();
-    }
+bool Run::LookSoon() const {
     if ((ahead_ && ahead_->Running()) || (checks_ && checks_->Running())) {
         return true;
     }
-    return std::any_of(running_.begin(), running_.end(), [](const Turn& running) {
-        const JobState state = running.job->State();
-        return state == JobState::Probing || state == JobState::Verifying;
-    });
+    return std::any_of(running_.begin(), running_.end(),
+                       [](const Turn& running) { return running.work->LookSoon(); });
 }
 
 bool Run::Due() {
@@ -437,14 +422,11 @@ bool Run::Due() {
         return true;
     }
     return std::any_of(running_.begin(), running_.end(),
-                       [](Turn& running) { return running.job->Due(); });
+                       [](Turn& running) { return running.work->Due(); });
 }
 
 std::vector<std::size_t> Run::RunningFiles() const {
     std::vector<std::size_t> files;
-    if (parted_ && parted_->Active()) {
-        files.push_back(0);
-    }
     for (const Turn& running : running_) {
         files.push_back(running.index);
     }
@@ -455,12 +437,9 @@ std::vector<std::size_t> Run::RunningFiles() const {
 std::size_t Run::AtFile() const {
     std::size_t at = next_;
     for (const Turn& running : running_) {
-        if (running.job->State() != JobState::Verifying) {
+        if (running.work->Converters() > 0) {
             at = std::min(at, running.index);
         }
-    }
-    if (parted_ && parted_->Active()) {
-        at = 0;
     }
     return std::min(at, queue_.Size() - std::min<std::size_t>(1, queue_.Size()));
 }
@@ -470,17 +449,7 @@ std::optional<double> Run::Fraction() const {
         return std::nullopt;
     }
     if (OneFile()) {
-        if (parted_) {
-            return parted_->Fraction();
-        }
-        if (!latest_) {
-            return std::nullopt;
-        }
-        const ProgressParser& progress = latest_->Progress();
-        if (!progress.Fraction() && !progress.Duration()) {
-            return std::nullopt;
-        }
-        return progress.Fraction().value_or(0);
+        return last_started_ ? last_started_->Fraction() : std::nullopt;
     }
     // A file not listed yet weighs what the listed ones weigh on average.
     double known = 0;

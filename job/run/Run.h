@@ -11,17 +11,18 @@
 #include "media/Progress.h"
 #include "run/ConversionJob.h"
 #include "run/ConversionStart.h"
+#include "run/FileWork.h"
 #include "run/InputQueue.h"
 #include "run/ListingsAhead.h"
 #include "run/OutputChecks.h"
-#include "run/PartedConversion.h"
 
-// What Convert starts: one file, or a queue of files converted up to a width at a time, one
-// ConversionJob each. A queue's files take their turns in queue order (header line, checks,
-// name reserved, converter started), so names are what one after another gives; each file's
-// log is its own section, written in queue order (QueueLog), and the queue ends with its
-// summary line. One file's failure touches no other; Stop ends every running converter and
-// gives up the rest.
+// What Convert starts: one file, or a queue of files converted up to a width at a time. Each
+// turn owns one file's work (FileWork): a ConversionJob, which hands the file on to a
+// PartedConversion where its listing chose parts. A queue's files take their turns in queue
+// order (header line, checks, name reserved, converter started), so names are what one after
+// another gives; each file's log is its own section, written in queue order (QueueLog), and the
+// queue ends with its summary line. One file's failure touches no other; Stop ends every
+// running converter and gives up the rest. Every file's outcome is decided in Decide.
 //
 // One file is a run of one whose checks and name its caller made (Convert says a refusal in a
 // message box): its log is its job's alone, with no header and no summary, and a refusal or a
@@ -30,35 +31,36 @@ namespace job {
 
 class Run {
   public:
-    using Clock = ConversionJob::Clock;
+    using Clock = FileWork::Clock;
     using JobFactory = std::function<std::unique_ptr<ConversionJob>()>;
 
+    // No file: what the window holds before its first Convert.
     Run() = default;
     // A queue of inputs sharing request's direction, kind and folders.
     Run(const std::vector<std::string>& inputs, ConversionRequest request, std::size_t width,
         JobFactory make_job, QueueLog::Sink log);
     // One file, checked and named.
     Run(const std::string& input, JobRequest request, JobFactory make_job, QueueLog::Sink log);
-    // Its jobs write to the run: it is moved only before it starts.
-    Run(Run&&) = default;
-    Run& operator=(Run&&) = default;
+    // Its works' logs are written through callbacks that hold the run: it stays where it is.
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     // A queue that looks at its inputs first lists its waiting files ahead of their turns and
     // checks its finished outputs beside the conversions, many files to one converter start
     // of make_process (ListingsAhead, OutputChecks). Given before Start.
-    void ListTogether(ConversionJob::ProcessFactory make_process);
+    void ListTogether(ProcessFactory make_process);
 
     // Starts one file's converter; a queue's first turns come with the first tick. False when
     // one file's converter could not be started: the run has then ended.
     bool Start(Clock::time_point now);
 
-    // Ticks every running job (sharing one tick's read budget), records those that ended,
-    // and starts the next files until width of them run; at most max_refusals files are
-    // refused in one call.
+    // Ticks every running file's work (sharing one tick's read budget), decides the outcomes
+    // of those that ended, and starts the next files until width converters run; at most
+    // max_refusals files are refused in one call.
     struct Step {
         std::size_t started = 0;   // files whose converter started
         std::size_t refused = 0;   // files refused at their turn
-        std::size_t finished = 0;  // files whose job ended
+        std::size_t finished = 0;  // files whose work ended
         bool read = false;         // converter text reached the log
         bool progress = false;     // the bar has something new to show
         bool ended = false;        // the run ended in this call
@@ -83,9 +85,9 @@ class Run {
     bool Resume(Clock::time_point now);
     bool Paused() const { return paused_; }
 
-    // True while a converter lists an input or a finished file: a short step that the window
-    // looks at more often than its tick.
-    bool Listing() const;
+    // True during a short step (a listing, a check of a finished file, the join of parts)
+    // that the window looks at more often than its tick.
+    bool LookSoon() const;
     // True when a converter has exited and a tick would move the run on: the window looks
     // at a queue this often between its ticks, so that the next file starts at once.
     bool Due();
@@ -104,34 +106,37 @@ class Run {
     // The latest file written, for Open Folder; empty before the first.
     const std::string& LastWritten() const { return last_written_; }
 
-    // One file's job, once started; for a queue, the latest to start. Null before. For a file
-    // in parts, the job whose outcome is the file's (PartedConversion::Face).
-    const ConversionJob* LatestJob() const { return parted_ ? parted_->Face() : latest_; }
+    // The job that speaks for the latest file to start (FileWork::LeadJob). Null before.
+    const ConversionJob* LatestJob() const {
+        return last_started_ ? last_started_->LeadJob() : nullptr;
+    }
     // Its converter, while it has one (none before the first start).
     ConverterProcess* Process() const {
         const ConversionJob* job = LatestJob();
         return job ? job->Process() : nullptr;
     }
-    // True once one file is converted in parts.
-    bool InParts() const { return parted_ != nullptr; }
+    // True once the latest file is converted in parts.
+    bool InParts() const;
 
   private:
     struct Turn {
         std::size_t index = 0;
-        std::unique_ptr<ConversionJob> job;
+        std::unique_ptr<FileWork> work;
+        // The work while it is one job, whose finished output the run's check may look at.
+        ConversionJob* job = nullptr;
     };
     bool OneFile() const { return one_file_; }
     std::unique_ptr<ConversionJob> MakeJob(std::size_t index);
+    QueueLog::Sink SectionSink(std::size_t index);
     enum class TurnTaken { Started, Refused, Waiting };
     TurnTaken StartNext(Clock::time_point now);
+    void HandOn(Turn& turn, Clock::time_point now);
     ConversionJob* RunningJob(std::size_t index);
     void TickChecks(Clock::time_point now);
     void Ended(Turn& turn);
     void Line(std::size_t index, const std::string& line);
     void EndIfDone();
-    void Record(std::size_t index, const ConversionJob& job);
-    void StartParts(ConversionJob& job, Clock::time_point now);
-    Step TickParts(Clock::time_point now);
+    void Decide(std::size_t index, FileOutcome outcome, std::string reason = {});
 
     InputQueue queue_;
     ConversionRequest request_;
@@ -142,10 +147,9 @@ class Run {
     QueueLog::Sink sink_;
     QueueLog log_;
     std::vector<Turn> running_;
-    std::unique_ptr<ConversionJob> last_;  // the latest job to end, for its outcome and share
-    const ConversionJob* latest_ = nullptr;
-    std::unique_ptr<PartedConversion> parted_;  // one file, once its parts have started
-    std::unique_ptr<ListingsAhead> ahead_;      // a queue's, with ListTogether
+    std::unique_ptr<FileWork> last_ended_;  // the latest to start, once it has ended
+    const FileWork* last_started_ = nullptr;
+    std::unique_ptr<ListingsAhead> ahead_;  // a queue's, with ListTogether
     std::unique_ptr<OutputChecks> checks_;
     std::vector<std::optional<double>> lengths_;  // each file's length, once listed
     std::vector<double> done_;                    // each file's share done

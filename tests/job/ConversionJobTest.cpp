@@ -394,13 +394,21 @@ TEST(ChooseOutputName, OnlyTheJobsOwnFileIsOverwritten) {
     job::ChosenName name = job::ChooseOutputName(request);
     ASSERT_TRUE(name.file);
     const job::MediaInfo input = job::ParseMediaListing(
+        "Input #0, avi, from 'clip.avi':\n"
         "  Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s\n"
         "  Stream #0:0: Video: mpeg4, yuv420p, 64x48, 25 fps, 25 tbr, 25 tbn\n"
         "  Stream #0:1: Audio: mp3, 44100 Hz, stereo, fltp, 128 kb/s\n");
     for (const bool own : {true, false}) {
         const job::JobRequest job =
             job::MakeJobRequest(request, name.output, own ? name.file : nullptr);
-        for (const job::ConverterCommand& command : {job.command, job.plan(input).command}) {
+        job::ConversionRequest at_once = request;
+        at_once.look_first = false;
+        const job::JobRequest fixed =
+            job::MakeJobRequest(at_once, name.output, own ? name.file : nullptr);
+        const job::ConverterCommand first = std::get<job::ConvertAtOnce>(fixed.start).command;
+        const job::ConverterCommand planned =
+            std::get<job::ConverterCommand>(std::get<job::ListFirst>(job.start).plan(input));
+        for (const job::ConverterCommand& command : {first, planned}) {
             const bool yes = std::find(command.arguments.begin(), command.arguments.end(), "-y") !=
                              command.arguments.end();
             EXPECT_EQ(yes, own);

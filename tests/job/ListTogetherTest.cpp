@@ -69,7 +69,19 @@ struct TogetherFixture {
     job::ConversionJob::Clock::time_point now{};
     bool begun = false;
 
-    TogetherFixture(const std::vector<std::string>& names, std::size_t width) {
+    TogetherFixture(const std::vector<std::string>& names, std::size_t width)
+        : run(MakeRun(names, width)) {
+        run.ListTogether(MakeProcess());
+    }
+
+    job::ProcessFactory MakeProcess() {
+        return [this] {
+            return std::make_unique<RoutedProcess>(
+                [this](const job::ConverterCommand& command) { return Route(command); });
+        };
+    }
+    // A run stays where it is made: it is made in its place.
+    job::Run MakeRun(const std::vector<std::string>& names, std::size_t width) {
         for (const std::string& name : names) {
             inputs.push_back(folder.Touch(name, 5));
         }
@@ -77,17 +89,14 @@ struct TogetherFixture {
         request.app_folder = folder.Folder();
         request.format_index = 3;
         request.look_first = true;
-        const auto make_process = [this] {
-            return std::make_unique<RoutedProcess>(
-                [this](const job::ConverterCommand& command) { return Route(command); });
-        };
-        run = job::Run(
+        return job::Run(
             inputs, request, width,
-            [make_process] { return std::make_unique<job::ConversionJob>(make_process); },
+            [make_process = MakeProcess()] {
+                return std::make_unique<job::ConversionJob>(make_process);
+            },
             [this](const job::QueueLog::Entry& entry) {
                 entry.own_line ? log.AddLine(entry.text) : log.Clean(entry.text);
             });
-        run.ListTogether(make_process);
     }
 
     std::shared_ptr<FakeConverterState> Route(const job::ConverterCommand& command) {
@@ -154,7 +163,7 @@ TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
     ASSERT_EQ(f.listings.size(), 1u);
     EXPECT_EQ(f.listings[0].inputs, f.inputs);
     EXPECT_TRUE(f.conversions.empty());  // the first turn waits for its listing
-    EXPECT_TRUE(f.run.Listing());
+    EXPECT_TRUE(f.run.LookSoon());
 
     TogetherFixture::Lists(f.listings[0]);
     f.Tick();
@@ -174,7 +183,7 @@ TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
     ASSERT_EQ(f.checks.size(), 1u);
     EXPECT_EQ(f.checks[0].inputs.size(), 1u);
     EXPECT_FALSE(f.Logged("Output file:"));
-    EXPECT_TRUE(f.run.Listing());
+    EXPECT_TRUE(f.run.LookSoon());
     TogetherFixture::Lists(f.checks[0]);
     f.Tick();
     EXPECT_TRUE(f.Logged("Output file: " + f.Output("a") + "\r\n"));
@@ -303,7 +312,7 @@ TEST(ListTogether, StopAndCloseWhileAListingAndACheckRun) {
             f.Tick();
         }
         ASSERT_EQ(f.checks.size(), 1u);
-        EXPECT_TRUE(f.run.Listing());
+        EXPECT_TRUE(f.run.LookSoon());
         if (closing) {
             f.run.Close();
         } else {

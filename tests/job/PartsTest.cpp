@@ -148,11 +148,18 @@ struct PartsFixture {
     TempFolder folder;
     std::vector<std::shared_ptr<FakeConverterState>> processes;
     job::IncrementalLog log;
+    std::string output;
     job::Run run;
     job::ConversionJob::Clock::time_point now{};
-    std::string output;
 
-    explicit PartsFixture(const std::string& duration = "00:00:45.00") {
+    explicit PartsFixture(const std::string& duration = "00:00:45.00") : run(MakeRun()) {
+        EXPECT_TRUE(run.Start(now));
+        End(0, XvidListing(duration), 1);
+        Tick();
+    }
+
+    // A run stays where it is made: it is made in its place.
+    job::Run MakeRun() {
         job::ConversionRequest request;
         request.app_folder = folder.Folder();
         request.input = folder.Touch("in.avi", 100);
@@ -166,13 +173,10 @@ struct PartsFixture {
                 return std::make_unique<FakeConverterProcess>(processes.back());
             });
         };
-        run = job::Run(request.input, job::MakeJobRequest(request, output, std::move(name.file)),
-                       make_job, [this](const job::QueueLog::Entry& entry) {
-                           entry.own_line ? log.AddLine(entry.text) : log.Clean(entry.text);
-                       });
-        EXPECT_TRUE(run.Start(now));
-        End(0, XvidListing(duration), 1);
-        Tick();
+        return job::Run(request.input, job::MakeJobRequest(request, output, std::move(name.file)),
+                        make_job, [this](const job::QueueLog::Entry& entry) {
+                            entry.own_line ? log.AddLine(entry.text) : log.Clean(entry.text);
+                        });
     }
 
     void Tick() {

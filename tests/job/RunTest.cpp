@@ -36,7 +36,12 @@ struct RunFixture {
 
     RunFixture(const std::vector<std::string>& names, std::size_t width,
                const std::string& output_folder = {}, bool look_first = false,
-               bool one_file = false) {
+               bool one_file = false)
+        : queue(MakeRun(names, width, output_folder, look_first, one_file)) {}
+
+    // A run stays where it is made: it is made in its place.
+    job::Run MakeRun(const std::vector<std::string>& names, std::size_t width,
+                     const std::string& output_folder, bool look_first, bool one_file) {
         std::vector<std::string> inputs;
         for (const std::string& name : names) {
             inputs.push_back(job::PathFromUtf8(name).is_absolute() ? name : folder.Touch(name, 5));
@@ -77,12 +82,11 @@ struct RunFixture {
         if (one_file) {
             request.input = inputs.at(0);
             job::ChosenName name = job::ChooseOutputName(request);
-            queue = job::Run(request.input,
-                             job::MakeJobRequest(request, name.output, std::move(name.file)),
-                             make_job, sink);
-        } else {
-            queue = job::Run(inputs, request, width, make_job, sink);
+            return job::Run(request.input,
+                            job::MakeJobRequest(request, name.output, std::move(name.file)),
+                            make_job, sink);
         }
+        return job::Run(inputs, request, width, make_job, sink);
     }
     bool begun = false;
     bool Start() {
@@ -369,7 +373,7 @@ TEST(Run, StopCloseAndPauseInEveryStateOfAJob) {
                         f.Finish(n);
                     }
                     f.Tick();
-                    ASSERT_TRUE(f.queue.Listing());  // and the next files start beside them
+                    ASSERT_TRUE(f.queue.LookSoon());  // and the next files start beside them
                 } else if (when == When::Draining) {
                     for (std::size_t n = 0; n < running; ++n) {
                         f.Write(n);
