@@ -1,6 +1,7 @@
 #include "run/ConversionJob.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -77,6 +78,7 @@ ConversionJob::~ConversionJob() = default;
 
 bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     (void)now;
+    assert(state_ == JobState::Idle);  // a job is made for one request
     output_ = std::move(request.output);
     file_ = std::move(request.file);
     check_ = std::move(request.check);
@@ -262,10 +264,10 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
     }
     // Hung up and then empty: whatever the converter started wrote its last before that.
     if (state_ == JobState::Draining && !process_->Lingering() && process_->BytesWaiting() == 0) {
-        state_ = JobState::Checking;
+        state_ = JobState::Measuring;
     }
-    if (state_ == JobState::Checking) {
-        CheckOutput(now);
+    if (state_ == JobState::Measuring) {
+        MeasureOutput(now);
     }
     result.ended = state_ == JobState::Ended;
     return result;
@@ -314,7 +316,7 @@ void ConversionJob::NoteOutputErrors(std::size_t new_bytes) {
     }
 }
 
-void ConversionJob::CheckOutput(Clock::time_point now) {
+void ConversionJob::MeasureOutput(Clock::time_point now) {
     const std::string shown = AbsoluteText(output_);
     if (file_) {
         // What the converter wrote went into the job's own file, wherever that is now; what
@@ -471,7 +473,7 @@ void ConversionJob::End(JobOutcome outcome) {
 
 // True once the converter itself has exited successfully, seen or not yet seen by a tick.
 bool ConversionJob::ConverterFinished() {
-    if (state_ == JobState::Draining || state_ == JobState::Checking ||
+    if (state_ == JobState::Draining || state_ == JobState::Measuring ||
         state_ == JobState::Verifying) {
         return true;
     }

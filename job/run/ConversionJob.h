@@ -32,7 +32,8 @@
 //   Stopping   it was told to end                           empty tick: it exited
 //   Draining   it exited successfully; what it started      empty tick: none of it is left
 //              may still run or hold its pipe open
-//   Checking   the output's size cannot be read yet         a later empty tick; 5 s
+//   Measuring  its size is read (retried while it cannot   a later empty tick; 5 s
+//              be)
 //   Verifying  the finished file is looked at (OwnCheck,    its listing (Written, or Failed:
 //              RunsCheck), or that look was given up        it does not open); a tick
 //   HandedOn   the listing chose parts: the file goes on    (its run takes the parts)
@@ -47,7 +48,7 @@ enum class JobState {
     Running,
     Stopping,
     Draining,
-    Checking,
+    Measuring,
     Verifying,
     HandedOn,
     Ended
@@ -223,7 +224,7 @@ class ConversionJob : public FileWork {
     void OnExit(const ConverterExit& exit);
     bool ConverterFinished();
     bool OwnConverterRuns() const;
-    void CheckOutput(Clock::time_point now);
+    void MeasureOutput(Clock::time_point now);
     void End(JobOutcome outcome);
     void RemoveOutput();
     std::optional<std::string> ShortLine() const;

@@ -13,7 +13,7 @@ ListingsAhead::ListingsAhead(std::vector<std::string> inputs, std::string app_fo
       make_process_(std::move(make_process)),
       files_(inputs_.size()) {}
 
-bool ListingsAhead::Tick(std::size_t next) {
+bool ListingsAhead::Tick(std::size_t next, bool paused) {
     bool listed = false;
     if (batch_ && batch_->Running()) {
         listed = batch_->Read(kTickReadBudget);
@@ -22,7 +22,7 @@ bool ListingsAhead::Tick(std::size_t next) {
             Collect();
         }
     }
-    if (!stopped_ && !paused_ && !Running()) {
+    if (!stopped_ && !paused && !Running()) {
         StartListing(next);
     }
     return listed;
@@ -140,13 +140,11 @@ void ListingsAhead::GiveUpListing() {
     batch_.reset();
 }
 
-bool ListingsAhead::Pause() {
-    paused_ = true;
+bool ListingsAhead::Suspend() {
     return batch_ && batch_->Suspend();
 }
 
 void ListingsAhead::Resume() {
-    paused_ = false;
     if (batch_) {
         batch_->Resume();
     }

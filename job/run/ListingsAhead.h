@@ -30,7 +30,8 @@ class ListingsAhead {
 
     // Reads the running listing; once none runs, starts one over the files from next on that
     // are not listed yet. True when a file's listing became known.
-    bool Tick(std::size_t next);
+    // A paused run's listing starts no converter.
+    bool Tick(std::size_t next, bool paused);
 
     enum class Answer {
         Listed,  // listing holds the file's listing
@@ -47,7 +48,8 @@ class ListingsAhead {
     bool Due() const { return batch_ && batch_->Due(); }
     // Ends the running listing; nothing more is listed.
     void Stop();
-    bool Pause();
+    // Suspends the running listing's converter, or lets it go on.
+    bool Suspend();
     void Resume();
 
     // The most files one start lists, and how far past the next turn files are listed. A
@@ -81,7 +83,6 @@ class ListingsAhead {
     std::optional<std::size_t> waiting_;    // the file whose turn waits for it
     Clock::time_point waiting_since_;
     bool stopped_ = false;
-    bool paused_ = false;
 };
 
 }  // namespace job

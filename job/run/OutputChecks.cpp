@@ -21,7 +21,8 @@ bool OutputChecks::Has(std::size_t file) const {
 }
 
 std::vector<OutputChecks::Result> OutputChecks::Tick(
-    Clock::time_point now, bool converting, const std::function<bool(std::size_t file)>& awaited) {
+    Clock::time_point now, bool converting, bool paused,
+    const std::function<bool(std::size_t file)>& awaited) {
     std::vector<Result> results;
     // An output whose job no longer waits for it (stopped, say) is not looked at.
     std::erase_if(waiting_, [&](const Output& output) { return !awaited(output.file); });
@@ -39,7 +40,7 @@ std::vector<OutputChecks::Result> OutputChecks::Tick(
     const bool gathered = !waiting_.empty() && (!converting || waiting_.front().alone ||
                                                 waiting_.size() >= kOutputsAStart ||
                                                 now - waiting_.front().since >= kGather);
-    if (!paused_ && !Running() && gathered) {
+    if (!paused && !Running() && gathered) {
         StartCheck(results);
     }
     return results;
@@ -100,13 +101,11 @@ void OutputChecks::Close() {
     batch_.reset();
 }
 
-bool OutputChecks::Pause() {
-    paused_ = true;
+bool OutputChecks::Suspend() {
     return batch_ && batch_->Suspend();
 }
 
 void OutputChecks::Resume() {
-    paused_ = false;
     if (batch_) {
         batch_->Resume();
     }

@@ -45,13 +45,14 @@ class OutputChecks {
     // they have gathered or converting is false. Outputs whose files no longer await them
     // (awaited false: stopped, say) are dropped, and a check none of whose files awaits it is
     // ended. The checks that ended.
-    std::vector<Result> Tick(Clock::time_point now, bool converting,
+    std::vector<Result> Tick(Clock::time_point now, bool converting, bool paused,
                              const std::function<bool(std::size_t file)>& awaited);
 
     bool Running() const { return batch_ && batch_->Running(); }
     bool Due() const { return batch_ && batch_->Due(); }
     void Close();
-    bool Pause();
+    // Suspends the running check's converter, or lets it go on.
+    bool Suspend();
     void Resume();
 
     static constexpr std::size_t kOutputsAStart = 16;
@@ -73,7 +74,6 @@ class OutputChecks {
     std::deque<Output> waiting_;
     std::vector<Output> checking_;  // the running check's, in its order
     std::unique_ptr<ListingBatch> batch_;
-    bool paused_ = false;
 };
 
 }  // namespace job

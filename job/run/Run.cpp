@@ -47,7 +47,8 @@ bool Run::Start(Clock::time_point now) {
     time_.Start(now);
     if (!OneFile()) {
         if (ahead_) {
-            ahead_->Tick(0);  // the first files are listed while the window shows the start
+            ahead_->Tick(0,
+                         paused_);  // the first files are listed while the window shows the start
         }
         return true;
     }
@@ -109,7 +110,7 @@ void Run::TickChecks(Clock::time_point now) {
         converting = converting || running.work->Converters() > 0;
     }
     const std::vector<OutputChecks::Result> results =
-        checks_->Tick(now, converting, [this](std::size_t index) {
+        checks_->Tick(now, converting, paused_, [this](std::size_t index) {
             const ConversionJob* job = RunningJob(index);
             return job && job->AwaitingCheck();
         });
@@ -270,7 +271,7 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
     }
     const bool was_running = Running();
     if (ahead_) {
-        ahead_->Tick(next_);
+        ahead_->Tick(next_, paused_);
     }
     if (checks_) {
         TickChecks(now);
@@ -318,7 +319,7 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
         }
     }
     if (ahead_ && !stopped_) {
-        ahead_->Tick(next_);  // the next listing starts once the turns have taken theirs
+        ahead_->Tick(next_, paused_);  // the next listing starts once the turns have taken theirs
     }
     EndIfDone();
     if (!OneFile()) {
@@ -382,10 +383,10 @@ bool Run::Pause(Clock::time_point now) {
     if (any) {
         time_.Pause(now);
         if (ahead_) {
-            ahead_->Pause();
+            ahead_->Suspend();
         }
         if (checks_) {
-            checks_->Pause();
+            checks_->Suspend();
         }
     }
     return any;
