@@ -134,21 +134,25 @@ Run Ceiling(const QString& clip, const QString& folder, int format, std::size_t 
     probe.waitForFinished(-1);
     job::ChosenName name = job::ChooseOutputName(request);
     const job::JobRequest job = job::MakeJobRequest(request, name.output, name.file);
-    const job::PlannedCommand planned =
-        job.plan(job::ParseMediaListing(probe.readAll().toStdString()));
-    if (!planned.parts) {
+    const job::PlannedCommand planned = std::get<job::ListFirst>(job.start).plan(
+        job::ParseMediaListing(probe.readAll().toStdString()));
+    const auto* setup = std::get_if<std::shared_ptr<job::PartsSetup>>(&planned);
+    if (!setup) {
         std::fprintf(stderr, "no parts for kind %d\n", format);
         return {};
     }
+    const auto command = [](const job::PartsSetup::Piece& piece) {
+        return std::get<job::ConvertAtOnce>(piece.request.start).command;
+    };
     std::vector<job::ConverterCommand> parts;
-    for (const job::PartsSetup::Step& step : planned.parts->parts) {
-        parts.push_back(step.request.command);
+    for (const job::PartsSetup::Piece& piece : (*setup)->parts) {
+        parts.push_back(command(piece));
     }
     const Run run = Measured([&] {
         AllAtOnce(parts);
-        AllAtOnce({planned.parts->join.request.command});
+        AllAtOnce({command((*setup)->join)});
     });
-    for (const std::shared_ptr<job::OutputFile>& file : planned.parts->own_files) {
+    for (const std::shared_ptr<job::OutputFile>& file : (*setup)->own_files) {
         file->Remove();
     }
     name.file->Remove();

@@ -116,8 +116,9 @@ QStringList ConversionFor(const QString& clip, const QString& output, int format
     probe.waitForFinished(-1);
     const job::JobRequest job = job::MakeJobRequest(request, output.toStdString(), nullptr);
     QStringList arguments;
-    for (const std::string& argument :
-         job.plan(job::ParseMediaListing(probe.readAll().toStdString())).command.arguments) {
+    const job::PlannedCommand planned = std::get<job::ListFirst>(job.start).plan(
+        job::ParseMediaListing(probe.readAll().toStdString()));
+    for (const std::string& argument : std::get<job::ConverterCommand>(planned).arguments) {
         arguments << QString::fromStdString(argument);
     }
     return arguments;
