@@ -83,9 +83,7 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     file_ = std::move(request.file);
     check_ = std::move(request.check);
     report_ = request.report;
-    // Only the conversion's own text moves the progress: what the conversion reached is still
-    // what the output check and the report read once the finished file has been listed.
-    const ConverterCommand* first = nullptr;
+    const ConverterCommand* first = nullptr;  // the converter that starts now
     JobState starting = JobState::Running;
     if (auto* at_once = std::get_if<ConvertAtOnce>(&request.start)) {
         input_ = std::move(at_once->input);
