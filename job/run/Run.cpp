@@ -339,6 +339,13 @@ bool Run::InParts() const {
 
 bool Run::Stop() {
     stopped_ = true;
+    // Stopped is not paused: a finished file still gets the check that it waits for.
+    if (paused_) {
+        paused_ = false;
+        if (checks_) {
+            checks_->Resume();
+        }
+    }
     for (Turn& running : running_) {
         running.work->Stop();
     }

@@ -331,6 +331,43 @@ TEST(ListTogether, StopAndCloseWhileAListingAndACheckRun) {
     }
 }
 
+// Paused in the instant after a file's converter has exited, then stopped: the finished file
+// still gets its check and is reported, and the queue ends, whether the pause came before
+// the tick that saw the exit or after it.
+TEST(ListTogether, PausedJustAfterAConverterExitedAStoppedQueueEnds) {
+    for (const bool seen : {false, true}) {
+        SCOPED_TRACE(seen ? "the exit seen before the pause" : "the exit not yet seen");
+        TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 1);
+        f.Tick();
+        TogetherFixture::Lists(f.listings[0]);
+        f.Tick();
+        ASSERT_EQ(f.conversions.size(), 1u);
+        f.Finish(0);
+        if (seen) {
+            f.Tick();
+        }
+        f.run.Pause(f.now);
+        f.Tick();
+        f.run.Stop();
+        EXPECT_FALSE(f.run.Paused());
+        for (int tick = 0; tick < 30 && f.run.Running(); ++tick) {
+            f.Tick();
+            for (Started& check : f.checks) {
+                if (check.state->running) {
+                    TogetherFixture::Lists(check);
+                }
+            }
+        }
+        EXPECT_FALSE(f.run.Running());
+        EXPECT_TRUE(f.Logged("Output file: " + f.Output("a") + "\r\n")) << f.log.Text();
+        // b started beside a's check once a's exit was seen: it is stopped.
+        EXPECT_TRUE(f.Logged("1 of 3 files converted; not converted: " + f.inputs[1] +
+                             (seen ? " (stopped), " : " (not started), ") + f.inputs[2] +
+                             " (not started).\r\n"))
+            << f.log.Text();
+    }
+}
+
 // A listing that hangs on a file holds its turn for a bounded time only: then the file lists
 // itself, the listing is ended, and the files after it are listed again.
 TEST(ListTogether, ATurnWaitsForAHungListingOnlySoLong) {
