@@ -1,8 +1,44 @@
 #include "base/FileChecks.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
 #include "base/LogText.h"
 
 namespace job {
+
+namespace {
+
+// Which file is at path (links followed): false when that cannot be learnt.
+bool IdentityOf(const std::filesystem::path& path, std::uint64_t& device, std::uint64_t& index) {
+#ifdef _WIN32
+    const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(file, &information) != 0;
+    CloseHandle(file);
+    device = information.dwVolumeSerialNumber;
+    index = (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+    return known;
+#else
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return false;
+    }
+    device = std::uint64_t(status.st_dev);
+    index = std::uint64_t(status.st_ino);
+    return true;
+#endif
+}
+
+}  // namespace
 
 std::filesystem::path PathFromUtf8(const std::string& path) {
 #ifdef _WIN32
@@ -52,7 +88,7 @@ std::optional<FileStamp> StampOf(const std::string& path) {
         return std::nullopt;
     }
     stamp.written = std::filesystem::last_write_time(at, ec);
-    if (ec) {
+    if (ec || !IdentityOf(at, stamp.device, stamp.index)) {
         return std::nullopt;
     }
     return stamp;

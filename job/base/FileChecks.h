@@ -44,11 +44,15 @@ bool IsOwnRegularFile(const std::string& path);
 // The size in bytes of the file at path; on failure ec tells why and the result is 0.
 std::uintmax_t FileSizeOf(const std::string& path, std::error_code& ec);
 
-// What a file is at one moment, to learn later whether it changed: its size and the time it
-// was last written (links followed).
+// What a file is at one moment, to learn later whether it changed: its size, the time it was
+// last written, and which file it is (device and inode; on Windows the volume's serial number
+// and the file's index), so that another file of the same size and time moved in under its
+// name is another file (links followed).
 struct FileStamp {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type written;
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
     bool operator==(const FileStamp&) const = default;
 };
 

@@ -209,22 +209,27 @@ TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
     EXPECT_EQ(f.checks.size(), 2u);
 }
 
-// A file that changed between its listing and its turn, in size or in the time it was
-// written, is listed again by its own job.
+// A file that changed between its listing and its turn, in size, in the time it was written,
+// or replaced by another file of the same size and time, is listed again by its own job.
 TEST(ListTogether, AFileChangedBeforeItsTurnIsListedAgain) {
-    for (const bool size : {true, false}) {
-        SCOPED_TRACE(size ? "size" : "time written");
+    for (const std::string change : {"size", "time written", "replaced alike"}) {
+        SCOPED_TRACE(change);
         TogetherFixture f({"a.avi", "b.avi"}, 1);
         f.Tick();
         TogetherFixture::Lists(f.listings[0]);
         f.Tick();
         ASSERT_EQ(f.conversions.size(), 1u);
         const std::filesystem::path b = job::PathFromUtf8(f.inputs[1]);
-        if (size) {
+        if (change == "size") {
             std::ofstream(b, std::ios::binary | std::ios::app) << "more";
-        } else {
+        } else if (change == "time written") {
             std::filesystem::last_write_time(
                 b, std::filesystem::last_write_time(b) - std::chrono::hours(1));
+        } else {
+            // Another file, with b's size and time, moved over b.
+            const std::filesystem::path other = job::PathFromUtf8(f.folder.Touch("other", 5));
+            std::filesystem::last_write_time(other, std::filesystem::last_write_time(b));
+            std::filesystem::rename(other, b);
         }
         f.Finish(0);
         f.Tick();
