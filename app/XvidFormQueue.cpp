@@ -10,16 +10,9 @@
 #include "Utf8.h"
 #include "XvidUnit.h"
 #include "base/Words.h"
-#include "media/ConversionRules.h"
+#include "media/Kinds.h"
 #include "output/OutputNaming.h"
 #include "run/QueueWidth.h"
-
-namespace {
-
-// A name whose suffix tells the kind, for the width of a queue of that kind.
-constexpr std::string_view kWidthProbeName = "queue";
-
-}  // namespace
 
 // What every file of the queue shares is checked once, before the first starts; what is
 // each file's own is checked when its turn comes, and a refusal is written into the log
@@ -30,7 +23,9 @@ void TXvidForm::StartQueue() {
         return;
     }
     const job::ConversionRequest request = RequestFromControls();
-    if (request.direction == job::Direction::XvidToVideo && request.format_index < 0) {
+    const std::optional<job::OutputKind> kind =
+        job::ChosenKind(request.direction, request.format_index);
+    if (!kind) {
         ShowMessage(FromUtf8(job::Words::tr(job::kSelectFormatMessage)));
         return;
     }
@@ -38,17 +33,9 @@ void TXvidForm::StartQueue() {
     for (const QString& input : FInputs) {
         inputs.push_back(Utf8(input));
     }
-    const std::size_t width =
-        FServices.queueWidth > 0
-            ? std::min(FServices.queueWidth, inputs.size())
-            : job::QueueWidth(
-                  job::ThisMachine(),
-                  job::KindOfOutput(
-                      std::string(kWidthProbeName) +
-                          std::string(
-                              job::kOutputSuffixes[std::size_t(std::max(0, request.format_index))]),
-                      request.direction),
-                  inputs.size());
+    const std::size_t width = FServices.queueWidth > 0
+                                  ? std::min(FServices.queueWidth, inputs.size())
+                                  : job::QueueWidth(job::ThisMachine(), *kind, inputs.size());
     OpenFolderButton->setEnabled(false);
     FRun = job::Run(inputs, request, width, MakeJobs(), LogSink());
     FRun.ListTogether(FServices.makeProcess);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "output/OutputNaming.h"
+#include "media/Kinds.h"
 #include "process/ConverterContract.h"
 
 namespace {
@@ -22,10 +22,10 @@ void Print(std::string_view name, const std::string& suffix, job::Direction dire
 }  // namespace
 
 int main() {
-    for (std::size_t index = 0; index < job::kFormatNames.size(); ++index) {
-        Print(job::kFormatNames[index], std::string(job::kOutputSuffixes[index]),
-              job::Direction::XvidToVideo);
+    for (const job::KindRow& row : job::kKinds) {
+        Print(row.name, std::string(row.suffix),
+              row.kind == job::OutputKind::Xvid ? job::Direction::VideoToXvid
+                                                : job::Direction::XvidToVideo);
     }
-    Print("Video to Xvid", std::string(job::kXvidSuffix), job::Direction::VideoToXvid);
     return 0;
 }

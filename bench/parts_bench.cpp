@@ -196,14 +196,9 @@ int main(int argc, char* argv[]) {
             continue;
         }
         const QString clip = format >= 0 ? avi : mp4;
-        const std::string suffix = format >= 0
-                                       ? std::string(job::kOutputSuffixes[std::size_t(format)])
-                                       : std::string(job::kXvidSuffix);
-        const std::size_t width = job::QueueWidth(
-            machine,
-            job::KindOfOutput("x" + suffix, format >= 0 ? job::Direction::XvidToVideo
-                                                        : job::Direction::VideoToXvid),
-            job::kWidestQueue);
+        const job::OutputKind kind = *job::ChosenKind(
+            format >= 0 ? job::Direction::XvidToVideo : job::Direction::VideoToXvid, format);
+        const std::size_t width = job::QueueWidth(machine, kind, job::kWidestQueue);
         const QString out = work.filePath("out");
         const auto fresh = [&out] {
             QDir(out).removeRecursively();

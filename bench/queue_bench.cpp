@@ -125,10 +125,10 @@ QStringList ConversionFor(const QString& clip, const QString& output, int format
 }
 
 QString OutputName(const QString& folder, int i, int format) {
+    const job::OutputKind kind = *job::ChosenKind(
+        format >= 0 ? job::Direction::XvidToVideo : job::Direction::VideoToXvid, format);
     return folder + "/" + QString::number(i) +
-           QString::fromStdString(format >= 0
-                                      ? std::string(job::kOutputSuffixes[std::size_t(format)])
-                                      : std::string(job::kXvidSuffix));
+           QString::fromStdString(std::string(job::RowOf(kind).suffix));
 }
 
 // The clips' conversion commands, made beforehand, width at a time by a shell with nothing
@@ -247,14 +247,9 @@ int main(int argc, char* argv[]) {
             if (argc > 2 && QString::fromLatin1(name) != QString::fromLocal8Bit(argv[2])) {
                 continue;
             }
-            const std::string suffix = format >= 0
-                                           ? std::string(job::kOutputSuffixes[std::size_t(format)])
-                                           : std::string(job::kXvidSuffix);
-            const std::size_t width = job::QueueWidth(
-                machine,
-                job::KindOfOutput("x" + suffix, format >= 0 ? job::Direction::XvidToVideo
-                                                            : job::Direction::VideoToXvid),
-                std::size_t(count));
+            const job::OutputKind kind = *job::ChosenKind(
+                format >= 0 ? job::Direction::XvidToVideo : job::Direction::VideoToXvid, format);
+            const std::size_t width = job::QueueWidth(machine, kind, std::size_t(count));
             const QString out = work.filePath("out");
             const auto fresh = [&out] {
                 QDir(out).removeRecursively();

@@ -10,159 +10,6 @@ namespace job {
 
 namespace {
 
-enum class Subtitles { None, Matroska, TimedText };
-
-const std::vector<int> kUsualRates{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
-
-// What a kind's encoders, container and players take.
-struct KindRule {
-    bool video = true;               // false: a sound-only kind
-    std::vector<std::string> codec;  // the encoders and their quality, profile and muxer
-    int max_width = 0;               // 0: no bound
-    int max_height = 0;
-    int multiple = 2;            // 4:2:0 needs even sides; RealVideo 1.0 multiples of 16
-    bool square_pixels = false;  // the kind's players ignore a stored sample aspect
-    bool constant_rate = false;  // MPEG-4 Part 2, MS-MPEG4, H.263, RealVideo
-    bool whole_rate = false;     // the container keeps whole frames a second only
-    double max_rate = 0;         // frames per second; 0: no bound
-    bool pad_cif = false;        // 3GP: the picture inside CIF
-    bool needs_video = false;    // the PSP plays no MP4 without video
-    bool needs_audio = false;    // nor without sound
-    bool all_audio = false;      // every track kept: the container and its players take them
-    int max_channels = 2;        // 0: as the input has them
-    int max_sample_rate = 48000;
-    std::vector<int> sample_rates = kUsualRates;  // what the sound encoder takes
-    Subtitles subtitles = Subtitles::None;
-};
-
-std::vector<std::string> DeviceH264(std::string_view profile, std::string_view level,
-                                    std::string_view muxer) {
-    std::vector<std::string> options{"-vcodec", "libx264", "-profile:v", std::string(profile)};
-    if (!level.empty()) {
-        options.insert(options.end(), {"-level", std::string(level)});
-    }
-    options.insert(options.end(), {"-acodec", "aac"});
-    if (!muxer.empty()) {
-        options.insert(options.end(), {"-f", std::string(muxer)});
-    }
-    return options;
-}
-
-// The constant qualities were chosen by measurement (bench/kinds_bench.py, in the README): the
-// kinds whose FFmpeg default is a fixed low bitrate get a quality at least as close to the
-// input as MP4's default.
-KindRule RuleFor(OutputKind kind) {
-    KindRule rule;
-    switch (kind) {
-        case OutputKind::Xvid:
-            // libxvid's default is a 200 kb/s target, the coarsest quantiser on most pictures.
-            rule.codec = {"-vcodec", "libxvid", "-q:v", "5"};
-            rule.constant_rate = true;
-            rule.all_audio = true;
-            break;
-        case OutputKind::Avi:
-            rule.codec = {"-q:v", "5"};  // FFmpeg's MPEG-4 defaults to 200 kb/s too
-            rule.constant_rate = true;
-            rule.all_audio = true;
-            break;
-        case OutputKind::Mov:
-        case OutputKind::Mp4:
-            // High at most: phones, browsers and TVs play no 4:4:4 or 4:2:2 profile.
-            rule.codec = {"-profile:v", "high"};
-            rule.all_audio = true;
-            rule.max_channels = 6;
-            rule.subtitles = Subtitles::TimedText;
-            break;
-        case OutputKind::Mkv:
-            rule.codec = {"-profile:v", "high"};
-            rule.all_audio = true;
-            rule.max_channels = 6;
-            rule.subtitles = Subtitles::Matroska;
-            break;
-        case OutputKind::Rm:
-            // RealVideo 1.0 takes only sides that are multiples of 16; the RM muxer no packet
-            // over 64 kB, so a rate buffer of 480 kbit bounds every frame (the rate itself is
-            // set from the frame rate in RateControl). AC-3 takes up to 5.1. Its header keeps
-            // whole frames a second: a decoder stamps 23.976 fps video as 23 fps, two frames
-            // at one time, so NTSC rates are made whole.
-            rule.codec = {"-qmin", "5"};
-            rule.max_width = 640;
-            rule.max_height = 480;
-            rule.multiple = 16;
-            rule.square_pixels = true;
-            rule.constant_rate = true;
-            rule.whole_rate = true;
-            rule.max_channels = 6;
-            rule.sample_rates = {32000, 44100, 48000};
-            break;
-        case OutputKind::Ogg:
-            // Theora, 200 kb/s by default; a key frame every 10 s rather than every 12 frames.
-            rule.codec = {"-q:v", "7", "-g", "250"};
-            rule.max_channels = 6;
-            break;
-        case OutputKind::ThreeGp:
-            // 3GP players take H.263 at a few fixed sizes only: CIF, the picture fitted inside
-            // it. Debian's FFmpeg cannot encode 3GP's default AMR-NB sound; both have AAC.
-            rule.codec = {"-vcodec", "h263", "-q:v", "3", "-acodec", "aac"};
-            rule.max_width = 352;
-            rule.max_height = 288;
-            rule.square_pixels = true;
-            rule.constant_rate = true;
-            rule.max_rate = 30;
-            rule.pad_cif = true;
-            break;
-        case OutputKind::Wmv:
-            // MS-MPEG-4 v3, 200 kb/s by default, and WMA 2, which takes two channels at most.
-            rule.codec = {"-q:v", "6", "-g", "250"};
-            rule.square_pixels = true;
-            rule.constant_rate = true;
-            break;
-        case OutputKind::Ipod:
-            // Baseline at level 3.0 up to 640x480 and 30 frames a second, in the iPod's flavour.
-            rule.codec = DeviceH264("baseline", "3.0", "ipod");
-            rule.max_width = 640;
-            rule.max_height = 480;
-            rule.square_pixels = true;
-            rule.max_rate = 30;
-            break;
-        case OutputKind::Psp:
-            // Main at level 3.0 up to its screen's 480x272; its MP4 flavour needs both a video
-            // and a sound stream, at 48 kHz.
-            rule.codec = DeviceH264("main", "3.0", "psp");
-            rule.max_width = 480;
-            rule.max_height = 272;
-            rule.square_pixels = true;
-            rule.max_rate = 30;
-            rule.needs_video = true;
-            rule.needs_audio = true;
-            rule.sample_rates = {48000};
-            break;
-        case OutputKind::Iphone:
-            rule.codec = DeviceH264("high", "", "");
-            rule.max_width = 1920;
-            rule.max_height = 1080;
-            rule.max_rate = 60;
-            break;
-        case OutputKind::Mp3:
-        case OutputKind::Wma:
-            rule.video = false;
-            break;
-        case OutputKind::Wav:
-            rule.video = false;
-            rule.max_channels = 0;  // PCM keeps every channel at every rate
-            rule.max_sample_rate = 0;
-            break;
-    }
-    return rule;
-}
-
-// With a full stop whatever the locale, as FFmpeg reads it.
-std::string Text(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
 int RoundDown(double value, int multiple) {
     return std::max(multiple, int(std::floor(value / multiple + 1e-9)) * multiple);
 }
@@ -180,14 +27,7 @@ std::vector<std::string> RateControl(double frame_rate) {
     return {"-b:v", rate, "-maxrate", rate, "-bufsize", "480k"};
 }
 
-// A stream whose first frame comes long after the input's start (a recording whose video
-// starts hours in) is converted from that frame: kept where it was, the MPEG-4 family would
-// write hours of repeated frames and then refuse, the others an output hours long. A stream
-// that starts with the others keeps its offset, so that picture and sound stay together.
-// Its start is taken either way from zero: past 2^31 ms (596 h) a decoder that keeps
-// milliseconds in 32 bits (WMV's) hands its frames on with times wrapped below zero, still
-// one after another.
-constexpr std::string_view kFromItsFirstFrame = "setpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)'";
+// The sound's filter for the same (kFromItsFirstFrame).
 constexpr std::string_view kSoundFromItsFirstFrame =
     "asetpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)'";
 
@@ -301,29 +141,14 @@ void AddSubtitles(const KindRule& rule, const MediaInfo& input, std::vector<std:
 
 }  // namespace
 
-OutputKind KindOfOutput(std::string_view output, Direction direction) {
-    if (direction == Direction::VideoToXvid) {
-        return OutputKind::Xvid;
-    }
-    // The device kinds first: their suffixes end in ".mp4" too.
-    static constexpr std::pair<std::string_view, OutputKind> kSuffixes[] = {
-        {"-ipod.mp4", OutputKind::Ipod},     {"-psp.mp4", OutputKind::Psp},
-        {"-iphone.mp4", OutputKind::Iphone}, {".avi", OutputKind::Avi},
-        {".mov", OutputKind::Mov},           {".rm", OutputKind::Rm},
-        {".mp4", OutputKind::Mp4},           {".mp3", OutputKind::Mp3},
-        {".wma", OutputKind::Wma},           {".ogg", OutputKind::Ogg},
-        {".wav", OutputKind::Wav},           {".3gp", OutputKind::ThreeGp},
-        {".mkv", OutputKind::Mkv},           {".wmv", OutputKind::Wmv}};
-    for (const auto& [suffix, kind] : kSuffixes) {
-        if (output.ends_with(suffix)) {
-            return kind;
-        }
-    }
-    return OutputKind::Mp4;
+std::string NumberText(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 PictureSize OutputPictureSize(OutputKind kind, const StreamInfo& video) {
-    const KindRule rule = RuleFor(kind);
+    const KindRule& rule = RowOf(kind).rule;
     const bool quarter = QuarterTurn(video.rotation);
     double width = quarter ? video.height : video.width;
     double height = quarter ? video.width : video.height;
@@ -373,18 +198,19 @@ std::string ConstantRate(double frame_rate, double max_rate, bool whole) {
 
 ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
     ConversionPlan plan;
-    const KindRule rule = RuleFor(kind);
-    const StreamInfo* video = rule.video ? input.Video() : nullptr;
+    const KindRow& row = RowOf(kind);
+    const KindRule& rule = row.rule;
+    const StreamInfo* video = row.sound_only ? nullptr : input.Video();
     const std::vector<const StreamInfo*> all_audio = input.Audio();
     if (!input.readable || (!input.Video() && all_audio.empty())) {
         plan.refusal = Words::tr(kUnreadableInput);
         return plan;
     }
-    if (!rule.video && all_audio.empty()) {
+    if (row.sound_only && all_audio.empty()) {
         plan.refusal = Words::tr(kNoSoundInInput);
         return plan;
     }
-    if ((rule.needs_video || kind == OutputKind::Xvid) && !video) {
+    if (rule.needs_video && !video) {
         plan.refusal = Words::tr(kNoVideoInInput);
         return plan;
     }
@@ -392,7 +218,7 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
     std::vector<std::string>& options = plan.options;
     if (input.duration && *input.duration > kFfmpegTimeJumpSeconds) {
         options.insert(options.end(),
-                       {"-dts_error_threshold", Text(std::ceil(*input.duration) + 3600)});
+                       {"-dts_error_threshold", NumberText(std::ceil(*input.duration) + 3600)});
     }
     if (video) {
         // Named by its index: an attached picture (cover art) is never taken for the video.
@@ -405,10 +231,10 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
             options.insert(options.end(),
                            {"-r", ConstantRate(video->frame_rate, max_rate, rule.whole_rate)});
         }
-        if (kind == OutputKind::Mkv && video->frame_rate > kMatroskaMaxShiftedRate) {
+        if (rule.matroska_times && video->frame_rate > kMatroskaMaxShiftedRate) {
             options.insert(options.end(), {"-avoid_negative_ts", "disabled"});
         }
-        if (kind == OutputKind::Rm) {
+        if (rule.rate_control) {
             const std::vector<std::string> control =
                 RateControl(video->frame_rate > 0 ? video->frame_rate : 25);
             options.insert(options.end(), control.begin(), control.end());
@@ -428,7 +254,7 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
         // A silent track as long as the video: the PSP plays no MP4 without sound.
         std::string silence = "anullsrc=channel_layout=stereo:sample_rate=48000";
         if (input.duration) {
-            silence += ",atrim=duration=" + Text(*input.duration);
+            silence += ",atrim=duration=" + NumberText(*input.duration);
         }
         options.insert(options.end(), {"-filter_complex", silence + "[silence]", "-map",
                                        "[silence]", "-shortest"});

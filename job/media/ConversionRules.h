@@ -4,36 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Direction.h"
 #include "base/Words.h"
+#include "media/Kinds.h"
 #include "media/MediaInfo.h"
 
 // The converter's options for one input and one output kind, chosen from what the input holds
 // (its listing, MediaInfo) so that every real file becomes a file that plays where the kind is
 // meant to play, or is refused in this program's own words. Each rule is a short step in
-// ConversionRules.cpp with its reason.
+// ConversionRules.cpp with its reason, each kind's part of them in its row (Kinds.cpp).
 namespace job {
-
-enum class OutputKind {
-    Avi,
-    Mov,
-    Rm,
-    Mp4,
-    Mp3,
-    Wma,
-    Ipod,
-    Ogg,
-    Wav,
-    ThreeGp,
-    Mkv,
-    Psp,
-    Wmv,
-    Iphone,
-    Xvid
-};
-
-// The kind an output path names (its suffix), or Xvid for Video to Xvid.
-OutputKind KindOfOutput(std::string_view output, Direction direction);
 
 struct ConversionPlan {
     std::vector<std::string> options;  // after the input, before the output path
@@ -61,5 +40,18 @@ PictureSize OutputPictureSize(OutputKind kind, const StreamInfo& video);
 // FFmpeg's rate text ("30000/1001", "12"). Rates above max_rate are halved until they fit.
 // Where the container keeps whole rates only (whole), the nearest whole rate ("30").
 std::string ConstantRate(double frame_rate, double max_rate, bool whole = false);
+
+// A number as FFmpeg reads it: with a full stop whatever the locale.
+std::string NumberText(double value);
+
+// The first of the picture's filters: a stream whose first frame comes long after the input's
+// start (a recording whose video starts hours in) is converted from that frame. Kept where it
+// was, the MPEG-4 family would write hours of repeated frames and then refuse, the others an
+// output hours long. A stream that starts with the others keeps its offset, so that picture and
+// sound stay together. Its start is taken either way from zero: past 2^31 ms (596 h) a decoder
+// that keeps milliseconds in 32 bits (WMV's) hands its frames on with times wrapped below
+// zero, still one after another.
+inline constexpr std::string_view kFromItsFirstFrame =
+    "setpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)'";
 
 }  // namespace job

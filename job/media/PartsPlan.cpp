@@ -26,13 +26,6 @@ bool CutsCleanly(const std::string& format) {
     return false;
 }
 
-// With a full stop whatever the locale, as FFmpeg reads it.
-std::string Text(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
 // "25", "30000/1001".
 std::optional<double> RateValue(std::string_view text) {
     const std::size_t slash = text.find('/');
@@ -60,19 +53,6 @@ std::ptrdiff_t Find(const std::vector<std::string>& options, std::string_view op
     return at == options.end() || at + 1 == options.end() ? -1 : at - options.begin();
 }
 
-// The plan's picture filters start by moving a late stream to zero; a part keeps the input's
-// own times instead, and only inputs whose video starts with the file are cut.
-constexpr std::string_view kFromItsFirstFrame =
-    "setpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)',";
-
-// WMV's container keeps times in milliseconds, and its muxer moves every stream by the sound
-// encoder's delay (46 ms for WMA). A sound converted on its own would be moved
-// already, and joined to parts that start at zero it would play that much late: the join
-// converts the sound itself, from the input, as one converter does.
-bool JoinConvertsSound(OutputKind kind) {
-    return kind == OutputKind::Wmv;
-}
-
 // The join's options for a sound it converts from its second input: the plan's, without the
 // picture's (its parts are copied), each stream of the input named as the second input's.
 std::vector<std::string> SoundFromSecondInput(const std::vector<std::string>& options,
@@ -95,6 +75,16 @@ std::vector<std::string> SoundFromSecondInput(const std::vector<std::string>& op
     return sound;
 }
 
+// The plan's picture filters after the first, which moves a late stream to zero: a part keeps
+// the input's own times instead, and only inputs whose video starts with the file are cut.
+std::optional<std::string_view> AfterFirstFilter(std::string_view chain) {
+    if (!chain.starts_with(kFromItsFirstFrame) ||
+        !chain.substr(kFromItsFirstFrame.size()).starts_with(',')) {
+        return std::nullopt;
+    }
+    return chain.substr(kFromItsFirstFrame.size() + 1);
+}
+
 // A part's converter seeks this much before its range, so that a demuxer that lands a little
 // late still lands before it.
 constexpr double kSeekMargin = 1;
@@ -106,24 +96,6 @@ std::optional<double> PartRange::Length(double rate) const {
         return std::nullopt;
     }
     return double(*end - first) / rate;
-}
-
-bool KindGainsFromParts(OutputKind kind) {
-    switch (kind) {
-        case OutputKind::Avi:
-        case OutputKind::Xvid:
-        case OutputKind::Ogg:
-        case OutputKind::ThreeGp:
-        case OutputKind::Wmv:
-            return true;
-        // The RM demuxer hands RealVideo's frames on rewrapped, so that copied into RM again
-        // they no longer decode, and no other container FFmpeg writes takes them: the parts
-        // could not be joined by stream copy.
-        case OutputKind::Rm:
-            return false;
-        default:
-            return false;
-    }
 }
 
 std::size_t PartsCount(double seconds, std::size_t width) {
@@ -138,8 +110,9 @@ std::size_t PartsCount(double seconds, std::size_t width) {
 std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
                                      const ConversionPlan& plan, std::size_t count) {
     const StreamInfo* video = input.Video();
-    if (!KindGainsFromParts(kind) || !plan.refusal.empty() || !video || !input.duration ||
-        !input.start || !CutsCleanly(input.format) || !video->steady_rate) {
+    const KindRow& row = RowOf(kind);
+    if (!row.parts_gain || !plan.refusal.empty() || !video || !input.duration || !input.start ||
+        !CutsCleanly(input.format) || !video->steady_rate) {
         return std::nullopt;
     }
     count = std::min(count, PartsCount(*input.duration, count));
@@ -153,7 +126,9 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
         return std::nullopt;
     }
     const std::ptrdiff_t filters = Find(plan.options, "-vf");
-    if (filters < 0 || !plan.options[filters + 1].starts_with(kFromItsFirstFrame)) {
+    const std::optional<std::string_view> after_first =
+        filters < 0 ? std::nullopt : AfterFirstFilter(plan.options[filters + 1]);
+    if (!after_first) {
         return std::nullopt;
     }
     // The kinds that keep the input's rate (Theora) are given it as a constant one, so that
@@ -174,7 +149,7 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
 
     PartsLayout layout;
     layout.rate = *rate;
-    const std::string chain = options[filters + 1].substr(kFromItsFirstFrame.size());
+    const std::string chain(*after_first);
     const double start = *input.start;
     const auto frames = (long long)std::ceil(*input.duration * *rate);
     const long long per = (frames + (long long)count - 1) / (long long)count;
@@ -189,20 +164,20 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
         const double cut = (double(range.first) - 0.5) / *rate;
         std::string trim = "trim=";
         if (i > 0) {
-            trim += "start=" + Text(start + cut);
+            trim += "start=" + NumberText(start + cut);
         }
         if (range.end) {
             trim += std::string(i > 0 ? ":" : "") +
-                    "end=" + Text(start + (double(*range.end) - 0.5) / *rate);
+                    "end=" + NumberText(start + (double(*range.end) - 0.5) / *rate);
         }
         std::vector<std::string> before{"-copyts"};
         if (i > 0) {
-            before.insert(before.end(),
-                          {"-ss", Text(std::max(0.0, cut - kSeekMargin)), "-noaccurate_seek"});
+            before.insert(before.end(), {"-ss", NumberText(std::max(0.0, cut - kSeekMargin)),
+                                         "-noaccurate_seek"});
         }
         std::vector<std::string> part = options;
         part[filters + 1] =
-            chain + "," + trim + ",setpts=PTS-" + Text(start + range.Start(*rate)) + "/TB";
+            chain + "," + trim + ",setpts=PTS-" + NumberText(start + range.Start(*rate)) + "/TB";
         part.insert(part.end(), {"-an", "-sn", "-dn"});
         layout.ranges.push_back(range);
         layout.before_input.push_back(std::move(before));
@@ -211,7 +186,7 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
     // The join copies the parts, at the rate they were made at.
     layout.join = {"-map", "0:v"};
     const bool sound = !input.Audio().empty();
-    if (sound && JoinConvertsSound(kind)) {
+    if (sound && row.join_converts_sound) {
         layout.join_reads_input = true;
         const std::vector<std::string> own = SoundFromSecondInput(plan.options, video->index);
         layout.join.insert(layout.join.end(), own.begin(), own.end());
@@ -240,7 +215,7 @@ std::string ConcatList(const std::vector<std::string>& names, const PartsLayout&
         }
         list += "file '" + quoted + "'\n";
         if (const std::optional<double> length = layout.ranges[i].Length(layout.rate)) {
-            list += "duration " + Text(*length) + "\n";
+            list += "duration " + NumberText(*length) + "\n";
         }
     }
     return list;

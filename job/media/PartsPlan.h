@@ -41,11 +41,6 @@ struct PartsLayout {
     bool join_reads_input = false;
 };
 
-// The kinds whose encoder keeps about one or two cores busy at any thread count (measured on a
-// 720p clip: MPEG-4, Xvid, Theora, H.263 and MS-MPEG-4; RealVideo too, whose frames cannot be
-// joined). The H.264 kinds' encoder already spreads over every core: parts make them slower.
-bool KindGainsFromParts(OutputKind kind);
-
 // A part shorter than this gains less than the seek and the converter's start cost.
 inline constexpr double kShortestPart = 15;  // seconds
 

@@ -44,14 +44,11 @@ NamingResult MakeOutputPath(const NamingRequest& request, const FileExistsFn& fi
 }
 
 NamingResult MakeOutputPath(const NamingRequest& request, const NameProbeFn& probe) {
-    std::string_view suffix = kXvidSuffix;
-    if (request.direction == Direction::XvidToVideo) {
-        if (request.format_index < 0 ||
-            request.format_index >= static_cast<int>(kOutputSuffixes.size())) {
-            return {NamingOutcome::NoFormatSelected, {}, false, nullptr, {}};
-        }
-        suffix = kOutputSuffixes[static_cast<std::size_t>(request.format_index)];
+    const std::optional<OutputKind> kind = ChosenKind(request.direction, request.format_index);
+    if (!kind) {
+        return {NamingOutcome::NoFormatSelected, {}, false, nullptr, {}};
     }
+    const std::string_view suffix = RowOf(*kind).suffix;
 
     const std::string folder =
         OutputFolder(request.output_folder, request.input_path, request.style);

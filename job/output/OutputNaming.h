@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include "base/FileChecks.h"
 #include "base/Paths.h"
 #include "base/Words.h"
+#include "media/Kinds.h"
 #include "output/OutputFile.h"
 
 // Choosing the output path: the input's name with its extension replaced by the output
@@ -18,23 +18,13 @@
 // This is a pure function of its inputs so that every rule can be tested without a window.
 namespace job {
 
-// The output kinds in the order of the window's format group; the index is the lookup key.
-inline constexpr std::array<std::string_view, 14> kFormatNames{"AVI", "MOV",  "RM",  "MP4",   "MP3",
-                                                               "WMA", "iPod", "OGG", "WAV",   "3GP",
-                                                               "MKV", "PSP",  "WMV", "iPhone"};
-
-inline constexpr std::array<std::string_view, 14> kOutputSuffixes{
-    ".avi", ".mov", ".rm",  ".mp4", ".mp3",     ".wma", "-ipod.mp4",
-    ".ogg", ".wav", ".3gp", ".mkv", "-psp.mp4", ".wmv", "-iphone.mp4"};
-
-inline constexpr std::string_view kXvidSuffix = "-xvid.avi";
 inline constexpr int kMaxOutputNumber = 100000;
 inline constexpr const char* kSelectFormatMessage =
     Words::Later("Please select one output video format.");
 
 struct NamingRequest {
     Direction direction = Direction::XvidToVideo;
-    int format_index = -1;  // -1: no output kind selected
+    int format_index = -1;  // the format group's button (ChosenKind); -1: none selected
     std::string output_folder;
     std::string input_path;
     PathStyle style = kNativeStyle;

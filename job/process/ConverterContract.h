@@ -46,28 +46,24 @@ struct ConverterCommand {
 // (WriteThroughDescriptor, ReadThroughDescriptor).
 inline constexpr int kConverterOutputDescriptor = 3;
 
-// The muxer FFmpeg itself picks for an output path from its suffix; empty for none of ours.
-std::string_view MuxerFor(std::string_view output);
-
 // The command changed to write into a file this program holds open, handed to the converter
 // as descriptor kConverterOutputDescriptor and named by /proc/self/fd/N, instead of opening the
 // output's path, which somebody else may have swapped for a link since the file was created.
-// That name has no suffix, so the muxer is named. The Windows command-line text is unchanged.
+// That name has no suffix, so the muxer FFmpeg would have picked from the output's suffix is
+// named (its kind's row). The Windows command-line text is unchanged.
 void WriteThroughDescriptor(ConverterCommand& command, const std::string& output, int descriptor);
 
 // A probe of the job's own output changed to read that very file, through the descriptor the
 // job holds, whatever has been put at its path since. The Windows text is unchanged.
 void ReadThroughDescriptor(ConverterCommand& command, int descriptor);
 
-// True for the sound-only kinds (MP3, WMA, WAV), whose output must drop the input's video:
-// their muxers would otherwise keep it (WMA's ASF takes a video stream, MP3 a picture).
+// True where the output path names a sound-only kind (MP3, WMA, WAV), whose output must drop
+// the input's video: their muxers would otherwise keep it (WMA's ASF takes a video stream, MP3
+// a picture).
 bool IsSoundOnly(std::string_view output);
 
-// The options of the output kind that the output path names, given after the input and the
-// "-vn" of the sound-only kinds and before the output path. The rule for each kind and why it
-// is there are in ConverterContract.cpp; kinds that FFmpeg's defaults serve well get none.
-std::vector<std::string> KindOptions(std::string_view output, Direction direction);
-
+// With the options the kind gets when nothing is known of the input (its row's fixed options,
+// after "-vn" for a sound-only kind), the kind named by the direction and the output's suffix.
 ConverterCommand MakeConverterCommand(const std::string& app_folder, const std::string& input,
                                       const std::string& output, Direction direction);
 

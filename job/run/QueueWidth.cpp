@@ -14,28 +14,6 @@
 
 namespace job {
 
-namespace {
-
-bool IsH264(OutputKind kind) {
-    switch (kind) {
-        case OutputKind::Mov:
-        case OutputKind::Mp4:
-        case OutputKind::Mkv:
-        case OutputKind::Ipod:
-        case OutputKind::Psp:
-        case OutputKind::Iphone:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool IsSoundOnly(OutputKind kind) {
-    return kind == OutputKind::Mp3 || kind == OutputKind::Wma || kind == OutputKind::Wav;
-}
-
-}  // namespace
-
 MachineSize ThisMachine() {
     MachineSize machine;
     machine.cores = std::max(1u, std::thread::hardware_concurrency());
@@ -77,15 +55,16 @@ MachineSize ThisMachine() {
 }
 
 double CoresPerConversion(OutputKind kind) {
-    if (IsH264(kind)) {
+    const KindRow& row = RowOf(kind);
+    if (row.h264) {
         return 3.0;
     }
-    return IsSoundOnly(kind) ? 0.8 : 1.0;
+    return row.sound_only ? 0.8 : 1.0;
 }
 
 std::uint64_t MemoryPerConversion(OutputKind kind) {
     constexpr std::uint64_t kMiB = 1024 * 1024;
-    return IsH264(kind) ? 600 * kMiB : 200 * kMiB;
+    return RowOf(kind).h264 ? 600 * kMiB : 200 * kMiB;
 }
 
 std::size_t QueueWidth(const MachineSize& machine, OutputKind kind, std::size_t files_left) {

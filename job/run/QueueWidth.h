@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "media/ConversionRules.h"
+#include "media/Kinds.h"
 
 // How many files of a queue are converted at the same time. Most kinds' encoders keep one
 // core busy, so a queue of them leaves the rest of the machine idle; H.264 already spreads
