@@ -298,23 +298,71 @@ std::optional<double> ReadRotation(std::string_view line) {
 
 }  // namespace
 
-MediaInfo ParseMediaListing(std::string_view listing, int input) {
+std::optional<HeaderLine> FindInputHeader(std::string_view text, int input,
+                                          std::string_view listed_as, std::size_t from,
+                                          std::size_t* resume) {
+    const std::string key = "Input #" + std::to_string(input) + ", ";
+    const std::string tail = ", from '" + std::string(listed_as) + "':";
+    const auto line_break = [](char c) { return c == '\n' || c == '\r'; };
+    if (resume) {
+        // A header not in the text yet starts on its last line, or on one not ended yet.
+        const std::size_t last = text.find_last_of("\r\n");
+        *resume = last == std::string_view::npos || last < from ? from : last + 1;
+    }
+    for (std::size_t at = text.find(key, from); at != std::string_view::npos;
+         at = text.find(key, at + 1)) {
+        if (at > 0 && !line_break(text[at - 1])) {
+            continue;
+        }
+        const std::size_t formats = at + key.size();
+        const std::size_t named = text.find(tail, formats);
+        if (named == std::string_view::npos || named + tail.size() >= text.size()) {
+            if (resume) {
+                *resume = std::min(*resume, at);  // its end is not in the text yet
+            }
+            return std::nullopt;
+        }
+        const std::string_view format = text.substr(formats, named - formats);
+        const std::size_t end = named + tail.size();
+        if (std::any_of(format.begin(), format.end(), line_break) || end >= text.size() ||
+            !line_break(text[end])) {
+            continue;
+        }
+        return HeaderLine{at, end, format};
+    }
+    return std::nullopt;
+}
+
+MediaInfo ParseMediaListing(std::string_view listing, int input, std::string_view listed_as) {
     const std::string number = std::to_string(input);
     const std::string header = "Input #" + number + ", ";
     const std::string stream_prefix = "Stream #" + number + ":";
     const std::string chapter_prefix = "Chapter #" + number + ":";
+    listing = listing.substr(0, kMaxListingBytes);
     MediaInfo info;
     std::string last_line;
     bool in_input = false;
+    // Named as it was given, the input's own header is the only one its text can hold.
+    const std::optional<HeaderLine> named =
+        listed_as.empty() ? std::nullopt : FindInputHeader(listing, input, listed_as);
+    if (named) {
+        in_input = true;
+        info.readable = true;
+        info.format = std::string(named->format);
+        listing = listing.substr(named->end);
+    }
     std::map<int, StreamInfo> streams;  // a later listing of the same stream wins
     StreamInfo* current = nullptr;
-    for (std::string_view line : Lines(listing.substr(0, kMaxListingBytes))) {
+    for (std::string_view line : Lines(listing)) {
         const std::string_view trimmed = TrimControl(line);
         if (trimmed.empty()) {
             continue;
         }
         if (trimmed != "At least one output file must be specified") {
             last_line = std::string(trimmed);
+        }
+        if (named && (line.starts_with("Input #") || line.starts_with("Output #"))) {
+            continue;  // written by a name or a tag
         }
         if (line.starts_with(header)) {
             in_input = true;

@@ -67,7 +67,28 @@ struct MediaInfo {
 // Parses the listing of the first input ("Input #0"); an unreadable input gives readable false
 // and, as error, the converter's last line (such as "x.avi: Invalid data found when processing
 // input"). Of a listing of several files, the given one's ("Input #N", "Stream #N:…").
-MediaInfo ParseMediaListing(std::string_view listing, int input = 0);
+//
+// With listed_as, the name the converter was given for the input (a marked listing,
+// ListingMark), the listing is read from the header line that names it so to the end: a name
+// or a metadata key that holds line breaks can write lines that read like another input's
+// header or streams, but not that header, and no other input's header can stand in the text
+// read. Without that header (a converter that names its inputs otherwise), the whole text is
+// read as above.
+MediaInfo ParseMediaListing(std::string_view listing, int input = 0,
+                            std::string_view listed_as = {});
+
+// Where the converter's header line for input ("Input #N, <formats>, from '<listed_as>':")
+// starts, at a line start at or after from, and where that line ends (before its line break);
+// nothing until the text holds it with its line break. Resume, when given, is where a later
+// search of the same text grown longer need start.
+struct HeaderLine {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::string_view format;
+};
+std::optional<HeaderLine> FindInputHeader(std::string_view text, int input,
+                                          std::string_view listed_as, std::size_t from = 0,
+                                          std::size_t* resume = nullptr);
 
 // The most of a listing the job keeps: a file with thousands of streams or chapters lists
 // far less than this, and a converter that floods is not kept in memory.

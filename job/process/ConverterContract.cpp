@@ -1,6 +1,7 @@
 #include "process/ConverterContract.h"
 
 #include <cctype>
+#include <random>
 
 #include "base/Paths.h"
 #include "base/Settings.h"
@@ -164,13 +165,38 @@ ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
     return command;
 }
 
-ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input) {
-    return MakeListingCommand(app_folder, {input});
+ListingMark ListingMark::Fresh() {
+    std::random_device random;
+    ListingMark mark;
+    mark.bits = (std::uint64_t(random()) << 32) ^ std::uint64_t(random());
+    mark.steps = 48;
+    return mark;
+}
+
+std::string ListingMark::Marked(const std::string& path) const {
+    if (steps == 0) {
+        return path;
+    }
+#ifdef _WIN32
+    constexpr std::string_view kSteps[] = {".\\", "./"};
+#else
+    constexpr std::string_view kSteps[] = {"./", ".//"};
+#endif
+    std::string marked = FolderPart(path);
+    for (int i = 0; i < steps; ++i) {
+        marked += kSteps[(bits >> i) & 1];
+    }
+    return marked + FileNamePart(path);
+}
+
+ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input,
+                                  const ListingMark& mark) {
+    return MakeListingCommand(app_folder, {input}, {}, mark);
 }
 
 ConverterCommand MakeListingCommand(const std::string& app_folder,
                                     const std::vector<std::string>& inputs,
-                                    const std::vector<int>& descriptors) {
+                                    const std::vector<int>& descriptors, const ListingMark& mark) {
     ConverterCommand command;
     command.program = app_folder + std::string(kConverterFileName);
     command.arguments = {"-hide_banner"};
@@ -181,11 +207,20 @@ ConverterCommand MakeListingCommand(const std::string& app_folder,
         const std::vector<std::string> reading = InputOptions(input);
         command.arguments.insert(command.arguments.end(), reading.begin(), reading.end());
         command.arguments.push_back("-i");
-        command.arguments.push_back(through && descriptors[i] >= 0
-                                        ? "/proc/self/fd/" +
-                                              std::to_string(kConverterOutputDescriptor + int(i))
-                                        : ConverterPathArgument(input));
-        command.command_line += " " + InputOptionsText(input) + "-i \"" + input + "\"";
+        command.arguments.push_back(
+            through && descriptors[i] >= 0
+                ? mark.Marked("/proc/self/fd/" +
+                              std::to_string(kConverterOutputDescriptor + int(i)))
+                : ConverterPathArgument(mark.Marked(input)));
+        const std::string named = mark.Marked(input);
+        command.command_line += " " + InputOptionsText(input) + "-i \"" + named + "\"";
+        if (mark.steps > 0) {
+#ifdef _WIN32
+            command.listed.push_back(named);
+#else
+            command.listed.push_back(command.arguments.back());
+#endif
+        }
     }
     if (through) {
         command.descriptors = descriptors;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,21 @@ struct ConverterCommand {
     // Files this program holds open that the converter writes or reads through, handed to it
     // as descriptors kConverterOutputDescriptor, kConverterOutputDescriptor + 1, and so on.
     std::vector<int> descriptors;
+    // For a marked listing (ListingMark): each input as the converter names it in its header
+    // line, "Input #N, …, from '<name>':".
+    std::vector<std::string> listed;
+};
+
+// A listing's inputs named so that only this start knows the names: each path gets a random
+// run of folder steps that change nothing ("./" and ".//"; ".\" and "./" on Windows) before
+// its file name. The converter prints a name as it was given, and prints file names and
+// metadata keys with their line breaks: a name or a tag can write lines that read like
+// another file's header, but not one that names the file as this start named it.
+struct ListingMark {
+    std::uint64_t bits = 0;
+    int steps = 0;  // none: the paths as they are
+    static ListingMark Fresh();
+    std::string Marked(const std::string& path) const;
 };
 
 // Where a converter writing or reading through a descriptor finds the first one
@@ -84,7 +100,8 @@ ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
 
 // The converter asked what the input holds: given an input and no output, it lists the
 // input's streams and exits (with an error, since there is nothing to write).
-ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input);
+ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input,
+                                  const ListingMark& mark = {});
 
 // The same for several files in one start: it lists each as "Input #N" in turn, and ends at
 // the first it cannot open. With descriptors (one per input, or none), each file is read
@@ -92,7 +109,8 @@ ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::stri
 // the paths.
 ConverterCommand MakeListingCommand(const std::string& app_folder,
                                     const std::vector<std::string>& inputs,
-                                    const std::vector<int>& descriptors = {});
+                                    const std::vector<int>& descriptors = {},
+                                    const ListingMark& mark = {});
 
 // The Windows command-line text: paths quoted as they are, "-vn" for a sound-only kind, the
 // kind's options (quoted where they hold more than letters, digits and ":._=-"), the Xvid

@@ -53,10 +53,13 @@ class ListingBatch {
   private:
     void Take(const std::string& text);
     std::string NextHeader() const;
+    std::size_t NextHeaderAt();
+    MediaInfo Parsed(std::string_view section) const;
 
     std::unique_ptr<ConverterProcess> process_;
     ConverterTextDecoder decoder_;
     std::size_t count_ = 0;
+    std::vector<std::string> names_;  // a marked listing's, as its headers name its files
     std::vector<MediaInfo> listed_;
     std::string section_;  // from the latest file's header on
     bool in_section_ = false;
