@@ -127,7 +127,7 @@ void TXvidForm::ChooseWhenDone(TWhenDone choice) {
 }
 
 void TXvidForm::RunStarted() {
-    if (FCountdownLeft > 0) {
+    if (FMode == TMode::CountingDown) {
         CancelCountdown(tr("Cancelled: a new conversion has started."));
     }
     FServices.desktop->KeepAwake(true);
@@ -139,6 +139,7 @@ void TXvidForm::RunEnded(bool stopped) {
         return;
     }
     // Announced in the window, counted down by its own timer: nothing modal waits for anybody.
+    SetMode(TMode::CountingDown);
     FCountdownLeft = std::max(1, FServices.whenDoneCountdownSeconds);
     AddLogLine(Utf8(tr(ItemOf(FWhenDone).doing).arg(FCountdownLeft)));
     StopButton->setText(tr("Cancel (%1)").arg(FCountdownLeft));
@@ -147,7 +148,7 @@ void TXvidForm::RunEnded(bool stopped) {
 }
 
 void TXvidForm::CountdownTimerTimer() {
-    if (FCountdownLeft <= 0) {
+    if (FMode != TMode::CountingDown) {
         CountdownTimer->stop();
         return;
     }
@@ -157,6 +158,7 @@ void TXvidForm::CountdownTimerTimer() {
         return;
     }
     CountdownTimer->stop();
+    SetMode(TMode::Idle);
     StopButton->setText(tr(kStopCaption));
     StopButton->setEnabled(false);
     CarryOutWhenDone();
@@ -164,6 +166,7 @@ void TXvidForm::CountdownTimerTimer() {
 
 void TXvidForm::CancelCountdown(const QString& why) {
     CountdownTimer->stop();
+    SetMode(TMode::Idle);
     FCountdownLeft = 0;
     StopButton->setText(tr(kStopCaption));
     StopButton->setEnabled(false);

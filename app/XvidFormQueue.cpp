@@ -1,4 +1,4 @@
-// Several files converted in turn by the window's one job.
+// Several files chosen together: one run that converts up to its width of them at once.
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -52,7 +52,7 @@ void TXvidForm::StartQueue() {
     OpenFolderButton->setEnabled(false);
     FRun = job::Run(inputs, request, width, MakeJobs(), LogSink());
     FRun.ListTogether(FServices.makeProcess);
-    EnterJobRunning();
+    EnterJobRunning(TMode::ConvertingQueue);
     StopButton->setEnabled(true);  // also while files are refused, before any converter runs
     LockChoices(true);
     FRun.Start(job::ConversionJob::Clock::now());
@@ -75,7 +75,7 @@ void TXvidForm::ShowQueueStep() {
 }
 
 void TXvidForm::FinishQueue() {
-    ConvertButton->setEnabled(true);
+    SetMode(TMode::Idle);
     ShowQueueEnded();
     RunEnded(FRun.StopRequested());
     // The box shows the chosen files again, as before Convert.

@@ -226,7 +226,7 @@ void TXvidForm::ChooseInputFile(const QString& file) {
     }
 }
 
-// Several files are converted in turn; one behaves exactly as before.
+// Several files make a queue at Convert; one is converted on its own.
 void TXvidForm::ChooseInputFiles(const QStringList& files) {
     ChooseInputFile(files.constFirst());
     FInputs = files.size() > 1 ? files : QStringList();
@@ -247,6 +247,9 @@ void TXvidForm::OutputSpeedButtonClick() {
 // ---- Starting a conversion --------------------------------------------------------------
 
 void TXvidForm::ConvertButtonClick() {
+    if (Converting()) {
+        return;  // one run at a time; Convert is disabled meanwhile
+    }
     if (FInputs.size() > 1) {
         StartQueue();
         return;
@@ -276,14 +279,22 @@ void TXvidForm::ConvertButtonClick() {
         return;
     }
 
-    EnterJobRunning();
+    EnterJobRunning(TMode::ConvertingFile);
     StartConverter();
 }
 
-// Convert disabled, the bar and the log cleared, the focus on the log, the poll running.
-void TXvidForm::EnterJobRunning() {
-    ConvertButton->setEnabled(false);
+// The window's one place for a change of what it does; Convert shows whether it may start
+// another run.
+void TXvidForm::SetMode(TMode mode) {
+    FMode = mode;
+    ConvertButton->setEnabled(!Converting());
+}
+
+// A countdown under way cancelled, Convert disabled, the bar and the log cleared, the focus on
+// the log, the poll running.
+void TXvidForm::EnterJobRunning(TMode converting) {
     RunStarted();
+    SetMode(converting);
     ShowNoOutcome();
     ClearLog();
     if (LogMemo->isEnabled() && LogMemo->isVisible()) {
@@ -320,7 +331,6 @@ QString TXvidForm::MakeOutputFileName() {
     if (name.outcome != job::NamingOutcome::Found) {
         return {};
     }
-    FOutputReserved = name.file != nullptr;
     FReservedFile = std::move(name.file);
     return FromUtf8(name.output);
 }
@@ -341,7 +351,7 @@ void TXvidForm::StartConverter() {
         return;
     }
     // The job has ended at once: no tick ends it again, and the bar shows no outcome.
-    ConvertButton->setEnabled(true);
+    SetMode(TMode::Idle);
     RunEnded(true);  // nothing ran: nothing to carry out either
     ShowMessage(tr(kCannotStartMessage));
 }
@@ -368,8 +378,7 @@ void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
 // exited, so that the next file starts then: a queue of short clips would otherwise wait for
 // up to a tick at each file.
 void TXvidForm::LookSoonWhileListing() {
-    const bool queue = FRun.Queue().Size() > 1 && FRun.Running();
-    if ((!FRun.Listing() && !queue) || FListingTickPending) {
+    if ((!FRun.Listing() && !QueueRunning()) || FListingTickPending) {
         return;
     }
     FListingTickPending = true;
@@ -384,7 +393,7 @@ void TXvidForm::LookSoonWhileListing() {
 }
 
 void TXvidForm::StopButtonClick() {
-    if (FCountdownLeft > 0) {
+    if (FMode == TMode::CountingDown) {
         CancelCountdown(tr("Cancelled: nothing is done now that the conversion is over."));
         return;
     }
@@ -436,12 +445,12 @@ void TXvidForm::TickRun() {
 // The run has ended: a queue with its summary, one file with its outcome (and a refusal at
 // its start in a message box, as Convert refuses).
 void TXvidForm::RunFinished() {
-    if (FRun.Queue().Size() > 1) {
+    if (FMode == TMode::ConvertingQueue) {
         FinishQueue();
         return;
     }
     const job::JobOutcome outcome = FRun.LatestJob()->Outcome();
-    ConvertButton->setEnabled(true);
+    SetMode(TMode::Idle);
     ShowJobEnded(outcome);
     // Refused at its start, the job said so in a box that waits for its user.
     RunEnded(outcome == job::JobOutcome::Stopped || outcome == job::JobOutcome::Refused ||
