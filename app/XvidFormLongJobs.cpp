@@ -85,8 +85,8 @@ void TXvidForm::CreateLongJobControls() {
 
 // Pause while the job runs, Resume while it is paused; nothing between jobs.
 void TXvidForm::ShowPauseButton() {
-    const bool paused = FRun.Paused();
-    PauseButton->setEnabled(paused || (FRun.Running() && !FRun.RunningFiles().empty()));
+    const bool paused = FRun->Paused();
+    PauseButton->setEnabled(paused || (FRun->Running() && !FRun->RunningFiles().empty()));
     PauseButton->setIcon(AssetIcon(paused ? QStringLiteral("resume") : QStringLiteral("pause")));
     const QString what = paused ? tr("Resume") : tr("Pause");
     // A button's setText() replaces its shortcut with the text's mnemonic, which "Pause" has
@@ -99,16 +99,16 @@ void TXvidForm::ShowPauseButton() {
 
 void TXvidForm::PauseButtonClick() {
     const auto now = job::ConversionJob::Clock::now();
-    if (FRun.Paused()) {
-        if (FRun.Resume(now)) {
+    if (FRun->Paused()) {
+        if (FRun->Resume(now)) {
             FServices.desktop->KeepAwake(true);
         }
-    } else if (FRun.Pause(now)) {
+    } else if (FRun->Pause(now)) {
         // A paused job loses nothing when the computer sleeps: it goes on after waking.
         FServices.desktop->KeepAwake(false);
     }
     ShowPauseButton();
-    if (FRun.Running()) {
+    if (FRun->Running()) {
         ShowProgress();
     }
 }

@@ -50,26 +50,26 @@ void TXvidForm::StartQueue() {
                       request.direction),
                   inputs.size());
     OpenFolderButton->setEnabled(false);
-    FRun = job::Run(inputs, request, width, MakeJobs(), LogSink());
-    FRun.ListTogether(FServices.makeProcess);
+    FRun = std::make_unique<job::Run>(inputs, request, width, MakeJobs(), LogSink());
+    FRun->ListTogether(FServices.makeProcess);
     EnterJobRunning(TMode::ConvertingQueue);
     StopButton->setEnabled(true);  // also while files are refused, before any converter runs
     LockChoices(true);
-    FRun.Start(job::ConversionJob::Clock::now());
+    FRun->Start(job::ConversionJob::Clock::now());
     ShowPauseButton();
     TickRun();
 }
 
 // What a queue's tick changed: the latest written file, the file it is at, the pause button.
 void TXvidForm::ShowQueueStep() {
-    if (!FRun.LastWritten().empty()) {
+    if (!FRun->LastWritten().empty()) {
         OpenFolderButton->setEnabled(true);
     }
-    if (const job::ConversionJob* latest = FRun.LatestJob()) {
+    if (const job::ConversionJob* latest = FRun->LatestJob()) {
         FOutputFile = FromUtf8(latest->Output());
     }
-    const job::InputQueue& queue = FRun.Queue();
-    OpenEdit->setText(FromUtf8(queue.Files()[FRun.AtFile()].input));
+    const job::InputQueue& queue = FRun->Queue();
+    OpenEdit->setText(FromUtf8(queue.Files()[FRun->AtFile()].input));
     ShowQueueLabel();
     ShowPauseButton();
 }
@@ -77,7 +77,7 @@ void TXvidForm::ShowQueueStep() {
 void TXvidForm::FinishQueue() {
     SetMode(TMode::Idle);
     ShowQueueEnded();
-    RunEnded(FRun.StopRequested());
+    RunEnded(FRun->StopRequested());
     // The box shows the chosen files again, as before Convert.
     if (FInputs.size() > 1) {
         OpenEdit->setText(FInputs.constFirst());

@@ -109,7 +109,7 @@ void TXvidForm::FormCreate() {
 // A converter still at work ends with the window, and what it left half written goes with
 // it; a finished converter's output is the user's and stays.
 void TXvidForm::FormDestroy() {
-    FRun.Close();
+    FRun->Close();
     FServices.desktop->KeepAwake(false);
 }
 
@@ -343,10 +343,10 @@ void TXvidForm::StartConverter() {
             : job::QueueWidth(job::ThisMachine(),
                               job::KindOfOutput(Utf8(FOutputFile), controls.direction),
                               job::kWidestQueue);
-    FRun = job::Run(controls.input,
-                    job::MakeJobRequest(controls, Utf8(FOutputFile), std::move(FReservedFile)),
-                    MakeJobs(), LogSink());
-    if (FRun.Start(job::ConversionJob::Clock::now())) {
+    FRun = std::make_unique<job::Run>(
+        controls.input, job::MakeJobRequest(controls, Utf8(FOutputFile), std::move(FReservedFile)),
+        MakeJobs(), LogSink());
+    if (FRun->Start(job::ConversionJob::Clock::now())) {
         ShowJobStarted();
         return;
     }
@@ -361,7 +361,7 @@ void TXvidForm::StartConverter() {
 void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
     QString text;
     if (outcome == job::JobOutcome::Refused) {
-        text = FromUtf8(FRun.LatestJob()->Reason());
+        text = FromUtf8(FRun->LatestJob()->Reason());
     } else if (outcome == job::JobOutcome::CannotStart) {
         text = tr(kCannotStartMessage);
     } else {
@@ -378,13 +378,13 @@ void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
 // exited, so that the next file starts then: a queue of short clips would otherwise wait for
 // up to a tick at each file.
 void TXvidForm::LookSoonWhileListing() {
-    if ((!FRun.Listing() && !QueueRunning()) || FListingTickPending) {
+    if ((!FRun->Listing() && !QueueRunning()) || FListingTickPending) {
         return;
     }
     FListingTickPending = true;
     QTimer::singleShot(kListingPollMs, this, [this] {
         FListingTickPending = false;
-        if (FRun.Listing() || FRun.Due()) {
+        if (FRun->Listing() || FRun->Due()) {
             TimerTimer();
         } else {
             LookSoonWhileListing();
@@ -399,7 +399,7 @@ void TXvidForm::StopButtonClick() {
     }
     // The running converters end on the following ticks; between two files (a run of
     // refusals) there is nothing to wait for.
-    if (FRun.Running() && FRun.Stop()) {
+    if (FRun->Running() && FRun->Stop()) {
         RunFinished();
         return;
     }
@@ -407,7 +407,7 @@ void TXvidForm::StopButtonClick() {
 }
 
 void TXvidForm::OpenFolderButtonClick() {
-    const QString folder = FromUtf8(job::FolderPart(FRun.LastWritten()));
+    const QString folder = FromUtf8(job::FolderPart(FRun->LastWritten()));
     OpenOrSay(QUrl::fromLocalFile(folder), "the folder " + folder);
 }
 
@@ -430,7 +430,7 @@ void TXvidForm::TimerTimer() {
 
 // One tick of the run: its jobs read, the next files' turns, and what changed shown.
 void TXvidForm::TickRun() {
-    const job::Run::Step step = FRun.Tick(job::ConversionJob::Clock::now());
+    const job::Run::Step step = FRun->Tick(job::ConversionJob::Clock::now());
     LookSoonWhileListing();
     if (step.progress) {
         ShowProgress();
@@ -449,7 +449,7 @@ void TXvidForm::RunFinished() {
         FinishQueue();
         return;
     }
-    const job::JobOutcome outcome = FRun.LatestJob()->Outcome();
+    const job::JobOutcome outcome = FRun->LatestJob()->Outcome();
     SetMode(TMode::Idle);
     ShowJobEnded(outcome);
     // Refused at its start, the job said so in a box that waits for its user.

@@ -116,8 +116,10 @@ class TXvidForm : public QWidget {
     // What the log box shows (lines joined by CR LF), kept change by change in LogMemo.
     job::ShownLog FLog;
     // The running or latest run: one file, or the files of a queue, with their jobs, their
-    // outcomes, the share done and the latest written file.
-    job::Run FRun;
+    // outcomes, the share done and the latest written file. Never null: an empty run until
+    // the first Convert, then a new one for each. Held by pointer because its jobs call back
+    // into it; the one before is destroyed when the next replaces it.
+    std::unique_ptr<job::Run> FRun = std::make_unique<job::Run>();
     QStringList FInputs;  // the files chosen together, when there are several
     // What happens when a job or queue is done; nothing each time the program starts.
     enum class TWhenDone { Nothing, Quit, Sleep, ShutDown };
@@ -202,7 +204,7 @@ class TXvidForm : public QWidget {
     void FinishQueue();
     // A queue runs while one of its files still waits for its turn or is converting; in the
     // tick that ends it, the mode stays ConvertingQueue until RunFinished has shown the end.
-    bool QueueRunning() const { return FMode == TMode::ConvertingQueue && FRun.Running(); }
+    bool QueueRunning() const { return FMode == TMode::ConvertingQueue && FRun->Running(); }
     void LockChoices(bool locked);
 
     // The run's jobs, and where their log goes; one tick of the run, shown.
