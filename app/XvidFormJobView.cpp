@@ -35,7 +35,7 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
             SetProgressText(FromUtf8(job::ProgressText(1.0, std::nullopt)));  // "100%"
             break;
         case JobOutcome::Short: {
-            const double share = FRun.LatestJob()->Progress().Fraction().value_or(0);
+            const double share = FRun->LatestJob()->Progress().Fraction().value_or(0);
             ProgressBar->setValue(int(share * 1000));
             SetProgressText(tr("Short: %1% of the input").arg(int(share * 100)));
             break;
@@ -62,10 +62,10 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
 }
 
 void TXvidForm::ShowQueueEnded() {
-    const job::InputQueue& queue = FRun.Queue();
+    const job::InputQueue& queue = FRun->Queue();
     StopButton->setEnabled(false);
     ShowPauseButton();
-    OpenFolderButton->setEnabled(!FRun.LastWritten().empty());
+    OpenFolderButton->setEnabled(!FRun->LastWritten().empty());
     const std::size_t written = queue.Count(job::FileOutcome::Written);
     const bool stopped = queue.Count(job::FileOutcome::Stopped) > 0;
     const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
@@ -93,7 +93,7 @@ QString TXvidForm::EndedText(job::JobOutcome outcome) const {
         case job::JobOutcome::Stopped:
             return tr("Conversion stopped");
         case job::JobOutcome::Refused:
-            return FromUtf8(FRun.LatestJob()->Reason());
+            return FromUtf8(FRun->LatestJob()->Reason());
         case job::JobOutcome::NoOutput:
         case job::JobOutcome::None:
             break;
@@ -125,24 +125,24 @@ void TXvidForm::SetProgressText(const QString& text) {
 }
 
 void TXvidForm::ShowProgress() {
-    const std::optional<double> fraction = FRun.Fraction();
+    const std::optional<double> fraction = FRun->Fraction();
     const auto now = job::ConversionJob::Clock::now();
     // While paused the time left stands still: the running time leaves the pause out.
     const auto shown = [this](const std::string& text) {
-        return FRun.Paused() ? tr("Paused · %1").arg(FromUtf8(text)) : FromUtf8(text);
+        return FRun->Paused() ? tr("Paused · %1").arg(FromUtf8(text)) : FromUtf8(text);
     };
     if (QueueRunning()) {
         // The whole queue's share and time left, with the file's number; each file weighs
         // its length, and the rate is the whole queue's.
-        const job::InputQueue& queue = FRun.Queue();
+        const job::InputQueue& queue = FRun->Queue();
         const double done = fraction.value_or(0);
         ProgressBar->setRange(0, 1000);
         ProgressBar->setValue(int(done * 1000));
         SetProgressText(
-            shown(job::QueueProgressText(FRun.AtFile(), queue.Size(), done, FRun.TimeLeft(now))));
+            shown(job::QueueProgressText(FRun->AtFile(), queue.Size(), done, FRun->TimeLeft(now))));
         return;
     }
-    if (!fraction && !FRun.Paused()) {
+    if (!fraction && !FRun->Paused()) {
         ProgressBar->setRange(0, 0);  // length unknown: a busy indicator
         SetProgressText(QString());
         ProgressBar->setAccessibleDescription(tr("Converting"));
@@ -151,7 +151,7 @@ void TXvidForm::ShowProgress() {
     const double done = fraction.value_or(0);
     ProgressBar->setRange(0, 1000);
     ProgressBar->setValue(int(done * 1000));
-    SetProgressText(shown(job::ProgressText(done, FRun.TimeLeft(now))));
+    SetProgressText(shown(job::ProgressText(done, FRun->TimeLeft(now))));
 }
 
 namespace {
@@ -186,12 +186,12 @@ void TXvidForm::ShowQueueLabel() {
     qsizetype last = 0;  // the last file converting now, for a queue that runs several
     if (QueueRunning()) {
         files.clear();
-        for (const job::QueuedFile& file : FRun.Queue().Files()) {
+        for (const job::QueuedFile& file : FRun->Queue().Files()) {
             files << FromUtf8(file.input);
         }
-        current = qsizetype(FRun.AtFile());
-        if (!FRun.RunningFiles().empty()) {
-            last = qsizetype(FRun.RunningFiles().back());
+        current = qsizetype(FRun->AtFile());
+        if (!FRun->RunningFiles().empty()) {
+            last = qsizetype(FRun->RunningFiles().back());
         }
     }
     if (files.size() < 2) {

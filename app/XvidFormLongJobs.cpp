@@ -85,8 +85,8 @@ void TXvidForm::CreateLongJobControls() {
 
 // Pause while the job runs, Resume while it is paused; nothing between jobs.
 void TXvidForm::ShowPauseButton() {
-    const bool paused = FRun.Paused();
-    PauseButton->setEnabled(paused || (FRun.Running() && !FRun.RunningFiles().empty()));
+    const bool paused = FRun->Paused();
+    PauseButton->setEnabled(paused || (FRun->Running() && !FRun->RunningFiles().empty()));
     PauseButton->setIcon(AssetIcon(paused ? QStringLiteral("resume") : QStringLiteral("pause")));
     const QString what = paused ? tr("Resume") : tr("Pause");
     // A button's setText() replaces its shortcut with the text's mnemonic, which "Pause" has
@@ -99,16 +99,16 @@ void TXvidForm::ShowPauseButton() {
 
 void TXvidForm::PauseButtonClick() {
     const auto now = job::ConversionJob::Clock::now();
-    if (FRun.Paused()) {
-        if (FRun.Resume(now)) {
+    if (FRun->Paused()) {
+        if (FRun->Resume(now)) {
             FServices.desktop->KeepAwake(true);
         }
-    } else if (FRun.Pause(now)) {
+    } else if (FRun->Pause(now)) {
         // A paused job loses nothing when the computer sleeps: it goes on after waking.
         FServices.desktop->KeepAwake(false);
     }
     ShowPauseButton();
-    if (FRun.Running()) {
+    if (FRun->Running()) {
         ShowProgress();
     }
 }
@@ -127,7 +127,7 @@ void TXvidForm::ChooseWhenDone(TWhenDone choice) {
 }
 
 void TXvidForm::RunStarted() {
-    if (FCountdownLeft > 0) {
+    if (FMode == TMode::CountingDown) {
         CancelCountdown(tr("Cancelled: a new conversion has started."));
     }
     FServices.desktop->KeepAwake(true);
@@ -139,6 +139,7 @@ void TXvidForm::RunEnded(bool stopped) {
         return;
     }
     // Announced in the window, counted down by its own timer: nothing modal waits for anybody.
+    SetMode(TMode::CountingDown);
     FCountdownLeft = std::max(1, FServices.whenDoneCountdownSeconds);
     AddLogLine(Utf8(tr(ItemOf(FWhenDone).doing).arg(FCountdownLeft)));
     StopButton->setText(tr("Cancel (%1)").arg(FCountdownLeft));
@@ -147,7 +148,7 @@ void TXvidForm::RunEnded(bool stopped) {
 }
 
 void TXvidForm::CountdownTimerTimer() {
-    if (FCountdownLeft <= 0) {
+    if (FMode != TMode::CountingDown) {
         CountdownTimer->stop();
         return;
     }
@@ -157,6 +158,7 @@ void TXvidForm::CountdownTimerTimer() {
         return;
     }
     CountdownTimer->stop();
+    SetMode(TMode::Idle);
     StopButton->setText(tr(kStopCaption));
     StopButton->setEnabled(false);
     CarryOutWhenDone();
@@ -164,6 +166,7 @@ void TXvidForm::CountdownTimerTimer() {
 
 void TXvidForm::CancelCountdown(const QString& why) {
     CountdownTimer->stop();
+    SetMode(TMode::Idle);
     FCountdownLeft = 0;
     StopButton->setText(tr(kStopCaption));
     StopButton->setEnabled(false);

@@ -1,4 +1,4 @@
-// Several files converted in turn by the window's one job.
+// Several files chosen together: one run that converts up to its width of them at once.
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -37,34 +37,34 @@ void TXvidForm::StartQueue() {
                                   ? std::min(FServices.queueWidth, inputs.size())
                                   : job::QueueWidth(job::ThisMachine(), *kind, inputs.size());
     OpenFolderButton->setEnabled(false);
-    FRun = job::Run(inputs, request, width, MakeJobs(), LogSink());
-    FRun.ListTogether(FServices.makeProcess);
-    EnterJobRunning();
+    FRun = std::make_unique<job::Run>(inputs, request, width, MakeJobs(), LogSink());
+    FRun->ListTogether(FServices.makeProcess);
+    EnterJobRunning(TMode::ConvertingQueue);
     StopButton->setEnabled(true);  // also while files are refused, before any converter runs
     LockChoices(true);
-    FRun.Start(job::ConversionJob::Clock::now());
+    FRun->Start(job::ConversionJob::Clock::now());
     ShowPauseButton();
     TickRun();
 }
 
 // What a queue's tick changed: the latest written file, the file it is at, the pause button.
 void TXvidForm::ShowQueueStep() {
-    if (!FRun.LastWritten().empty()) {
+    if (!FRun->LastWritten().empty()) {
         OpenFolderButton->setEnabled(true);
     }
-    if (const job::ConversionJob* latest = FRun.LatestJob()) {
+    if (const job::ConversionJob* latest = FRun->LatestJob()) {
         FOutputFile = FromUtf8(latest->Output());
     }
-    const job::InputQueue& queue = FRun.Queue();
-    OpenEdit->setText(FromUtf8(queue.Files()[FRun.AtFile()].input));
+    const job::InputQueue& queue = FRun->Queue();
+    OpenEdit->setText(FromUtf8(queue.Files()[FRun->AtFile()].input));
     ShowQueueLabel();
     ShowPauseButton();
 }
 
 void TXvidForm::FinishQueue() {
-    ConvertButton->setEnabled(true);
+    SetMode(TMode::Idle);
     ShowQueueEnded();
-    RunEnded(FRun.StopRequested());
+    RunEnded(FRun->StopRequested());
     // The box shows the chosen files again, as before Convert.
     if (FInputs.size() > 1) {
         OpenEdit->setText(FInputs.constFirst());

@@ -109,7 +109,7 @@ void TXvidForm::FormCreate() {
 // A converter still at work ends with the window, and what it left half written goes with
 // it; a finished converter's output is the user's and stays.
 void TXvidForm::FormDestroy() {
-    FRun.Close();
+    FRun->Close();
     FServices.desktop->KeepAwake(false);
 }
 
@@ -226,7 +226,7 @@ void TXvidForm::ChooseInputFile(const QString& file) {
     }
 }
 
-// Several files are converted in turn; one behaves exactly as before.
+// Several files make a queue at Convert; one is converted on its own.
 void TXvidForm::ChooseInputFiles(const QStringList& files) {
     ChooseInputFile(files.constFirst());
     FInputs = files.size() > 1 ? files : QStringList();
@@ -247,6 +247,9 @@ void TXvidForm::OutputSpeedButtonClick() {
 // ---- Starting a conversion --------------------------------------------------------------
 
 void TXvidForm::ConvertButtonClick() {
+    if (Converting()) {
+        return;  // one run at a time; Convert is disabled meanwhile
+    }
     if (FInputs.size() > 1) {
         StartQueue();
         return;
@@ -276,14 +279,22 @@ void TXvidForm::ConvertButtonClick() {
         return;
     }
 
-    EnterJobRunning();
+    EnterJobRunning(TMode::ConvertingFile);
     StartConverter();
 }
 
-// Convert disabled, the bar and the log cleared, the focus on the log, the poll running.
-void TXvidForm::EnterJobRunning() {
-    ConvertButton->setEnabled(false);
+// The window's one place for a change of what it does; Convert shows whether it may start
+// another run.
+void TXvidForm::SetMode(TMode mode) {
+    FMode = mode;
+    ConvertButton->setEnabled(!Converting());
+}
+
+// A countdown under way cancelled, Convert disabled, the bar and the log cleared, the focus on
+// the log, the poll running.
+void TXvidForm::EnterJobRunning(TMode converting) {
     RunStarted();
+    SetMode(converting);
     ShowNoOutcome();
     ClearLog();
     if (LogMemo->isEnabled() && LogMemo->isVisible()) {
@@ -320,7 +331,6 @@ QString TXvidForm::MakeOutputFileName() {
     if (name.outcome != job::NamingOutcome::Found) {
         return {};
     }
-    FOutputReserved = name.file != nullptr;
     FReservedFile = std::move(name.file);
     return FromUtf8(name.output);
 }
@@ -333,15 +343,15 @@ void TXvidForm::StartConverter() {
             : job::QueueWidth(job::ThisMachine(),
                               job::KindOfOutput(Utf8(FOutputFile), controls.direction),
                               job::kWidestQueue);
-    FRun = job::Run(controls.input,
-                    job::MakeJobRequest(controls, Utf8(FOutputFile), std::move(FReservedFile)),
-                    MakeJobs(), LogSink());
-    if (FRun.Start(job::ConversionJob::Clock::now())) {
+    FRun = std::make_unique<job::Run>(
+        controls.input, job::MakeJobRequest(controls, Utf8(FOutputFile), std::move(FReservedFile)),
+        MakeJobs(), LogSink());
+    if (FRun->Start(job::ConversionJob::Clock::now())) {
         ShowJobStarted();
         return;
     }
     // The job has ended at once: no tick ends it again, and the bar shows no outcome.
-    ConvertButton->setEnabled(true);
+    SetMode(TMode::Idle);
     RunEnded(true);  // nothing ran: nothing to carry out either
     ShowMessage(tr(kCannotStartMessage));
 }
@@ -351,7 +361,7 @@ void TXvidForm::StartConverter() {
 void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
     QString text;
     if (outcome == job::JobOutcome::Refused) {
-        text = FromUtf8(FRun.LatestJob()->Reason());
+        text = FromUtf8(FRun->LatestJob()->Reason());
     } else if (outcome == job::JobOutcome::CannotStart) {
         text = tr(kCannotStartMessage);
     } else {
@@ -368,14 +378,13 @@ void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
 // exited, so that the next file starts then: a queue of short clips would otherwise wait for
 // up to a tick at each file.
 void TXvidForm::LookSoonWhileListing() {
-    const bool queue = FRun.Queue().Size() > 1 && FRun.Running();
-    if ((!FRun.Listing() && !queue) || FListingTickPending) {
+    if ((!FRun->Listing() && !QueueRunning()) || FListingTickPending) {
         return;
     }
     FListingTickPending = true;
     QTimer::singleShot(kListingPollMs, this, [this] {
         FListingTickPending = false;
-        if (FRun.Listing() || FRun.Due()) {
+        if (FRun->Listing() || FRun->Due()) {
             TimerTimer();
         } else {
             LookSoonWhileListing();
@@ -384,13 +393,13 @@ void TXvidForm::LookSoonWhileListing() {
 }
 
 void TXvidForm::StopButtonClick() {
-    if (FCountdownLeft > 0) {
+    if (FMode == TMode::CountingDown) {
         CancelCountdown(tr("Cancelled: nothing is done now that the conversion is over."));
         return;
     }
     // The running converters end on the following ticks; between two files (a run of
     // refusals) there is nothing to wait for.
-    if (FRun.Running() && FRun.Stop()) {
+    if (FRun->Running() && FRun->Stop()) {
         RunFinished();
         return;
     }
@@ -398,7 +407,7 @@ void TXvidForm::StopButtonClick() {
 }
 
 void TXvidForm::OpenFolderButtonClick() {
-    const QString folder = FromUtf8(job::FolderPart(FRun.LastWritten()));
+    const QString folder = FromUtf8(job::FolderPart(FRun->LastWritten()));
     OpenOrSay(QUrl::fromLocalFile(folder), "the folder " + folder);
 }
 
@@ -421,7 +430,7 @@ void TXvidForm::TimerTimer() {
 
 // One tick of the run: its jobs read, the next files' turns, and what changed shown.
 void TXvidForm::TickRun() {
-    const job::Run::Step step = FRun.Tick(job::ConversionJob::Clock::now());
+    const job::Run::Step step = FRun->Tick(job::ConversionJob::Clock::now());
     LookSoonWhileListing();
     if (step.progress) {
         ShowProgress();
@@ -436,12 +445,12 @@ void TXvidForm::TickRun() {
 // The run has ended: a queue with its summary, one file with its outcome (and a refusal at
 // its start in a message box, as Convert refuses).
 void TXvidForm::RunFinished() {
-    if (FRun.Queue().Size() > 1) {
+    if (FMode == TMode::ConvertingQueue) {
         FinishQueue();
         return;
     }
-    const job::JobOutcome outcome = FRun.LatestJob()->Outcome();
-    ConvertButton->setEnabled(true);
+    const job::JobOutcome outcome = FRun->LatestJob()->Outcome();
+    SetMode(TMode::Idle);
     ShowJobEnded(outcome);
     // Refused at its start, the job said so in a box that waits for its user.
     RunEnded(outcome == job::JobOutcome::Stopped || outcome == job::JobOutcome::Refused ||

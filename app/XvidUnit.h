@@ -96,23 +96,35 @@ class TXvidForm : public QWidget {
     QToolButton* WhenDoneButton = nullptr;
     QTimer* CountdownTimer = nullptr;
 
+    // What the window is doing. Each change of it is made by SetMode, which also shows it in
+    // Convert; the handlers ask this, never Convert's state, the number of files chosen or the
+    // countdown's seconds.
+    enum class TMode {
+        Idle,             // Convert starts what is chosen
+        ConvertingFile,   // one file's run
+        ConvertingQueue,  // a queue's run; the choices are locked
+        CountingDown,     // a run is over and FWhenDone follows when FCountdownLeft runs out
+    };
+    TMode FMode = TMode::Idle;
+
     // The window's own state: where things are, what Convert named, the poll's guard.
-    QString FAppFolder;            // the executable's folder, with one trailing separator
-    QString FOutputFolder;         // where the folder browser opens
-    QString FOutputFile;           // output path of the current or latest job
-    bool FOutputReserved = false;  // the job created FOutputFile itself, empty, when naming it
-    quint32 FReadChunkSize = 0;    // what each job reads from its pipe at a time
-    bool FBusy = false;            // a poll tick is running
+    QString FAppFolder;          // the executable's folder, with one trailing separator
+    QString FOutputFolder;       // where the folder browser opens
+    QString FOutputFile;         // output path of the current or latest job
+    quint32 FReadChunkSize = 0;  // what each job reads from its pipe at a time
+    bool FBusy = false;          // a poll tick is running
     // What the log box shows (lines joined by CR LF), kept change by change in LogMemo.
     job::ShownLog FLog;
     // The running or latest run: one file, or the files of a queue, with their jobs, their
-    // outcomes, the share done and the latest written file.
-    job::Run FRun;
+    // outcomes, the share done and the latest written file. Never null: an empty run until
+    // the first Convert, then a new one for each. Held by pointer because its jobs call back
+    // into it; the one before is destroyed when the next replaces it.
+    std::unique_ptr<job::Run> FRun = std::make_unique<job::Run>();
     QStringList FInputs;  // the files chosen together, when there are several
     // What happens when a job or queue is done; nothing each time the program starts.
     enum class TWhenDone { Nothing, Quit, Sleep, ShutDown };
     TWhenDone FWhenDone = TWhenDone::Nothing;
-    int FCountdownLeft = 0;  // seconds until FWhenDone is carried out; 0: no countdown
+    int FCountdownLeft = 0;  // seconds left while the mode is CountingDown
 
     // The log box's text in its own model (lines joined by CR LF); LogMemo shows it.
     std::string LogText() const { return FLog.Model().Text(); }
@@ -175,18 +187,24 @@ class TXvidForm : public QWidget {
     // Runs a handler body; an exception becomes the error box and the program runs on.
     void Guarded(const std::function<void()>& body);
 
+    void SetMode(TMode mode);
+    bool Converting() const {
+        return FMode == TMode::ConvertingFile || FMode == TMode::ConvertingQueue;
+    }
+
     job::ConversionRequest RequestFromControls() const;
-    void EnterJobRunning();
+    void EnterJobRunning(TMode converting);
 
     void ChooseInputFile(const QString& file);
     void ChooseInputFiles(const QStringList& files);
     void ForgetChosenFiles();
 
-    // Several files: each in turn, whatever the outcome of the one before.
+    // Several files: up to the queue's width at once, each whatever the outcome of the others.
     void StartQueue();
     void FinishQueue();
-    // A queue runs while one of its files still waits for its turn or is converting.
-    bool QueueRunning() const { return FRun.Running() && FRun.Queue().Size() > 1; }
+    // A queue runs while one of its files still waits for its turn or is converting; in the
+    // tick that ends it, the mode stays ConvertingQueue until RunFinished has shown the end.
+    bool QueueRunning() const { return FMode == TMode::ConvertingQueue && FRun->Running(); }
     void LockChoices(bool locked);
 
     // The run's jobs, and where their log goes; one tick of the run, shown.

@@ -267,7 +267,7 @@ void FakeConverterTest::refusals() {
     }
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
     QCOMPARE(f.desktop->messages, QStringList{message});
-    QVERIFY(!f.form->FRun.Process());
+    QVERIFY(!f.form->FRun->Process());
     QVERIFY(f.form->ConvertButton->isEnabled());
 }
 
@@ -284,7 +284,7 @@ void FakeConverterTest::eachMissingCompanionFileRefusesBothDirections() {
                          QStringList{"Some needed files missed, you may be need resinatll this "
                                      "software."},
                      qPrintable(file));
-            QVERIFY(!f.form->FRun.Process());
+            QVERIFY(!f.form->FRun->Process());
         }
     }
 }
@@ -329,7 +329,7 @@ void FakeConverterTest::converterThatCannotStart() {
     QCOMPARE(f.desktop->messages, QStringList{"Can't start convert process."});
     QVERIFY(f.form->ConvertButton->isEnabled());
     QVERIFY(f.LogShown().isEmpty());
-    QVERIFY(!f.form->FRun.Process());
+    QVERIFY(!f.form->FRun->Process());
     QCOMPARE(f.form->FOutputFile, f.WorkFolder() + "clip.mp4");
     QVERIFY(f.form->Timer->isActive());
 }
@@ -1065,7 +1065,7 @@ void FakeConverterTest::stopAndClosingEndAPausedConverter() {
         QVERIFY(ProcessStarted(survivor + ".pid"));
         const QString output = f.form->FOutputFile;
         QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
-        QVERIFY(f.form->FRun.Paused());
+        QVERIFY(f.form->FRun->Paused());
         QTest::qWait(300);
         if (closing) {
             f.form.reset();

@@ -587,7 +587,7 @@ void FfmpegTest::aPausedConverterUsesNoTimeAndGoesOnWhenResumed() {
     const QString folder = f.Folder("paused");
     QVERIFY(QTest::qWaitFor([&f] { return f.form->ProgressBar->value() > 0; }, 60000));
     QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
-    QVERIFY(f.form->FRun.Paused());
+    QVERIFY(f.form->FRun->Paused());
     QVERIFY(f.form->ProgressBar->text().startsWith("Paused"));
 #ifndef Q_OS_WIN
     QTest::qWait(200);  // what it was doing when stopped is counted first
@@ -601,7 +601,7 @@ void FfmpegTest::aPausedConverterUsesNoTimeAndGoesOnWhenResumed() {
     const int reached = f.form->ProgressBar->value();
     QCOMPARE(f.form->ProgressBar->value(), reached);
     QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
-    QVERIFY(!f.form->FRun.Paused());
+    QVERIFY(!f.form->FRun->Paused());
     QVERIFY(QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 120000));
     const QString log = f.form->LogMemo->toPlainText();
     QVERIFY2(log.contains("Conversion paused.\n") && log.contains("Conversion resumed.\n"),

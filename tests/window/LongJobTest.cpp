@@ -136,7 +136,7 @@ void LongJobTest::aPauseTheSystemCannotMakeIsSaid() {
     f.converter->suspendable = false;
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
     QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
-    QVERIFY(!f.form->FRun.Paused());
+    QVERIFY(!f.form->FRun->Paused());
     QCOMPARE(f.form->PauseButton->text(), QStringLiteral("Pause"));
     QVERIFY(f.LogShown().endsWith("The converter could not be paused; the conversion goes on.\n"));
     QVERIFY(f.desktop->KeptAwake());
@@ -152,7 +152,7 @@ void LongJobTest::stopAndCloseEndAPausedJob() {
         const QString output = f.form->FOutputFile;
         const std::shared_ptr<QStringList> awake = f.desktop->awake;
         QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
-        QVERIFY(f.form->FRun.Paused());
+        QVERIFY(f.form->FRun->Paused());
         if (closing) {
             f.form.reset();
         } else {

@@ -103,7 +103,7 @@ void PollTest::noJobYetTickDoesNothing() {
     FormFixture f;
     f.form->show();
     f.form->TimerTimer();
-    QVERIFY(!f.form->FRun.Process());
+    QVERIFY(!f.form->FRun->Process());
     QVERIFY(f.LogShown().isEmpty());
     QVERIFY(f.form->ConvertButton->isEnabled());
 }

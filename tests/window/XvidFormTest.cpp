@@ -130,7 +130,7 @@ void XvidFormTest::startsInItsSpecifiedState() {
 
     QCOMPARE(form.FReadChunkSize, 1024u);
     QVERIFY(!form.FBusy);
-    QVERIFY(!form.FRun.Process());
+    QVERIFY(!form.FRun->Process());
     QCOMPARE(form.FAppFolder, QDir::toNativeSeparators(f.appDir.path()) + QDir::separator());
     QCOMPARE(form.FOutputFolder, form.FAppFolder);
     QVERIFY(form.FOutputFile.isEmpty());
