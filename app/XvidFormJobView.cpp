@@ -18,7 +18,7 @@ void TXvidForm::ShowJobStarted() {
     StopButton->setEnabled(true);
     ShowPauseButton();
     ShowProgress();
-    LookSoonWhileListing();
+    LookSoonWhileAsked();
 }
 
 // The bar keeps a job's outcome until the next Convert or a change of direction.

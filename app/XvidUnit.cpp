@@ -372,22 +372,23 @@ void TXvidForm::SayWhyNotStarted(job::JobOutcome outcome) {
         Qt::QueuedConnection);
 }
 
-// The input's listing takes a fraction of a tick: while it is made, the job is looked at more
-// often, so that the conversion starts when the listing is there rather than at the next tick.
+// A short step (the input's listing, a finished file's check, the join of parts) takes a
+// fraction of a tick: while the run says one is under way, it is looked at more often, so that
+// what follows starts when the step has ended rather than at the next tick.
 // A queue is looked at as often all along, and ticked as soon as one of its converters has
 // exited, so that the next file starts then: a queue of short clips would otherwise wait for
 // up to a tick at each file.
-void TXvidForm::LookSoonWhileListing() {
-    if ((!FRun->Listing() && !QueueRunning()) || FListingTickPending) {
+void TXvidForm::LookSoonWhileAsked() {
+    if ((!FRun->LookSoon() && !QueueRunning()) || FLookSoonPending) {
         return;
     }
-    FListingTickPending = true;
-    QTimer::singleShot(kListingPollMs, this, [this] {
-        FListingTickPending = false;
-        if (FRun->Listing() || FRun->Due()) {
+    FLookSoonPending = true;
+    QTimer::singleShot(kLookSoonMs, this, [this] {
+        FLookSoonPending = false;
+        if (FRun->LookSoon() || FRun->Due()) {
             TimerTimer();
         } else {
-            LookSoonWhileListing();
+            LookSoonWhileAsked();
         }
     });
 }
@@ -431,7 +432,7 @@ void TXvidForm::TimerTimer() {
 // One tick of the run: its jobs read, the next files' turns, and what changed shown.
 void TXvidForm::TickRun() {
     const job::Run::Step step = FRun->Tick(job::ConversionJob::Clock::now());
-    LookSoonWhileListing();
+    LookSoonWhileAsked();
     if (step.progress) {
         ShowProgress();
     }

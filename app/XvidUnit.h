@@ -219,9 +219,9 @@ class TXvidForm : public QWidget {
     void ShowJobStarted();
     void ShowJobEnded(job::JobOutcome outcome);
     void SayWhyNotStarted(job::JobOutcome outcome);
-    void LookSoonWhileListing();
-    static constexpr int kListingPollMs = 10;
-    bool FListingTickPending = false;
+    void LookSoonWhileAsked();
+    static constexpr int kLookSoonMs = 10;
+    bool FLookSoonPending = false;
     void ShowQueueEnded();
     QString EndedText(job::JobOutcome outcome) const;
     void TellWhenUnseen(const QString& outcome);
