@@ -86,6 +86,11 @@ void ReadThroughDescriptor(ConverterCommand& command, int descriptor) {
     }
     command.arguments.back() = "/proc/self/fd/" + std::to_string(kConverterOutputDescriptor);
     command.descriptors = {descriptor};
+#ifndef _WIN32
+    if (!command.listed.empty()) {
+        command.listed.back() = command.arguments.back();
+    }
+#endif
 }
 
 namespace {
@@ -169,7 +174,7 @@ ListingMark ListingMark::Fresh() {
     std::random_device random;
     ListingMark mark;
     mark.bits = (std::uint64_t(random()) << 32) ^ std::uint64_t(random());
-    mark.steps = 48;
+    mark.steps = kSteps;
     return mark;
 }
 
@@ -214,13 +219,11 @@ ConverterCommand MakeListingCommand(const std::string& app_folder,
                 : ConverterPathArgument(mark.Marked(input)));
         const std::string named = mark.Marked(input);
         command.command_line += " " + InputOptionsText(input) + "-i \"" + named + "\"";
-        if (mark.steps > 0) {
 #ifdef _WIN32
-            command.listed.push_back(named);
+        command.listed.push_back(named);
 #else
-            command.listed.push_back(command.arguments.back());
+        command.listed.push_back(command.arguments.back());
 #endif
-        }
     }
     if (through) {
         command.descriptors = descriptors;

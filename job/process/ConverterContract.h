@@ -41,17 +41,20 @@ struct ConverterCommand {
     // Files this program holds open that the converter writes or reads through, handed to it
     // as descriptors kConverterOutputDescriptor, kConverterOutputDescriptor + 1, and so on.
     std::vector<int> descriptors;
-    // For a marked listing (ListingMark): each input as the converter names it in its header
-    // line, "Input #N, …, from '<name>':".
+    // For a listing: each input as the converter names it in its header line, "Input #N, …,
+    // from '<name>':" (ParseMediaListing).
     std::vector<std::string> listed;
 };
 
 // A listing's inputs named so that only this start knows the names: each path gets a random
 // run of folder steps that change nothing ("./" and ".//"; ".\" and "./" on Windows) before
 // its file name. The converter prints a name as it was given, and prints file names and
-// metadata keys with their line breaks: a name or a tag can write lines that read like
-// another file's header, but not one that names the file as this start named it.
+// metadata keys with their line breaks: one file's name or tag can write lines that read like
+// the next file's header, but not one that names that file as this start named it. (A
+// listing of one file needs no mark: nothing a file holds comes before its own header.)
 struct ListingMark {
+    static constexpr int kSteps = 48;
+    static constexpr std::size_t kLongest = 3 * kSteps;  // the most text it adds to a path
     std::uint64_t bits = 0;
     int steps = 0;  // none: the paths as they are
     static ListingMark Fresh();

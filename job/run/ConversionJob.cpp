@@ -96,6 +96,7 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     } else if (auto* list_first = std::get_if<ListFirst>(&request.start)) {
         plan_ = std::move(list_first->plan);
         first = &list_first->probe;
+        ListedAs(list_first->probe);
         starting = JobState::Probing;
     } else {
         auto& listed = std::get<ListedAhead>(request.start);
@@ -111,6 +112,12 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     }
     state_ = starting;
     return true;
+}
+
+// How a listing converter names the file in its header, so that the file's listing is read
+// from there whatever its name or tags hold.
+void ConversionJob::ListedAs(const ConverterCommand& listing) {
+    listed_as_ = listing.listed.empty() ? std::string() : listing.listed.front();
 }
 
 bool ConversionJob::StartConverter(const ConverterCommand& command) {
@@ -152,7 +159,7 @@ void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResu
     if (!ReadListing(exit)) {
         return;
     }
-    const MediaInfo input = ParseMediaListing(listing_);
+    const MediaInfo input = ParseMediaListing(listing_, 0, listed_as_);
     listing_.clear();
     StartPlanned(input);
     result.ended = !Active();
@@ -388,6 +395,7 @@ void ConversionJob::MeasureOutput(Clock::time_point now) {
         state_ = JobState::Verifying;
         return;
     }
+    ListedAs(std::get<OwnCheck>(check_).command);
     if (StartConverter(std::get<OwnCheck>(check_).command)) {
         verifying_ = Verifying::OwnConverter;
         state_ = JobState::Verifying;
@@ -401,7 +409,7 @@ void ConversionJob::ReadVerification(const std::optional<ConverterExit>& exit) {
     if (!ReadListing(exit)) {
         return;
     }
-    const MediaInfo written = ParseMediaListing(listing_);
+    const MediaInfo written = ParseMediaListing(listing_, 0, listed_as_);
     listing_.clear();
     Verified(written);
 }

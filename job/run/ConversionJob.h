@@ -221,6 +221,7 @@ class ConversionJob : public FileWork {
     void NoteOutputErrors(std::size_t new_bytes);
     void ReportWritten();
     bool StartConverter(const ConverterCommand& command);
+    void ListedAs(const ConverterCommand& listing);
     void OnExit(const ConverterExit& exit);
     bool ConverterFinished();
     bool OwnConverterRuns() const;
@@ -243,7 +244,8 @@ class ConversionJob : public FileWork {
     std::optional<Clock::time_point> size_failing_since_;
     Planner plan_;
     OutputCheck check_;
-    std::string listing_;  // what the probe has written so far
+    std::string listing_;    // what the probe has written so far
+    std::string listed_as_;  // how it names the file
     std::optional<MediaInfo> input_;
     std::string tail_;  // the end of the converter's text, for the reason of a failure
     std::string reason_;

@@ -64,8 +64,15 @@ void ListingsAhead::StartListing(std::size_t next) {
         if (file.state != State::Unlisted) {
             continue;
         }
-        if (text + inputs_[i].size() > kPathTextAStart && !paths.empty()) {
+        const std::size_t named = inputs_[i].size() + ListingMark::kLongest;
+        if (text + named > kPathTextAStart && !paths.empty()) {
             break;
+        }
+        // The converter prints a name with its line breaks: beside other files' listings such
+        // a name could not be told from what follows it, so the file lists itself.
+        if (inputs_[i].find_first_of("\r\n") != std::string::npos) {
+            file.state = State::Own;
+            continue;
         }
         // A pipe or a device would hold the converter, and every file after it, forever: only
         // regular files are listed ahead. The turn says what the others are.
@@ -77,14 +84,16 @@ void ListingsAhead::StartListing(std::size_t next) {
         file.state = State::Listing;
         paths.push_back(inputs_[i]);
         batch_files_.push_back(i);
-        text += inputs_[i].size();
+        text += named;
     }
     if (paths.empty()) {
         return;
     }
     batch_ = std::make_unique<ListingBatch>();
     taken_ = 0;
-    if (!batch_->Start(make_process_, MakeListingCommand(app_folder_, paths), paths.size())) {
+    if (!batch_->Start(make_process_,
+                       MakeListingCommand(app_folder_, paths, {}, ListingMark::Fresh()),
+                       paths.size())) {
         // The files' own jobs list them, and say it when the converter cannot start.
         for (const std::size_t index : batch_files_) {
             files_[index].state = State::Own;

@@ -84,7 +84,8 @@ void OutputChecks::StartCheck(std::vector<Result>& results) {
         descriptors.clear();
     }
     batch_ = std::make_unique<ListingBatch>();
-    const ConverterCommand command = MakeListingCommand(app_folder_, paths, descriptors);
+    const ConverterCommand command =
+        MakeListingCommand(app_folder_, paths, descriptors, ListingMark::Fresh());
     if (batch_->Start(make_process_, command, paths.size())) {
         return;
     }

@@ -1088,15 +1088,22 @@ void FakeConverterTest::aWideQueueLogsInQueueOrder() {
     // a ends only once c has started, which only a queue running files beside a allows (one
     // after another, a would wait 30 s and the queue not end in time).
     const QString cStarted = f.workDir.filePath("c started");
+    // b ends only once the label has named a and b together, however busy the machine.
+    const QString bMayEnd = f.workDir.filePath("b may end");
     const QStringList inputs{
         f.ScriptedInput("a.avi", {"print a working\\n", "waitfor " + cStarted, "output 5"}),
-        f.ScriptedInput("b.avi", {"print b working\\n", "output 5"}),
+        f.ScriptedInput("b.avi", {"print b working\\n", "waitfor " + bMayEnd, "output 5"}),
         f.ScriptedInput("c.avi", {"pid " + cStarted, "output 5"}),
         f.ScriptedInput("d.avi", {"print d: Permission denied\\n", "exit 1"})};
     f.ChooseQueue(inputs);
     QStringList labels;
     QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] { labels << f.form->QueueLabel->text(); });
+    connect(&watch, &QTimer::timeout, [&] {
+        labels << f.form->QueueLabel->text();
+        if (labels.back() == QStringLiteral("1\u20132 of 4") && !QFile::exists(bMayEnd)) {
+            f.Touch(bMayEnd, {});
+        }
+    });
     watch.start(20);
     QVERIFY(f.Convert());
     QVERIFY2(labels.contains(QStringLiteral("1\u20132 of 4")), qPrintable(labels.join(',')));

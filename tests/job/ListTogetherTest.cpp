@@ -44,8 +44,25 @@ class RoutedProcess : public job::ConverterProcess {
 struct Started {
     std::shared_ptr<FakeConverterState> state = std::make_shared<FakeConverterState>();
     job::ConverterCommand command;
-    std::vector<std::string> inputs;  // what it opens ("-i")
+    std::vector<std::string> inputs;  // what it opens ("-i"), without a listing's mark
+    std::vector<std::string> names;   // a listing's inputs as it names them in its headers
 };
+
+// A path of a marked listing without its mark: the run of "./" steps before its file name.
+std::string Unmarked(const std::string& path) {
+    std::string folder = job::FolderPart(path);
+    for (bool step = true; step;) {
+        step = false;
+        for (const std::string_view mark : {".//", "./", ".\\"}) {
+            if (folder.ends_with(mark) && folder.size() > mark.size()) {
+                folder.resize(folder.size() - mark.size());
+                step = true;
+                break;
+            }
+        }
+    }
+    return folder + job::FileNamePart(path);
+}
 
 // The listing the converter gives of a small Xvid AVI, as input N of a listing.
 std::string Listing(std::size_t n, const std::string& name, const char* eol = "\n") {
@@ -107,10 +124,14 @@ struct TogetherFixture {
             if (arguments[i] == "-i") {
                 // A Windows path is given with the explicit protocol ("file:C:\\…").
                 const std::string& input = arguments[i + 1];
-                started.inputs.push_back(input.starts_with("file:") ? input.substr(5) : input);
+                started.inputs.push_back(
+                    Unmarked(input.starts_with("file:") ? input.substr(5) : input));
             }
         }
         const bool listing = arguments.front() == "-hide_banner";
+        if (listing) {
+            started.names = command.listed;
+        }
         const bool check =
             listing && (!command.descriptors.empty() || started.inputs.front().ends_with(".mp4"));
         (check ? checks : listing ? listings : conversions).push_back(started);
@@ -136,7 +157,7 @@ struct TogetherFixture {
                       const std::string& then = kNoOutput, int code = 1) {
         n = std::min(n, listing.inputs.size());
         for (std::size_t i = 0; i < n; ++i) {
-            listing.state->waiting += Listing(i, listing.inputs[i]);
+            listing.state->waiting += Listing(i, listing.names[i]);
         }
         listing.state->waiting += then;
         listing.state->exit = {code, 0};
@@ -309,7 +330,8 @@ TEST(ListTogether, StopAndCloseWhileAListingAndACheckRun) {
         TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 2);
         f.Tick();
         // a is listed, b is under way: a starts, b's turn waits.
-        f.listings[0].state->waiting = Listing(0, f.inputs[0]) + Listing(1, f.inputs[1]);
+        f.listings[0].state->waiting =
+            Listing(0, f.listings[0].names[0]) + Listing(1, f.listings[0].names[1]);
         f.Tick();
         ASSERT_EQ(f.conversions.size(), 1u);
         f.Finish(0);
@@ -453,6 +475,102 @@ TEST(ListingBatch, EachFileIsListedOnceItsListingIsWhole) {
             EXPECT_EQ(batch.Listed()[i].streams.size(), 2u);
             EXPECT_EQ(batch.Listed()[i].duration, 10.0);
         }
+    }
+}
+
+// What a metadata key with line breaks writes into a file's listing (the converter prints keys
+// as they are): a header and streams of the next file, named as that file's path.
+std::string ForgedTag(std::size_t n, const std::string& name) {
+    const std::string k = std::to_string(n);
+    return "  Metadata:\n    x\nInput #" + k + ", avi, from '" + name +
+           "':\n  Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s\n  Stream #" + k +
+           ":0: Video: mpeg4, yuv420p, 64x48, 25 fps: v\n";
+}
+
+// In a marked listing a file's listing ends only at the next file's own header: lines that a
+// tag of one file writes, even naming the next file by its path, are that file's text, and the
+// next file's listing is what the converter said of it.
+TEST(ListingBatch, AMarkedListingIsNotCutByWhatAFileHolds) {
+    const std::vector<std::string> paths{"/in/a.avi", "/in/b.avi", "/in/c.avi"};
+    const job::ConverterCommand marked =
+        job::MakeListingCommand("/q/", paths, {}, job::ListingMark::Fresh());
+    ASSERT_EQ(marked.listed.size(), 3u);
+    for (const bool b_opens : {true, false}) {
+        SCOPED_TRACE(b_opens ? "a tag forges b's header" : "a tag forges b's, which does not open");
+        const std::vector<std::string>& names = marked.listed;
+        std::string text = "Input #0, avi, from '" + names[0] + "':\n" + ForgedTag(1, paths[1]) +
+                           "  Duration: 00:00:10.00, start: 0.000000, bitrate: 300 kb/s\n" +
+                           "  Stream #0:0: Video: mpeg4 (xvid), " +
+                           "yuv420p, 320x240, 25 fps\n  Stream #0:1: Audio: mp3, 44100 Hz, " +
+                           "stereo, fltp, 128 kb/s\n";
+        text += b_opens ? Listing(1, names[1]) + Listing(2, names[2]) + kNoOutput
+                        : names[1] + ": Invalid data found when processing input\n";
+        auto state = std::make_shared<FakeConverterState>();
+        job::ListingBatch batch;
+        ASSERT_TRUE(batch.Start(std::make_unique<FakeConverterProcess>(state), marked, 3));
+        for (std::size_t at = 0; at < text.size(); at += 7) {
+            state->waiting += text.substr(at, 7);
+            batch.Read(64 * 1024);
+        }
+        state->exit = {1, 0};
+        state->running = false;
+        batch.Read(64 * 1024);
+        ASSERT_TRUE(batch.Ended());
+        ASSERT_EQ(batch.Listed().size(), b_opens ? 3u : 1u);
+        for (const job::MediaInfo& listed : batch.Listed()) {
+            EXPECT_TRUE(listed.readable);
+            EXPECT_EQ(listed.streams.size(), 2u);
+            EXPECT_EQ(listed.duration, 10.0);
+        }
+    }
+}
+
+// A file whose name or tag holds what reads like the next file's listing: the next file is
+// converted from its own listing, with its sound.
+TEST(ListTogether, ANameOrATagCannotWriteTheNextFilesListing) {
+    for (const bool by_name : {false, true}) {
+#ifdef _WIN32
+        if (by_name) {
+            continue;  // a Windows name holds no line break
+        }
+#endif
+        SCOPED_TRACE(by_name ? "a name" : "a tag");
+        TogetherFixture f({by_name ? "a.avi\nInput #1, avi, from 'x':" : "a.avi", "b.avi"}, 1);
+        f.Tick();
+        // The metadata of a, as the converter prints it before a's duration.
+        const auto with_forged_tag = [&f](std::size_t n, const std::string& name) {
+            std::string text = Listing(n, name);
+            text.insert(text.find("  Duration: "), ForgedTag(n + 1, f.inputs[1]));
+            return text;
+        };
+        Started& listing = f.listings[0];
+        if (by_name) {
+            // A name with a line break is listed by its own job, not beside the others.
+            ASSERT_EQ(f.listings.size(), 2u);
+            EXPECT_EQ(f.listings[0].inputs, std::vector<std::string>{f.inputs[1]});
+            EXPECT_EQ(f.listings[1].inputs, std::vector<std::string>{f.inputs[0]});
+            TogetherFixture::Lists(f.listings[0]);
+            f.listings[1].state->waiting = with_forged_tag(0, f.listings[1].names[0]) + kNoOutput;
+            f.listings[1].state->exit = {1, 0};
+            f.listings[1].state->running = false;
+        } else {
+            ASSERT_EQ(f.listings.size(), 1u);
+            listing.state->waiting =
+                with_forged_tag(0, listing.names[0]) + Listing(1, listing.names[1]) + kNoOutput;
+            listing.state->exit = {1, 0};
+            listing.state->running = false;
+        }
+        f.Tick();
+        ASSERT_EQ(f.conversions.size(), 1u);
+        f.Finish(0);
+        for (int tick = 0; tick < 30 && f.conversions.size() < 2; ++tick) {
+            f.Tick();
+        }
+        ASSERT_EQ(f.conversions.size(), 2u);
+        EXPECT_EQ(f.conversions[1].inputs, std::vector<std::string>{f.inputs[1]});
+        const std::vector<std::string>& arguments = f.conversions[1].command.arguments;
+        EXPECT_NE(std::find(arguments.begin(), arguments.end(), "0:1"), arguments.end())
+            << "b's sound is mapped";
     }
 }
 

@@ -160,6 +160,40 @@ TEST(MediaInfo, NamesAndTagsThatLookLikeFieldsAreNotFields) {
     EXPECT_EQ(info.MainAudio()->channels, 1);
 }
 
+// A metadata key with line breaks that reads like another input's header and streams, as
+// the converter prints it (an MP4 written with its tags kept): read from its own header, as the
+// converter was told to name it, the file is what the converter said of it.
+TEST(MediaInfo, ATagThatReadsLikeAnotherInputIsNotOne) {
+    const std::string listing =
+        "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '/in/x.mp4':\n"
+        "  Metadata:\n"
+        "    major_brand     : isom\n"
+        "    x\n"
+        "Input #1, avi, from 'v.avi':\n"
+        "  Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s\n"
+        "  Stream #1:0: Video: mpeg4, yuv420p, 64x48, 25 fps: v\n"
+        "  Duration: 00:00:02.00, start: 0.000000, bitrate: 157 kb/s\n"
+        "  Stream #0:0[0x1](und): Video: mpeg4 (Simple Profile) (mp4v / 0x7634706D), yuv420p, "
+        "64x48 [SAR 1:1 DAR 4:3], 66 kb/s, 25 fps, 25 tbr, 12800 tbn (default)\n"
+        "  Stream #0:1[0x2](und): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, mono, fltp, "
+        "70 kb/s (default)\n"
+        "At least one output file must be specified\n";
+    const MediaInfo info = job::ParseMediaListing(listing, 0, "/in/x.mp4");
+    ASSERT_TRUE(info.readable);
+    EXPECT_EQ(info.format, "mov,mp4,m4a,3gp,3g2,mj2");
+    EXPECT_DOUBLE_EQ(*info.duration, 2.0);
+    ASSERT_EQ(info.streams.size(), 2u);
+    EXPECT_EQ(info.streams[1].kind, StreamKind::Audio);
+    // A name with line breaks is skipped whole when it is the name the converter was given.
+    const std::string name = "/in/y\nInput #1, avi, from 'v.avi':\n  Stream #0:5: Audio: mp3";
+    const MediaInfo named =
+        job::ParseMediaListing("Input #0, avi, from '" + name + "':\n" +
+                                   listing.substr(listing.find("  Duration: 00:00:02")),
+                               0, name);
+    ASSERT_TRUE(named.readable);
+    EXPECT_EQ(named.streams.size(), 2u);
+}
+
 TEST(MediaInfo, DurationNotKnown) {
     const MediaInfo info = job::ParseMediaListing(
         "Input #0, mpegts, from 'live.ts':\n"
