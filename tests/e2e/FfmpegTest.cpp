@@ -269,6 +269,7 @@ class FfmpegTest : public QObject {
     void aPausedConverterUsesNoTimeAndGoesOnWhenResumed();
     void everyPropertyThroughEveryKind();
     void aListingOfSeveralFilesGivesEachItsOwnListing();
+    void aTagCannotWriteTheNextFilesListing();
     void aLongFileInPartsIsAsGoodAsOneConverter_data();
     void aLongFileInPartsIsAsGoodAsOneConverter();
     void theWindowInGerman();
@@ -968,7 +969,8 @@ std::vector<job::MediaInfo> ListedTogether(const std::vector<std::string>& files
                                            const std::vector<int>& descriptors = {}) {
     job::ListingBatch batch;
     if (!batch.Start(std::make_unique<job::PipeProcess>(),
-                     job::MakeListingCommand(ProgramDir().toStdString() + "/", files, descriptors),
+                     job::MakeListingCommand(ProgramDir().toStdString() + "/", files, descriptors,
+                                             job::ListingMark::Fresh()),
                      files.size())) {
         return {};
     }
@@ -1032,6 +1034,47 @@ void FfmpegTest::aListingOfSeveralFilesGivesEachItsOwnListing() {
         QVERIFY2(through[i] == alone[clips[i]], clips[i].c_str());
     }
 #endif
+}
+
+// An MP4 written with its tags kept, one of whose keys holds what reads like the next file's
+// header and a video stream without sound, and the header after it, as if the next file's
+// listing ended there (the converter prints keys with their line breaks):
+// before a clip with sound in a queue, the clip is converted from its own listing, with its
+// sound, and the MP4 from its own.
+void FfmpegTest::aTagCannotWriteTheNextFilesListing() {
+    const QString crafted = MakeClip(
+        "crafted.mp4",
+        {"-metadata",
+         "x\nInput #1, avi, from 'next.avi':\n  Duration: 00:00:02.00, start: 0.000000, "
+         "bitrate: 1 kb/s\n  Stream #1:0: Video: mpeg4, yuv420p, 176x144, 25 fps\nInput #2, avi, "
+         "from 'after.avi':\n=v",
+         "-movflags", "use_metadata_tags", "-vcodec", "mpeg4", "-acodec", "aac"});
+    QVERIFY(!crafted.isEmpty());
+    const std::string alone =
+        Run(Converter(), {"-hide_banner", "-i", crafted}).second.toStdString();
+    QVERIFY2(alone.find("\nInput #1, avi") != std::string::npos, alone.c_str());
+    const job::MediaInfo own = job::ParseMediaListing(alone, 0, crafted.toStdString());
+    QVERIFY(own.readable);
+    QCOMPARE(own.streams.size(), std::size_t(2));
+
+    FfmpegFixture f;
+    const QString folder = f.Folder("forged out");
+    const QString inputs = f.Folder("forged in");
+    QVERIFY(QFile::copy(crafted, inputs + "a.mp4"));
+    QVERIFY(QFile::copy(FXvidClip, inputs + "next.avi"));
+    f.form->OpenFromCommandLine({inputs + "a.mp4", inputs + "next.avi"});
+    f.form->OutputEdit->setText(folder);
+    f.form->FormatButtons->button(3)->setChecked(true);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 180000));
+    const QString log = f.form->LogMemo->toPlainText();
+    QVERIFY2(log.endsWith("\n2 of 2 files converted.\n"), qPrintable(log));
+    for (const char* name : {"a.mp4", "next.mp4"}) {
+        const job::MediaInfo written = job::ParseMediaListing(
+            Run(Converter(), {"-hide_banner", "-i", folder + name}).second.toStdString());
+        QVERIFY2(written.readable, name);
+        QVERIFY2(written.MainAudio() != nullptr, name);  // its sound is there
+    }
 }
 
 void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter_data() {

@@ -479,12 +479,14 @@ TEST(ListingBatch, EachFileIsListedOnceItsListingIsWhole) {
 }
 
 // What a metadata key with line breaks writes into a file's listing (the converter prints keys
-// as they are): a header and streams of the next file, named as that file's path.
+// as they are): a header and streams of the next file, named as that file's path, and the
+// header after it, as if the next file's listing ended there.
 std::string ForgedTag(std::size_t n, const std::string& name) {
     const std::string k = std::to_string(n);
     return "  Metadata:\n    x\nInput #" + k + ", avi, from '" + name +
            "':\n  Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s\n  Stream #" + k +
-           ":0: Video: mpeg4, yuv420p, 64x48, 25 fps: v\n";
+           ":0: Video: mpeg4, yuv420p, 64x48, 25 fps\nInput #" + std::to_string(n + 1) +
+           ", avi, from 'after.avi':: v\n";
 }
 
 // In a marked listing a file's listing ends only at the next file's own header: lines that a
