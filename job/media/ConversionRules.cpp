@@ -263,6 +263,9 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
         AddSubtitles(rule, input, options);
     }
     options.insert(options.end(), rule.codec.begin(), rule.codec.end());
+    if (video) {
+        options.insert(options.end(), rule.picture_muxer.begin(), rule.picture_muxer.end());
+    }
     return plan;
 }
 

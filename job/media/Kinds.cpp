@@ -94,7 +94,13 @@ constexpr std::array<KindRow, kKindCount> kKinds{{
      .muxer = "ogg",
      .parts_gain = true,
      // Theora, 200 kb/s by default; a key frame every 10 s rather than every 12 frames.
-     .rule = {.codec = {"-q:v", "7", "-g", "250"}, .max_channels = 6}},
+     // libtheora codes a frame that repeats the one before as an empty packet, and FFmpeg 5.1's
+     // Ogg muxer leaves out a last page that holds only empty packets: a still ending lost its
+     // last page, up to a second (a page's default length). A page for each packet (a 27-byte
+     // header each, 12-15 kb/s) writes every packet out, the last one too.
+     .rule = {.codec = {"-q:v", "7", "-g", "250"},
+              .max_channels = 6,
+              .picture_muxer = {"-page_duration", "1"}}},
     {.kind = OutputKind::Wav,
      .name = "WAV",
      .suffix = ".wav",

@@ -83,6 +83,9 @@ struct KindRule {
     ShortList<int, 9> sample_rates{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
     Subtitles subtitles = Subtitles::None;
     bool matroska_times = false;  // times in milliseconds, moved by the sound's encoder
+    // The muxer's options where the output holds a picture, after the codec options; the join
+    // of parts writes the same muxer and is given them too.
+    KindOptionList picture_muxer{};
 };
 
 struct KindRow {

@@ -201,6 +201,9 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
         if (const std::ptrdiff_t muxer = Find(plan.options, "-f"); muxer >= 0) {
             layout.join.insert(layout.join.end(), {"-f", plan.options[muxer + 1]});
         }
+        // The join writes the muxer as one converter does (OGG's pages).
+        layout.join.insert(layout.join.end(), row.rule.picture_muxer.begin(),
+                           row.rule.picture_muxer.end());
     }
     layout.join.insert(layout.join.end(), {"-r", options[rate_at + 1]});
     return layout;

@@ -272,6 +272,8 @@ class FfmpegTest : public QObject {
     void aTagCannotWriteTheNextFilesListing();
     void aLongFileInPartsIsAsGoodAsOneConverter_data();
     void aLongFileInPartsIsAsGoodAsOneConverter();
+    void aStillEndingKeepsEveryFrameInOgg_data();
+    void aStillEndingKeepsEveryFrameInOgg();
     void theWindowInGerman();
 
   private:
@@ -1190,6 +1192,190 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
     const auto [code, errors] = Run(Converter(), {"-v", "error", "-i", output, "-f", "null", "-"});
     QCOMPARE(code, 0);
     QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));
+}
+
+namespace {
+
+// A clip made from FFmpeg inputs of its own; on Windows the one made beforehand with the same
+// name and making (tests/e2e/make-clips.sh).
+QString MakeOwnClip(const QString& name, const QStringList& making) {
+    const QString path = QDir(gClipDir).filePath(name);
+#ifdef Q_OS_WIN
+    Q_UNUSED(making);
+    return QFile::exists(path) ? QDir::toNativeSeparators(path) : QString();
+#else
+    const auto [code, output] =
+        Run(kFfmpeg, QStringList{"-v", "error"} + making + QStringList{"-y", path});
+    return code == 0 ? QDir::toNativeSeparators(path) : QString();
+#endif
+}
+
+// The times of the file's video frames as the converter decodes them, in seconds, each frame
+// at its own time (no frame made or dropped for a constant rate). The frames are handed on
+// wrapped, not encoded: the Windows converter has no encoder for raw pictures.
+QList<double> DecodedFrameTimes(const QString& file) {
+    const auto [code, text] =
+        Run(Converter(), {"-v", "error", "-i", file, "-map", "0:v", "-fps_mode", "passthrough",
+                          "-c:v", "wrapped_avframe", "-f", "framecrc", "-"});
+    QList<double> times;
+    double unit = 0;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QStringLiteral("#tb 0:"))) {
+            const QStringList base = line.mid(6).trimmed().split('/');
+            unit = base.size() == 2 ? base[0].toDouble() / base[1].toDouble() : 0;
+        } else if (!line.startsWith('#')) {
+            const QStringList fields = line.split(',');
+            if (fields.size() >= 6 && unit > 0) {
+                times << fields[2].trimmed().toDouble() * unit;
+            }
+        }
+    }
+    return times;
+}
+
+// The frames of the file's Theora stream, read from its Ogg pages themselves: Theora codes a
+// frame that repeats the one before as an empty packet, and the converter's Ogg demuxer hands
+// no empty packet on. Every packet after the three headers is a frame; a page's granule
+// position numbers the frame that its last packet ends (from 1 since Theora 3.2.1).
+struct TheoraFrames {
+    double rate = 0;      // frames a second, from the stream's header
+    QList<double> times;  // seconds
+};
+
+TheoraFrames TheoraFramesOf(const QString& file) {
+    QFile ogg(file);
+    if (!ogg.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray data = ogg.readAll();
+    const auto byte = [&data](qsizetype at) { return quint64(quint8(data[at])); };
+    const auto little = [&byte](qsizetype at, int count) {
+        quint64 value = 0;
+        for (int i = count - 1; i >= 0; --i) {
+            value = value << 8 | byte(at + i);
+        }
+        return value;
+    };
+    const auto big = [&byte](qsizetype at) {
+        return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+    };
+    TheoraFrames frames;
+    std::optional<quint64> serial;
+    quint64 numerator = 0;
+    quint64 denominator = 0;
+    int shift = 0;
+    int numbered_from = 0;
+    int headers = 0;
+    for (qsizetype at = 0; at + 27 <= data.size();) {
+        if (data.mid(at, 4) != "OggS") {
+            return {};
+        }
+        const int segments = int(byte(at + 26));
+        const qsizetype body = at + 27 + segments;
+        qsizetype size = 0;
+        int ends = 0;  // packets that end on this page
+        for (int i = 0; i < segments && at + 27 + i < data.size(); ++i) {
+            size += qsizetype(byte(at + 27 + i));
+            ends += byte(at + 27 + i) < 255;
+        }
+        if (body + size > data.size()) {
+            return {};
+        }
+        const quint64 page_serial = little(at + 14, 4);
+        if (!serial && (byte(at + 5) & 2) && size >= 42 &&
+            data.mid(body, 7) == QByteArray("\x80"
+                                            "theora")) {
+            serial = page_serial;
+            numbered_from = byte(body + 9) >= 1 ? 1 : 0;
+            numerator = big(body + 22);
+            denominator = big(body + 26);
+            shift = int((byte(body + 40) & 3) << 3 | byte(body + 41) >> 5);
+        }
+        if (serial && page_serial == *serial) {
+            const int skipped = std::min(ends, 3 - headers);
+            headers += skipped;
+            ends -= skipped;
+            const qint64 granule = qint64(little(at + 6, 8));
+            if (ends > 0 && granule >= 0 && denominator > 0) {
+                const qint64 last =
+                    (granule >> shift) + (granule & ((qint64(1) << shift) - 1)) - numbered_from;
+                for (qint64 frame = last - ends + 1; frame <= last; ++frame) {
+                    frames.times << double(frame) * double(denominator) / double(numerator);
+                }
+            }
+        }
+        at = body + size;
+    }
+    frames.rate = denominator > 0 ? double(numerator) / double(denominator) : 0;
+    return frames;
+}
+
+}  // namespace
+
+// A video whose last frames are one picture (a slide, a title card, a paused screen recording)
+// through OGG: as long as the input, with as many frames, each at the input's time.
+void FfmpegTest::aStillEndingKeepsEveryFrameInOgg_data() {
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QStringList>("making");  // FFmpeg's inputs and codecs
+    QTest::addColumn<bool>("sound");
+    const QString paused = QStringLiteral(
+        "testsrc=size=176x144:rate=25:duration=4,tpad=stop_mode=clone:stop_duration=6");
+    QTest::newRow("10 identical frames at 5 fps, FFV1")
+        << "still5.avi"
+        << QStringList{"-f",      "lavfi", "-i", "color=c=blue:size=176x144:rate=5:duration=2",
+                       "-vcodec", "ffv1"}
+        << false;
+    QTest::newRow("10 s of one colour at 25 fps, Xvid")
+        << "still25.avi"
+        << QStringList{"-f",      "lavfi",  "-i", "color=c=red:size=176x144:rate=25:duration=10",
+                       "-vcodec", "libxvid"}
+        << false;
+    QTest::newRow("4 s of motion, then 6 s still, Xvid")
+        << "paused.avi" << QStringList{"-f", "lavfi", "-i", paused, "-vcodec", "libxvid"} << false;
+    QTest::newRow("the same with sound, H.264 and AAC")
+        << "paused.mp4"
+        << QStringList{"-f",      "lavfi",   "-i",       paused,
+                       "-f",      "lavfi",   "-i",       "sine=frequency=440:duration=10",
+                       "-vcodec", "libx264", "-pix_fmt", "yuv420p",
+                       "-acodec", "aac"}
+        << true;
+}
+
+void FfmpegTest::aStillEndingKeepsEveryFrameInOgg() {
+    QFETCH(QString, clip);
+    QFETCH(QStringList, making);
+    QFETCH(bool, sound);
+    const QString input = MakeOwnClip(clip, making);
+    QVERIFY(!input.isEmpty());
+    FfmpegFixture f;
+    const QString log = f.Convert(input, f.Folder("still"), int(job::OutputKind::Ogg));
+    const QString output = f.form->FOutputFile;
+    QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log.right(1500)));
+
+    const job::MediaInfo in = Listed(input);
+    const job::MediaInfo out = Listed(output);
+    QVERIFY(in.Video() && in.Video()->frame_rate > 0);
+    const double half = 0.5 / in.Video()->frame_rate;
+    QVERIFY(in.duration && out.duration);
+    // The listing says centiseconds.
+    QVERIFY2(
+        std::abs(*out.duration - *in.duration) <= half + 0.005,
+        qPrintable(QString("lasts %1 s, the input %2 s").arg(*out.duration).arg(*in.duration)));
+    QCOMPARE(!out.Audio().empty(), sound);
+
+    const QList<double> times = DecodedFrameTimes(input);
+    const TheoraFrames frames = TheoraFramesOf(output);
+    QVERIFY(!times.isEmpty());
+    QVERIFY2(std::abs(frames.rate - in.Video()->frame_rate) < 0.01,
+             qPrintable(QString("%1 frames a second").arg(frames.rate)));
+    QCOMPARE(frames.times.size(), times.size());
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        QVERIFY2(std::abs(frames.times[i] - times[i]) <= half,
+                 qPrintable(QString("frame %1 at %2 s, the input's at %3 s")
+                                .arg(i)
+                                .arg(frames.times[i])
+                                .arg(times[i])));
+    }
 }
 
 QTEST_MAIN(FfmpegTest)

@@ -43,3 +43,17 @@ own parts-vfr.mp4 -f lavfi -i $sine -vf "select='not(eq(mod(n,7),3))'" -vsync vf
 own parts-odd.mp4 -f lavfi -i $sine -vf scale=321:243 -vcodec libx264 -pix_fmt yuv444p -acodec aac
 own parts-tracks.mp4 -f lavfi -i $sine -itsoffset 2 -f lavfi -i sine=frequency=880:duration=40 \
     -map 0 -map 1 -map 2 -vcodec libx264 -acodec aac
+# Made from inputs of their own alone (FfmpegTest's MakeOwnClip).
+made() {
+    local name=$1
+    shift
+    [ -s "$folder/$name" ] && return 0
+    ffmpeg -v error "$@" -y "$folder/$name.part.${name##*.}"
+    mv "$folder/$name.part.${name##*.}" "$folder/$name"
+}
+paused=testsrc=size=176x144:rate=25:duration=4,tpad=stop_mode=clone:stop_duration=6
+made still5.avi -f lavfi -i color=c=blue:size=176x144:rate=5:duration=2 -vcodec ffv1
+made still25.avi -f lavfi -i color=c=red:size=176x144:rate=25:duration=10 -vcodec libxvid
+made paused.avi -f lavfi -i $paused -vcodec libxvid
+made paused.mp4 -f lavfi -i $paused -f lavfi -i sine=frequency=440:duration=10 -vcodec libx264 \
+    -pix_fmt yuv420p -acodec aac

@@ -88,6 +88,11 @@ TEST(ConversionRules, WhatEachPropertyGets) {
         {"vp9fast.avi", OutputKind::Mkv, "format=yuv420p -avoid_negative_ts disabled -map", ""},
         {"vp9fast.avi", OutputKind::Mp4, "", "avoid_negative_ts"},
         {"s71.mkv", OutputKind::Mkv, "", "avoid_negative_ts"},  // 60 a second
+        // OGG: a page for each packet where there is a picture, so that the empty packets of a
+        // still ending are written to its end; a sound alone keeps FFmpeg's pages.
+        {"xvid.avi", OutputKind::Ogg, "-q:v 7 -g 250 -page_duration 1", ""},
+        {"sound.wav", OutputKind::Ogg, "-q:v 7 -g 250", "page_duration"},
+        {"xvid.avi", OutputKind::Mkv, "", "page_duration"},
         // Sound within each encoder's channels and rates.
         {"s71.mkv", OutputKind::Wma, "-ac:a:0 2 -ar:a:0 48000", ""},
         {"surround.mkv", OutputKind::Mp3, "-ac:a:0 2 -ar:a:0 48000", ""},

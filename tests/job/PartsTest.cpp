@@ -94,6 +94,14 @@ TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
               "duration 15\nfile '.p-3.avi'\n");
 }
 
+// The join writes the parts' muxer with the options one converter gives it: OGG's page for
+// each packet.
+TEST(PartsPlan, TheJoinWritesTheMuxerAsOneConverterDoes) {
+    const std::optional<job::PartsLayout> ogg = Layout(OutputKind::Ogg, XvidListing("00:00:45.00"));
+    ASSERT_TRUE(ogg);
+    EXPECT_EQ(Joined(ogg->join), "-map 0:v -map 1:a -c copy -page_duration 1 -r 25 ");
+}
+
 TEST(PartsPlan, WhatStaysOneConverter) {
     const std::string long_avi = XvidListing("00:10:00.00");
     struct Case {
