@@ -225,34 +225,11 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
         return result;
     }
     if (state_ == JobState::Verifying) {
-        switch (verifying_) {
-            case Verifying::GivenUp:
-                ReportWritten();
-                break;
-            case Verifying::OwnConverter:
-                ReadVerification(process_->Exit());
-                break;
-            case Verifying::RunsCheck:
-                break;
-        }
+        TickCheck();
         result.ended = state_ == JobState::Ended;
         return result;
     }
-    const std::string text = ReadPipeText();
-    if (!text.empty()) {
-        result.read = true;
-        // Output after the end is shown, but it never changes how the job ended.
-        if (Active()) {
-            progress_.Feed(text);
-            result.progress = true;
-            tail_ += text;
-            NoteOutputErrors(text.size());
-            if (tail_.size() > 2 * kFailureTailBytes) {
-                tail_.erase(0, tail_.size() - kFailureTailBytes);
-            }
-        }
-        CleanLog(text);
-    }
+    ReadConverterText(result);
     if (!Active() || process_->BytesWaiting() > 0) {
         return result;  // more is waiting (over a tick's share, or just written): it comes first
     }
@@ -276,6 +253,40 @@ ConversionJob::TickResult ConversionJob::Tick(Clock::time_point now) {
     }
     result.ended = state_ == JobState::Ended;
     return result;
+}
+
+void ConversionJob::TickCheck() {
+    switch (verifying_) {
+        case Verifying::GivenUp:
+            ReportWritten();
+            break;
+        case Verifying::OwnConverter:
+            ReadVerification(process_->Exit());
+            break;
+        case Verifying::RunsCheck:
+            break;  // Checked moves it on
+    }
+}
+
+// A tick's share of what the converter wrote, into the log; while the job is under way also
+// into the progress and the tail a failure's reason is read from. What comes after the end is
+// shown, but it never changes how the job ended.
+void ConversionJob::ReadConverterText(TickResult& result) {
+    const std::string text = ReadPipeText();
+    if (text.empty()) {
+        return;
+    }
+    result.read = true;
+    if (Active()) {
+        progress_.Feed(text);
+        result.progress = true;
+        tail_ += text;
+        NoteOutputErrors(text.size());
+        if (tail_.size() > 2 * kFailureTailBytes) {
+            tail_.erase(0, tail_.size() - kFailureTailBytes);
+        }
+    }
+    CleanLog(text);
 }
 
 void ConversionJob::OnExit(const ConverterExit& exit) {
@@ -321,7 +332,9 @@ void ConversionJob::NoteOutputErrors(std::size_t new_bytes) {
     }
 }
 
-void ConversionJob::MeasureOutput(Clock::time_point now) {
+// True when the output is still where the job wrote it (the job's own file, wherever it was
+// moved), the output's path updated to it; else the job has ended with what happened to it.
+bool ConversionJob::OutputStillThere() {
     const std::string shown = AbsoluteText(output_);
     if (file_) {
         // What the converter wrote went into the job's own file, wherever that is now; what
@@ -338,27 +351,33 @@ void ConversionJob::MeasureOutput(Clock::time_point now) {
                     Words::tr("The output file was removed while it was written: %1", {shown}));
             }
             End(JobOutcome::NoOutput);
-            return;
+            return false;
         }
         if (!SamePlace(*now, output_)) {
             AddLogLine(
                 Words::tr("The output file was moved while it was written, from %1.", {shown}));
             output_ = *now;
         }
+        return true;
     }
-    if (!file_) {
-        if (!EntryExists(output_)) {
-            if (!FolderExists(output_)) {
-                AddLogLine(Words::tr("The output folder is gone: %1", {FolderPart(shown)}));
-            }
-            End(JobOutcome::NoOutput);
-            return;
+    if (!EntryExists(output_)) {
+        if (!FolderExists(output_)) {
+            AddLogLine(Words::tr("The output folder is gone: %1", {FolderPart(shown)}));
         }
-        if (!IsOwnRegularFile(output_)) {
-            AddLogLine(Words::tr("The output is not a file: %1", {shown}));
-            End(JobOutcome::NoOutput);
-            return;
-        }
+        End(JobOutcome::NoOutput);
+        return false;
+    }
+    if (!IsOwnRegularFile(output_)) {
+        AddLogLine(Words::tr("The output is not a file: %1", {shown}));
+        End(JobOutcome::NoOutput);
+        return false;
+    }
+    return true;
+}
+
+void ConversionJob::MeasureOutput(Clock::time_point now) {
+    if (!OutputStillThere()) {
+        return;
     }
     std::error_code error;
     const std::uintmax_t size = file_ ? file_->Size(error) : FileSizeOf(output_, error);
@@ -369,8 +388,8 @@ void ConversionJob::MeasureOutput(Clock::time_point now) {
         if (now - *size_failing_since_ < kSizeRetry) {
             return;  // tried again on the following ticks
         }
-        AddLogLine(
-            Words::tr("Can't read the size of output file %1: %2.", {shown, error.message()}));
+        AddLogLine(Words::tr("Can't read the size of output file %1: %2.",
+                             {AbsoluteText(output_), error.message()}));
         End(JobOutcome::NoOutput);
         return;
     }
@@ -384,19 +403,23 @@ void ConversionJob::MeasureOutput(Clock::time_point now) {
         ReportWritten();
         return;
     }
-    if (paused_) {
-        return;  // looked at once the job is resumed
+    if (!paused_) {  // else looked at once the job is resumed
+        StartCheck();
     }
-    // The converter opens the finished file as an input: a few milliseconds of reading its
-    // header and index.
+}
+
+// The converter opens the finished file as an input (a few milliseconds of reading its header
+// and index), or the job waits for its run's check to do so.
+void ConversionJob::StartCheck() {
     listing_.clear();
     if (std::holds_alternative<RunsCheck>(check_)) {
         verifying_ = Verifying::RunsCheck;
         state_ = JobState::Verifying;
         return;
     }
-    ListedAs(std::get<OwnCheck>(check_).command);
-    if (StartConverter(std::get<OwnCheck>(check_).command)) {
+    const ConverterCommand& check = std::get<OwnCheck>(check_).command;
+    ListedAs(check);
+    if (StartConverter(check)) {
         verifying_ = Verifying::OwnConverter;
         state_ = JobState::Verifying;
         return;

@@ -213,6 +213,8 @@ class ConversionJob : public FileWork {
     enum class Verifying { OwnConverter, RunsCheck, GivenUp };
 
     std::string ReadPipeText();
+    void ReadConverterText(TickResult& result);
+    void TickCheck();
     bool ReadListing(const std::optional<ConverterExit>& exit);
     void ReadProbe(const std::optional<ConverterExit>& exit, TickResult& result);
     bool StartPlanned(const MediaInfo& input);
@@ -225,7 +227,9 @@ class ConversionJob : public FileWork {
     void OnExit(const ConverterExit& exit);
     bool ConverterFinished();
     bool OwnConverterRuns() const;
+    bool OutputStillThere();
     void MeasureOutput(Clock::time_point now);
+    void StartCheck();
     void End(JobOutcome outcome);
     void RemoveOutput();
     std::optional<std::string> ShortLine() const;
