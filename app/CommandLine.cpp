@@ -193,8 +193,8 @@ int Columns(std::u32string_view text) {
     return columns;
 }
 
-// Chinese and Japanese punctuation that a line does not begin with, and that it does not end
-// with.
+// Chinese and Japanese punctuation that no line begins with (the closing marks), and that no
+// line ends with (the opening ones).
 bool ClosesPhrase(char32_t c) {
     return std::u32string_view(
                U"\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\uFF09\u300D"

@@ -146,7 +146,7 @@ void TXvidForm::URLLabelClick() {
               tr("Cannot open %1:\nthe desktop has no program to open it.").arg(address));
 }
 
-// Opens url with the desktop; when it has nothing to open it with, says refusal.
+// Opens url with the desktop; when it has nothing to open it with, shows refusal.
 void TXvidForm::OpenOrSay(const QUrl& url, const QString& refusal) {
     if (!FServices.desktop->OpenUrl(url)) {
         ShowMessage(refusal);

@@ -14,7 +14,8 @@
 struct Words {
     // English in, the user's language out; an empty result counts as "not translated".
     using Translator = std::function<std::string(const char* english)>;
-    // The same for a text with a count: the language's form for n, with %n standing for it.
+    // The same for a text with a count: the language's form for n, its %n already replaced by
+    // n or left for tr() to replace.
     using CountTranslator =
         std::function<std::string(const char* english, const char* disambiguation, int n)>;
     // One letter (a UTF-8 sequence) in, the language's lower case of it out.
