@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QStringList>
+#include <QStringView>
 #include <vector>
+
+class QCommandLineParser;
 
 // The program's command line, read before the application object exists:
 //   quarvel [Qt's options] [--help | --version] [file...] [-- file...]
@@ -24,3 +27,15 @@ TCommandLine ReadCommandLine(int argc, char* argv[]);
 
 // The help text's list of Qt's options that the program takes.
 QString QtOptionsHelp();
+
+// The program's options and arguments, in the user's language, for the parser that reads them.
+void DescribeCommandLine(QCommandLineParser& parser);
+
+// What --help prints for the program named program (its argv[0]), in the user's language, laid
+// out as Qt lays its help out but with its columns measured in a terminal's columns, where a
+// Chinese or Japanese character takes two: Qt counts characters, so such names and words push
+// what follows them out of its column.
+QString HelpText(const QString& program);
+
+// The columns text takes in a terminal.
+int DisplayWidth(QStringView text);

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <string_view>
 
 #include "base/Words.h"
 
@@ -78,9 +79,18 @@ QString InstallTranslations(QCoreApplication& application, const QStringList& la
         } else {
             delete qt;
         }
-        job::Words::SetTranslator([](const char* english) {
-            return QCoreApplication::translate("Words", english).toStdString();
-        });
+        job::Words::SetTranslator(
+            [](const char* english) {
+                return QCoreApplication::translate("Words", english).toStdString();
+            },
+            [](const char* english, const char* disambiguation, int n) {
+                return QCoreApplication::translate("Words", english, disambiguation, n)
+                    .toStdString();
+            },
+            [locale = QLocale(chosen)](std::string_view letter) {
+                return locale.toLower(QString::fromUtf8(letter.data(), qsizetype(letter.size())))
+                    .toStdString();
+            });
         return chosen;
     }
     return {};

@@ -75,11 +75,13 @@ void TXvidForm::ShowQueueEnded() {
         SetProgressText(FromUtf8(job::ProgressText(1.0, std::nullopt)));  // "100%"
     } else {
         ProgressBar->setValue(stopped ? reached : int(1000 * written / queue.Size()));
-        SetProgressText(stopped ? tr("Stopped")
-                                : tr("%1 of %2 converted").arg(written).arg(queue.Size()));
+        SetProgressText(stopped
+                            ? tr("Stopped")
+                            : tr("%n of %1 converted", nullptr, int(written)).arg(queue.Size()));
     }
-    TellWhenUnseen(stopped ? tr("Conversion stopped")
-                           : tr("%1 of %2 files converted").arg(written).arg(queue.Size()));
+    TellWhenUnseen(stopped
+                       ? tr("Conversion stopped")
+                       : tr("%n of %1 files converted", nullptr, int(written)).arg(queue.Size()));
 }
 
 QString TXvidForm::EndedText(job::JobOutcome outcome) const {
@@ -165,13 +167,13 @@ QString FileList(const QStringList& files, qsizetype current) {
     const qsizetype end = std::min(files.size(), first + kListedFiles);
     QStringList lines;
     if (first > 0) {
-        lines << TXvidForm::tr("   … %1 before").arg(first);
+        lines << TXvidForm::tr("   … %n before", nullptr, int(first));
     }
     for (qsizetype i = first; i < end; ++i) {
         lines << (i == current ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) + files[i];
     }
     if (end < files.size()) {
-        lines << TXvidForm::tr("   … %1 more").arg(files.size() - end);
+        lines << TXvidForm::tr("   … %n more", nullptr, int(files.size() - end));
     }
     return lines.join('\n');
 }

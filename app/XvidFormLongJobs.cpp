@@ -22,11 +22,11 @@ struct TWhenDoneItem {
 constexpr TWhenDoneItem kWhenDoneItems[] = {
     {TXvidForm::TWhenDone::Nothing, QT_TRANSLATE_NOOP("TXvidForm", "When done: do nothing"), ""},
     {TXvidForm::TWhenDone::Quit, QT_TRANSLATE_NOOP("TXvidForm", "When done: quit Quarvel"),
-     QT_TRANSLATE_NOOP("TXvidForm", "Quitting in %1 s. Press Cancel to stay.")},
+     QT_TRANSLATE_N_NOOP("TXvidForm", "Quitting in %n s. Press Cancel to stay.")},
     {TXvidForm::TWhenDone::Sleep, QT_TRANSLATE_NOOP("TXvidForm", "When done: sleep"),
-     QT_TRANSLATE_NOOP("TXvidForm", "Sleeping in %1 s. Press Cancel to stay.")},
+     QT_TRANSLATE_N_NOOP("TXvidForm", "Sleeping in %n s. Press Cancel to stay.")},
     {TXvidForm::TWhenDone::ShutDown, QT_TRANSLATE_NOOP("TXvidForm", "When done: shut down"),
-     QT_TRANSLATE_NOOP("TXvidForm", "Shutting down in %1 s. Press Cancel to stay.")},
+     QT_TRANSLATE_N_NOOP("TXvidForm", "Shutting down in %n s. Press Cancel to stay.")},
 };
 
 const TWhenDoneItem& ItemOf(TXvidForm::TWhenDone choice) {
@@ -141,8 +141,8 @@ void TXvidForm::RunEnded(bool stopped) {
     // Announced in the window, counted down by its own timer: nothing modal waits for anybody.
     SetMode(TMode::CountingDown);
     FCountdownLeft = std::max(1, FServices.whenDoneCountdownSeconds);
-    AddLogLine(Utf8(tr(ItemOf(FWhenDone).doing).arg(FCountdownLeft)));
-    StopButton->setText(tr("Cancel (%1)").arg(FCountdownLeft));
+    AddLogLine(Utf8(tr(ItemOf(FWhenDone).doing, nullptr, FCountdownLeft)));
+    StopButton->setText(tr("Cancel (%n)", nullptr, FCountdownLeft));
     StopButton->setEnabled(true);
     CountdownTimer->start();
 }
@@ -154,7 +154,7 @@ void TXvidForm::CountdownTimerTimer() {
     }
     --FCountdownLeft;
     if (FCountdownLeft > 0) {
-        StopButton->setText(tr("Cancel (%1)").arg(FCountdownLeft));
+        StopButton->setText(tr("Cancel (%n)", nullptr, FCountdownLeft));
         return;
     }
     CountdownTimer->stop();

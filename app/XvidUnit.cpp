@@ -142,13 +142,14 @@ void TXvidForm::ExitButtonClick() {
 
 void TXvidForm::URLLabelClick() {
     const QString address = QStringLiteral("http://") + URLLabel->text();
-    OpenOrSay(QUrl(address), address);
+    OpenOrSay(QUrl(address),
+              tr("Cannot open %1:\nthe desktop has no program to open it.").arg(address));
 }
 
-// Opens url with the desktop; when it has nothing to open it with, says so of what.
-void TXvidForm::OpenOrSay(const QUrl& url, const QString& what) {
+// Opens url with the desktop; when it has nothing to open it with, shows refusal.
+void TXvidForm::OpenOrSay(const QUrl& url, const QString& refusal) {
     if (!FServices.desktop->OpenUrl(url)) {
-        ShowMessage(tr("Cannot open %1:\nthe desktop has no program to open it.").arg(what));
+        ShowMessage(refusal);
     }
 }
 
@@ -326,7 +327,7 @@ QString TXvidForm::MakeOutputFileName() {
     if (name.outcome == job::NamingOutcome::NoFormatSelected) {
         ShowMessage(FromUtf8(job::Words::tr(job::kSelectFormatMessage)));
     } else if (name.outcome == job::NamingOutcome::NameRefused) {
-        ShowMessage(FromUtf8(job::NameRefusedText(name, ":\n")));
+        ShowMessage(FromUtf8(job::NameRefusedText(name, true)));
     }
     if (name.outcome != job::NamingOutcome::Found) {
         return {};
@@ -409,7 +410,8 @@ void TXvidForm::StopButtonClick() {
 
 void TXvidForm::OpenFolderButtonClick() {
     const QString folder = FromUtf8(job::FolderPart(FRun->LastWritten()));
-    OpenOrSay(QUrl::fromLocalFile(folder), "the folder " + folder);
+    OpenOrSay(QUrl::fromLocalFile(folder),
+              tr("Cannot open the folder %1:\nthe desktop has no program to open it.").arg(folder));
 }
 
 // ---- Polling and completion -------------------------------------------------------------

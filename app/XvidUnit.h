@@ -182,7 +182,7 @@ class TXvidForm : public QWidget {
 
     job::Direction SelectedDirection() const;
     void ShowMessage(const QString& text);
-    void OpenOrSay(const QUrl& url, const QString& what);
+    void OpenOrSay(const QUrl& url, const QString& refusal);
     bool TakesDrop(const QMimeData* data) const;
     // Runs a handler body; an exception becomes the error box and the program runs on.
     void Guarded(const std::function<void()>& body);

@@ -11,21 +11,6 @@
 
 namespace {
 
-void DescribeCommandLine(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main",
-                                    "Converts Xvid AVI files to other kinds of video and sound, "
-                                    "and videos to Xvid.") +
-        QStringLiteral("\n\n") + QtOptionsHelp());
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(
-        QCoreApplication::translate("main", "file"),
-        QCoreApplication::translate(
-            "main", "The videos to convert, one after another, chosen as in the window."),
-        QCoreApplication::translate("main", "[file...] [-- file...]"));
-}
-
 void Refuse(const QString& line) {
     std::fprintf(stderr, "quarvel: %s\n", qPrintable(line));
 }
@@ -43,6 +28,15 @@ int main(int argc, char* argv[]) {
         InstallTranslations(application, QLocale::system().uiLanguages());
         QCommandLineParser parser;
         DescribeCommandLine(parser);
+#ifndef _WIN32
+        // The help is printed here, in columns a terminal keeps for Chinese and Japanese too;
+        // Windows shows the parser's own in a message box, whose letters have no columns.
+        if (parser.parse(QCoreApplication::arguments()) &&
+            (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))) {
+            std::fputs(qPrintable(HelpText(QCoreApplication::arguments().constFirst())), stdout);
+            return 0;
+        }
+#endif
         parser.process(application);  // prints and ends the program
         return 0;
     }

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+</context>
+<context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
@@ -108,7 +139,7 @@
     </message>
     <message>
         <source>Show the converted file&apos;s folder</source>
-        <translation>Den Ordner der konvertierten Datei zeigen</translation>
+        <translation>Ordner der konvertierten Datei anzeigen</translation>
     </message>
     <message>
         <source>Not taken: %1 (%2)</source>
@@ -128,7 +159,7 @@
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation>Kurz: %1 % der Eingabe</translation>
+        <translation>Zu kurz: %1 % der Eingabe</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -143,16 +174,8 @@
         <translation>Keine Ausgabe</translation>
     </message>
     <message>
-        <source>%1 of %2 converted</source>
-        <translation>%1 von %2 konvertiert</translation>
-    </message>
-    <message>
         <source>Conversion stopped</source>
         <translation>Konvertierung gestoppt</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted</source>
-        <translation>%1 von %2 Dateien konvertiert</translation>
     </message>
     <message>
         <source>%1 written</source>
@@ -175,14 +198,6 @@
         <translation>Wird konvertiert</translation>
     </message>
     <message>
-        <source>   … %1 before</source>
-        <translation>   … %1 davor</translation>
-    </message>
-    <message>
-        <source>   … %1 more</source>
-        <translation>   … %1 weitere</translation>
-    </message>
-    <message>
         <source>%1–%2 of %3</source>
         <translation>%1–%2 von %3</translation>
     </message>
@@ -199,24 +214,12 @@
         <translation>Nach Abschluss: Quarvel beenden</translation>
     </message>
     <message>
-        <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation>Quarvel wird in %1 s beendet. „Stopp“ drücken, um zu bleiben.</translation>
-    </message>
-    <message>
         <source>When done: sleep</source>
-        <translation>Nach Abschluss: Ruhezustand</translation>
-    </message>
-    <message>
-        <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation>Ruhezustand in %1 s. „Stopp“ drücken, um wach zu bleiben.</translation>
+        <translation>Nach Abschluss: Standby</translation>
     </message>
     <message>
         <source>When done: shut down</source>
         <translation>Nach Abschluss: herunterfahren</translation>
-    </message>
-    <message>
-        <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation>Herunterfahren in %1 s. „Stopp“ drücken, um zu bleiben.</translation>
     </message>
     <message>
         <source>When done</source>
@@ -239,12 +242,8 @@
         <translation>Abgebrochen: Eine neue Konvertierung hat begonnen.</translation>
     </message>
     <message>
-        <source>Cancel (%1)</source>
-        <translation>Stopp (%1)</translation>
-    </message>
-    <message>
         <source>The computer was asked to sleep.</source>
-        <translation>Der Computer wurde in den Ruhezustand geschickt.</translation>
+        <translation>Der Computer wurde aufgefordert, in den Standby zu wechseln.</translation>
     </message>
     <message>
         <source>The computer was asked to shut down.</source>
@@ -271,6 +270,68 @@ Der Desktop hat kein Programm dafür.</translation>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
         <translation>Abgebrochen: Nach dem Ende der Konvertierung geschieht nichts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 converted</source>
+        <translation>
+            <numerusform>%n von %1 konvertiert</numerusform>
+            <numerusform>%n von %1 konvertiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted</source>
+        <translation>
+            <numerusform>%n von %1 Dateien konvertiert</numerusform>
+            <numerusform>%n von %1 Dateien konvertiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n before</source>
+        <translation>
+            <numerusform>   … %n davor</numerusform>
+            <numerusform>   … %n davor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n more</source>
+        <translation>
+            <numerusform>   … %n weitere</numerusform>
+            <numerusform>   … %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Quarvel wird in %n s beendet. Zum Abbrechen „Stopp“ drücken.</numerusform>
+            <numerusform>Quarvel wird in %n s beendet. Zum Abbrechen „Stopp“ drücken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleeping in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Standby in %n s. Zum Abbrechen „Stopp“ drücken.</numerusform>
+            <numerusform>Standby in %n s. Zum Abbrechen „Stopp“ drücken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shutting down in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Herunterfahren in %n s. Zum Abbrechen „Stopp“ drücken.</numerusform>
+            <numerusform>Herunterfahren in %n s. Zum Abbrechen „Stopp“ drücken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel (%n)</source>
+        <translation>
+            <numerusform>Stopp (%n)</numerusform>
+            <numerusform>Stopp (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1:
+the desktop has no program to open it.</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden:
+Der Desktop hat kein Programm dafür.</translation>
     </message>
 </context>
 <context>
@@ -312,10 +373,6 @@ Der Desktop hat kein Programm dafür.</translation>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Cannot use the output name %1%2%3.</source>
-        <translation>Der Ausgabename %1 ist nicht verwendbar%2%3.</translation>
-    </message>
-    <message>
         <source>[%1 of %2] %3</source>
         <translation>[%1 von %2] %3</translation>
     </message>
@@ -336,14 +393,6 @@ Der Desktop hat kein Programm dafür.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 files converted.</source>
-        <translation>%1 von %2 Dateien konvertiert.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation>%1 von %2 Dateien konvertiert; nicht konvertiert: %3.</translation>
-    </message>
-    <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
         <translation>Die Eingabe ist keine gewöhnliche Datei: Pipes, Geräte und Sockets lassen sich nicht konvertieren.</translation>
     </message>
@@ -352,16 +401,12 @@ Der Desktop hat kein Programm dafür.</translation>
         <translation>Der Dateiname ist kein gültiger Text: Datei bitte umbenennen.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation>[%1 Byte der Meldungen zu dieser Datei wurden nicht behalten]</translation>
-    </message>
-    <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation>Die Eingabe ist keine konvertierbare Video- oder Tondatei.</translation>
+        <translation>Die Eingabe ist keine konvertierbare Video- oder Audiodatei.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation>Die Eingabe hat keinen Ton zum Konvertieren.</translation>
+        <translation>Die Eingabe enthält kein Audio zum Konvertieren.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
@@ -405,11 +450,11 @@ Der Desktop hat kein Programm dafür.</translation>
     </message>
     <message>
         <source>the encoder refused the sound&apos;s channels</source>
-        <translation>der Encoder lehnte die Tonkanäle ab</translation>
+        <translation>der Encoder lehnte die Audiokanäle ab</translation>
     </message>
     <message>
         <source>the encoder refused the sound&apos;s sample rate</source>
-        <translation>der Encoder lehnte die Abtastrate des Tons ab</translation>
+        <translation>der Encoder lehnte die Audio-Abtastrate ab</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
@@ -517,7 +562,7 @@ Der Desktop hat kein Programm dafür.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Ton</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Joining the parts</source>
@@ -535,6 +580,37 @@ Der Desktop hat kein Programm dafür.</translation>
         <source>Can&apos;t start convert process.</source>
         <translation>Der Konvertierungsprozess kann nicht gestartet werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n bytes of this file&apos;s messages were not kept]</source>
+        <translation>
+            <numerusform>[%n Byte der Meldungen zu dieser Datei wurde nicht behalten]</numerusform>
+            <numerusform>[%n Byte der Meldungen zu dieser Datei wurden nicht behalten]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1:
+%2.</source>
+        <translation>Der Ausgabename %1 ist nicht verwendbar:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1: %2.</source>
+        <translation>Der Ausgabename %1 ist nicht verwendbar: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted.</source>
+        <translation>
+            <numerusform>%n von %1 Dateien konvertiert.</numerusform>
+            <numerusform>%n von %1 Dateien konvertiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted; not converted: %2.</source>
+        <translation>
+            <numerusform>%n von %1 Dateien konvertiert; nicht konvertiert: %2.</numerusform>
+            <numerusform>%n von %1 Dateien konvertiert; nicht konvertiert: %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -546,7 +622,7 @@ Alles nach -- ist eine Datei, auch was wie eine Option aussieht.</translation>
     </message>
     <message>
         <source>Converts Xvid AVI files to other kinds of video and sound, and videos to Xvid.</source>
-        <translation>Konvertiert Xvid-AVI-Dateien in andere Video- und Tonformate und Videos in Xvid.</translation>
+        <translation>Konvertiert Xvid-AVI-Dateien in andere Video- und Audioformate und Videos in Xvid.</translation>
     </message>
     <message>
         <source>file</source>

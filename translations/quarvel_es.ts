@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda de las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de versión.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+</context>
+<context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
@@ -104,7 +135,7 @@
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation>&amp;Carpeta</translation>
+        <translation>C&amp;arpeta</translation>
     </message>
     <message>
         <source>Show the converted file&apos;s folder</source>
@@ -112,23 +143,23 @@
     </message>
     <message>
         <source>Not taken: %1 (%2)</source>
-        <translation>No se admite: %1 (%2)</translation>
+        <translation>No aceptado: %1 (%2)</translation>
     </message>
     <message>
         <source>Not taken: %1 (a folder)</source>
-        <translation>No se admite: %1 (una carpeta)</translation>
+        <translation>No aceptado: %1 (una carpeta)</translation>
     </message>
     <message>
         <source>Not taken: %1 (not a file)</source>
-        <translation>No se admite: %1 (no es un archivo)</translation>
+        <translation>No aceptado: %1 (no es un archivo)</translation>
     </message>
     <message>
         <source>Not taken: %1 (no such file)</source>
-        <translation>No se admite: %1 (el archivo no existe)</translation>
+        <translation>No aceptado: %1 (el archivo no existe)</translation>
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation>Corto: %1% de la entrada</translation>
+        <translation>Incompleto: %1% de la entrada</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -136,23 +167,15 @@
     </message>
     <message>
         <source>Stopped</source>
-        <translation>Detenida</translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <source>No output</source>
         <translation>Sin salida</translation>
     </message>
     <message>
-        <source>%1 of %2 converted</source>
-        <translation>%1 de %2 convertidos</translation>
-    </message>
-    <message>
         <source>Conversion stopped</source>
         <translation>Conversión detenida</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted</source>
-        <translation>%1 de %2 archivos convertidos</translation>
     </message>
     <message>
         <source>%1 written</source>
@@ -175,14 +198,6 @@
         <translation>Convirtiendo</translation>
     </message>
     <message>
-        <source>   … %1 before</source>
-        <translation>   … %1 antes</translation>
-    </message>
-    <message>
-        <source>   … %1 more</source>
-        <translation>   … %1 más</translation>
-    </message>
-    <message>
         <source>%1–%2 of %3</source>
         <translation>%1–%2 de %3</translation>
     </message>
@@ -199,24 +214,12 @@
         <translation>Al terminar: salir de Quarvel</translation>
     </message>
     <message>
-        <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation>Saliendo en %1 s. Pulse Anular para quedarse.</translation>
-    </message>
-    <message>
         <source>When done: sleep</source>
         <translation>Al terminar: suspender</translation>
     </message>
     <message>
-        <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation>Suspensión en %1 s. Pulse Anular para quedarse.</translation>
-    </message>
-    <message>
         <source>When done: shut down</source>
         <translation>Al terminar: apagar</translation>
-    </message>
-    <message>
-        <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation>Apagado en %1 s. Pulse Anular para quedarse.</translation>
     </message>
     <message>
         <source>When done</source>
@@ -228,7 +231,7 @@
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pausa</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -237,10 +240,6 @@
     <message>
         <source>Cancelled: a new conversion has started.</source>
         <translation>Cancelado: ha comenzado una nueva conversión.</translation>
-    </message>
-    <message>
-        <source>Cancel (%1)</source>
-        <translation>Anular (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
@@ -271,6 +270,68 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
         <translation>Cancelado: no se hará nada ahora que la conversión ha terminado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 converted</source>
+        <translation>
+            <numerusform>%n de %1 convertido</numerusform>
+            <numerusform>%n de %1 convertidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted</source>
+        <translation>
+            <numerusform>Se convirtió %n archivo de %1</numerusform>
+            <numerusform>Se convirtieron %n archivos de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n before</source>
+        <translation>
+            <numerusform>   … %n antes</numerusform>
+            <numerusform>   … %n antes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n more</source>
+        <translation>
+            <numerusform>   … %n más</numerusform>
+            <numerusform>   … %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Saliendo en %n s. Pulse Anular para cancelar.</numerusform>
+            <numerusform>Saliendo en %n s. Pulse Anular para cancelar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleeping in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Suspensión en %n s. Pulse Anular para cancelar.</numerusform>
+            <numerusform>Suspensión en %n s. Pulse Anular para cancelar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shutting down in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Apagado en %n s. Pulse Anular para cancelar.</numerusform>
+            <numerusform>Apagado en %n s. Pulse Anular para cancelar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel (%n)</source>
+        <translation>
+            <numerusform>Anular (%n)</numerusform>
+            <numerusform>Anular (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1:
+the desktop has no program to open it.</source>
+        <translation>No se puede abrir la carpeta %1:
+el escritorio no tiene ningún programa para abrirla.</translation>
     </message>
 </context>
 <context>
@@ -312,10 +373,6 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Cannot use the output name %1%2%3.</source>
-        <translation>No se puede usar el nombre de salida %1%2%3.</translation>
-    </message>
-    <message>
         <source>[%1 of %2] %3</source>
         <translation>[%1 de %2] %3</translation>
     </message>
@@ -336,14 +393,6 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 files converted.</source>
-        <translation>%1 de %2 archivos convertidos.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation>%1 de %2 archivos convertidos; sin convertir: %3.</translation>
-    </message>
-    <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
         <translation>La entrada no es un archivo normal: no se puede convertir una tubería, un dispositivo ni un socket.</translation>
     </message>
@@ -352,16 +401,12 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
         <translation>El nombre del archivo no es un texto válido: cámbielo.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation>[no se conservaron %1 bytes de los mensajes de este archivo]</translation>
-    </message>
-    <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation>La entrada no es un archivo de vídeo o sonido que se pueda convertir.</translation>
+        <translation>La entrada no es un archivo de vídeo o audio que se pueda convertir.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation>La entrada no tiene sonido para convertir.</translation>
+        <translation>La entrada no tiene audio para convertir.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
@@ -405,11 +450,11 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
     </message>
     <message>
         <source>the encoder refused the sound&apos;s channels</source>
-        <translation>el codificador rechazó los canales del sonido</translation>
+        <translation>el codificador rechazó los canales del audio</translation>
     </message>
     <message>
         <source>the encoder refused the sound&apos;s sample rate</source>
-        <translation>el codificador rechazó la frecuencia de muestreo del sonido</translation>
+        <translation>el codificador rechazó la frecuencia de muestreo del audio</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
@@ -497,11 +542,11 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation>detenida</translation>
+        <translation>detenido</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation>rechazada</translation>
+        <translation>rechazado</translation>
     </message>
     <message>
         <source>not started</source>
@@ -517,7 +562,7 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Sonido</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Joining the parts</source>
@@ -535,6 +580,37 @@ el escritorio no tiene ningún programa para abrirlo.</translation>
         <source>Can&apos;t start convert process.</source>
         <translation>No se puede iniciar el proceso de conversión.</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n bytes of this file&apos;s messages were not kept]</source>
+        <translation>
+            <numerusform>[no se conservó %n byte de los mensajes de este archivo]</numerusform>
+            <numerusform>[no se conservaron %n bytes de los mensajes de este archivo]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1:
+%2.</source>
+        <translation>No se puede usar el nombre de salida %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1: %2.</source>
+        <translation>No se puede usar el nombre de salida %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted.</source>
+        <translation>
+            <numerusform>Se convirtió %n archivo de %1.</numerusform>
+            <numerusform>Se convirtieron %n archivos de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted; not converted: %2.</source>
+        <translation>
+            <numerusform>Se convirtió %n archivo de %1; sin convertir: %2.</numerusform>
+            <numerusform>Se convirtieron %n archivos de %1; sin convertir: %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -546,7 +622,7 @@ Todo lo que va después de -- es un archivo, aunque parezca una opción.</transl
     </message>
     <message>
         <source>Converts Xvid AVI files to other kinds of video and sound, and videos to Xvid.</source>
-        <translation>Convierte archivos AVI Xvid a otros formatos de vídeo y sonido, y vídeos a Xvid.</translation>
+        <translation>Convierte archivos AVI Xvid a otros formatos de vídeo y audio, y vídeos a Xvid.</translation>
     </message>
     <message>
         <source>file</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l&apos;aide, y compris les options propres à Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Afficher les informations de version.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
@@ -28,7 +59,7 @@
     </message>
     <message>
         <source>Some needed files missed, you may be need resinatll this software.</source>
-        <translation>Des fichiers nécessaires sont absents ; réinstallez peut-être ce logiciel.</translation>
+        <translation>Des fichiers nécessaires sont absents&#x202f;; vous devrez peut-être réinstaller ce logiciel.</translation>
     </message>
     <message>
         <source>Can&apos;t start convert process.</source>
@@ -112,23 +143,23 @@
     </message>
     <message>
         <source>Not taken: %1 (%2)</source>
-        <translation>Non retenu : %1 (%2)</translation>
+        <translation>Non retenu&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Not taken: %1 (a folder)</source>
-        <translation>Non retenu : %1 (un dossier)</translation>
+        <translation>Non retenu&#xa0;: %1 (un dossier)</translation>
     </message>
     <message>
         <source>Not taken: %1 (not a file)</source>
-        <translation>Non retenu : %1 (pas un fichier)</translation>
+        <translation>Non retenu&#xa0;: %1 (pas un fichier)</translation>
     </message>
     <message>
         <source>Not taken: %1 (no such file)</source>
-        <translation>Non retenu : %1 (fichier introuvable)</translation>
+        <translation>Non retenu&#xa0;: %1 (fichier introuvable)</translation>
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation>Court : %1 % de l&apos;entrée</translation>
+        <translation>Incomplet&#xa0;: %1&#x202f;% de l&apos;entrée</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -136,23 +167,15 @@
     </message>
     <message>
         <source>Stopped</source>
-        <translation>Arrêtée</translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>No output</source>
         <translation>Aucune sortie</translation>
     </message>
     <message>
-        <source>%1 of %2 converted</source>
-        <translation>%1 sur %2 convertis</translation>
-    </message>
-    <message>
         <source>Conversion stopped</source>
         <translation>Conversion arrêtée</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted</source>
-        <translation>%1 fichiers sur %2 convertis</translation>
     </message>
     <message>
         <source>%1 written</source>
@@ -175,14 +198,6 @@
         <translation>Conversion en cours</translation>
     </message>
     <message>
-        <source>   … %1 before</source>
-        <translation>   … %1 avant</translation>
-    </message>
-    <message>
-        <source>   … %1 more</source>
-        <translation>   … %1 de plus</translation>
-    </message>
-    <message>
         <source>%1–%2 of %3</source>
         <translation>%1–%2 sur %3</translation>
     </message>
@@ -192,31 +207,19 @@
     </message>
     <message>
         <source>When done: do nothing</source>
-        <translation>À la fin : ne rien faire</translation>
+        <translation>À la fin&#xa0;: ne rien faire</translation>
     </message>
     <message>
         <source>When done: quit Quarvel</source>
-        <translation>À la fin : quitter Quarvel</translation>
-    </message>
-    <message>
-        <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation>Fermeture dans %1 s. Cliquez sur Arrêt pour rester.</translation>
+        <translation>À la fin&#xa0;: quitter Quarvel</translation>
     </message>
     <message>
         <source>When done: sleep</source>
-        <translation>À la fin : mettre en veille</translation>
-    </message>
-    <message>
-        <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation>Mise en veille dans %1 s. Cliquez sur Arrêt pour rester.</translation>
+        <translation>À la fin&#xa0;: mettre en veille</translation>
     </message>
     <message>
         <source>When done: shut down</source>
-        <translation>À la fin : éteindre</translation>
-    </message>
-    <message>
-        <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation>Arrêt de l&apos;ordinateur dans %1 s. Cliquez sur Arrêt pour rester.</translation>
+        <translation>À la fin&#xa0;: éteindre</translation>
     </message>
     <message>
         <source>When done</source>
@@ -236,11 +239,7 @@
     </message>
     <message>
         <source>Cancelled: a new conversion has started.</source>
-        <translation>Annulé : une nouvelle conversion a commencé.</translation>
-    </message>
-    <message>
-        <source>Cancel (%1)</source>
-        <translation>Arrêt (%1)</translation>
+        <translation>Annulé&#xa0;: une nouvelle conversion a commencé.</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
@@ -253,7 +252,7 @@
     <message>
         <source>Cannot open %1:
 the desktop has no program to open it.</source>
-        <translation>Impossible d&apos;ouvrir %1 :
+        <translation>Impossible d&apos;ouvrir %1&#xa0;:
 le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
@@ -262,7 +261,7 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Video File</source>
@@ -270,18 +269,80 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
-        <translation>Annulé : rien ne sera fait maintenant que la conversion est terminée.</translation>
+        <translation>Annulé&#xa0;: rien ne sera fait maintenant que la conversion est terminée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 converted</source>
+        <translation>
+            <numerusform>%n sur %1 converti</numerusform>
+            <numerusform>%n sur %1 convertis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted</source>
+        <translation>
+            <numerusform>%n fichier sur %1 converti</numerusform>
+            <numerusform>%n fichiers sur %1 convertis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n before</source>
+        <translation>
+            <numerusform>   … %n avant</numerusform>
+            <numerusform>   … %n avant</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n more</source>
+        <translation>
+            <numerusform>   … %n de plus</numerusform>
+            <numerusform>   … %n de plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Fermeture dans %n&#xa0;s. Cliquez sur Arrêt pour annuler.</numerusform>
+            <numerusform>Fermeture dans %n&#xa0;s. Cliquez sur Arrêt pour annuler.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleeping in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Mise en veille dans %n&#xa0;s. Cliquez sur Arrêt pour annuler.</numerusform>
+            <numerusform>Mise en veille dans %n&#xa0;s. Cliquez sur Arrêt pour annuler.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shutting down in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Extinction de l&apos;ordinateur dans %n&#xa0;s. Cliquez sur Arrêt pour annuler.</numerusform>
+            <numerusform>Extinction de l&apos;ordinateur dans %n&#xa0;s. Cliquez sur Arrêt pour annuler.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel (%n)</source>
+        <translation>
+            <numerusform>Arrêt (%n)</numerusform>
+            <numerusform>Arrêt (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1:
+the desktop has no program to open it.</source>
+        <translation>Impossible d&apos;ouvrir le dossier %1&#xa0;:
+le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation>%1 % · reste %2</translation>
+        <translation>%1&#x202f;% · reste %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>Please select one output video format.</source>
@@ -309,11 +370,7 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
-    </message>
-    <message>
-        <source>Cannot use the output name %1%2%3.</source>
-        <translation>Impossible d&apos;utiliser le nom de sortie %1%2%3.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>[%1 of %2] %3</source>
@@ -336,24 +393,12 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 files converted.</source>
-        <translation>%1 fichiers sur %2 convertis.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation>%1 fichiers sur %2 convertis ; non convertis : %3.</translation>
-    </message>
-    <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
-        <translation>L&apos;entrée n&apos;est pas un fichier ordinaire : un tube, un périphérique ou un socket ne peut pas être converti.</translation>
+        <translation>L&apos;entrée n&apos;est pas un fichier ordinaire&#xa0;: un tube, un périphérique ou un socket ne peut pas être converti.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
-        <translation>Le nom du fichier n&apos;est pas un texte valide : renommez-le.</translation>
-    </message>
-    <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation>[%1 octets des messages de ce fichier n&apos;ont pas été conservés]</translation>
+        <translation>Le nom du fichier n&apos;est pas un texte valide&#xa0;: renommez-le.</translation>
     </message>
     <message>
         <source>The input is not a video or sound file that can be converted.</source>
@@ -429,15 +474,15 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>The output folder is gone: %1</source>
-        <translation>Le dossier de sortie a disparu : %1</translation>
+        <translation>Le dossier de sortie a disparu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The output file was replaced while it was written: %1</source>
-        <translation>Le fichier de sortie a été remplacé pendant l&apos;écriture : %1</translation>
+        <translation>Le fichier de sortie a été remplacé pendant l&apos;écriture&#xa0;: %1</translation>
     </message>
     <message>
         <source>The output file was removed while it was written: %1</source>
-        <translation>Le fichier de sortie a été supprimé pendant l&apos;écriture : %1</translation>
+        <translation>Le fichier de sortie a été supprimé pendant l&apos;écriture&#xa0;: %1</translation>
     </message>
     <message>
         <source>The output file was moved while it was written, from %1.</source>
@@ -445,11 +490,11 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>The output is not a file: %1</source>
-        <translation>La sortie n&apos;est pas un fichier : %1</translation>
+        <translation>La sortie n&apos;est pas un fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Can&apos;t read the size of output file %1: %2.</source>
-        <translation>Impossible de lire la taille du fichier de sortie %1 : %2.</translation>
+        <translation>Impossible de lire la taille du fichier de sortie %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Can&apos;t create output file.</source>
@@ -457,7 +502,7 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>The output could not be checked: the converter did not start again.</source>
-        <translation>La sortie n&apos;a pas pu être vérifiée : le convertisseur n&apos;a pas redémarré.</translation>
+        <translation>La sortie n&apos;a pas pu être vérifiée&#xa0;: le convertisseur n&apos;a pas redémarré.</translation>
     </message>
     <message>
         <source>the output does not open</source>
@@ -465,15 +510,15 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Output file: %1</source>
-        <translation>Fichier de sortie : %1</translation>
+        <translation>Fichier de sortie&#xa0;: %1</translation>
     </message>
     <message>
         <source>The output is shorter than the input: %1 of %2 (%3%).</source>
-        <translation>La sortie est plus courte que l&apos;entrée : %1 sur %2 (%3 %).</translation>
+        <translation>La sortie est plus courte que l&apos;entrée&#xa0;: %1 sur %2 (%3&#x202f;%).</translation>
     </message>
     <message>
         <source>The converter could not be paused; the conversion goes on.</source>
-        <translation>Le convertisseur n&apos;a pas pu être mis en pause ; la conversion continue.</translation>
+        <translation>Le convertisseur n&apos;a pas pu être mis en pause&#x202f;; la conversion continue.</translation>
     </message>
     <message>
         <source>Conversion paused.</source>
@@ -485,7 +530,7 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>No free output name: every numbered name is taken.</source>
-        <translation>Aucun nom de sortie libre : tous les noms numérotés sont pris.</translation>
+        <translation>Aucun nom de sortie libre&#xa0;: tous les noms numérotés sont pris.</translation>
     </message>
     <message>
         <source>no output</source>
@@ -497,23 +542,23 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation>arrêtée</translation>
+        <translation>arrêté</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation>refusée</translation>
+        <translation>refusé</translation>
     </message>
     <message>
         <source>not started</source>
-        <translation>non commencée</translation>
+        <translation>non commencé</translation>
     </message>
     <message>
         <source>The parts do not meet exactly: the file is converted as one.</source>
-        <translation>Les parties ne se raccordent pas exactement : le fichier est converti d&apos;un seul tenant.</translation>
+        <translation>Les parties ne se raccordent pas exactement&#xa0;: le fichier est converti d&apos;un seul tenant.</translation>
     </message>
     <message>
         <source>Part %1 of %2: %3 to %4</source>
-        <translation>Partie %1 sur %2 : de %3 à %4</translation>
+        <translation>Partie %1 sur %2&#xa0;: de %3 à %4</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -535,13 +580,44 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <source>Can&apos;t start convert process.</source>
         <translation>Impossible de lancer le processus de conversion.</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n bytes of this file&apos;s messages were not kept]</source>
+        <translation>
+            <numerusform>[%n octet des messages de ce fichier n&apos;a pas été conservé]</numerusform>
+            <numerusform>[%n octets des messages de ce fichier n&apos;ont pas été conservés]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1:
+%2.</source>
+        <translation>Impossible d&apos;utiliser le nom de sortie %1&#xa0;:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1: %2.</source>
+        <translation>Impossible d&apos;utiliser le nom de sortie %1&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted.</source>
+        <translation>
+            <numerusform>%n fichier sur %1 converti.</numerusform>
+            <numerusform>%n fichiers sur %1 convertis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted; not converted: %2.</source>
+        <translation>
+            <numerusform>%n fichier sur %1 converti&#x202f;; pas de conversion pour %2.</numerusform>
+            <numerusform>%n fichiers sur %1 convertis&#x202f;; pas de conversion pour %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Qt&apos;s own options are taken too, before any file: -platform NAME[:OPTIONS], -platformpluginpath PATH, -platformtheme NAME, -plugin NAME, -style NAME, -stylesheet FILE, -reverse, -widgetcount, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon ICON, -session NAME, and on X11 -display DISPLAY and -geometry GEOMETRY.
 Everything after -- is a file, also what looks like an option.</source>
-        <translation>Les options propres à Qt sont acceptées aussi, avant tout fichier : -platform NOM[:OPTIONS], -platformpluginpath CHEMIN, -platformtheme NOM, -plugin NOM, -style NOM, -stylesheet FICHIER, -reverse, -widgetcount, -qwindowgeometry GÉOMÉTRIE, -qwindowtitle TITRE, -qwindowicon ICÔNE, -session NOM et, sous X11, -display AFFICHAGE et -geometry GÉOMÉTRIE.
+        <translation>Les options propres à Qt sont acceptées aussi, avant tout fichier&#xa0;: -platform NOM[:OPTIONS], -platformpluginpath CHEMIN, -platformtheme NOM, -plugin NOM, -style NOM, -stylesheet FICHIER, -reverse, -widgetcount, -qwindowgeometry GÉOMÉTRIE, -qwindowtitle TITRE, -qwindowicon ICÔNE, -session NOM et, sous X11, -display AFFICHAGE et -geometry GÉOMÉTRIE.
 Tout ce qui suit -- est un fichier, même ce qui ressemble à une option.</translation>
     </message>
     <message>

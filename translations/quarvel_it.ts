@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra la guida, incluse le opzioni specifiche di Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilizzo: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Parametri:</translation>
+    </message>
+</context>
+<context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
@@ -24,7 +55,7 @@
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation>Il file video di ingresso non esiste.</translation>
+        <translation>Il file video di input non esiste.</translation>
     </message>
     <message>
         <source>Some needed files missed, you may be need resinatll this software.</source>
@@ -48,7 +79,7 @@
     </message>
     <message>
         <source>Output Formats</source>
-        <translation>Formati di uscita</translation>
+        <translation>Formati di output</translation>
     </message>
     <message>
         <source>Xvid File</source>
@@ -104,7 +135,7 @@
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation>&amp;Cartella</translation>
+        <translation>C&amp;artella</translation>
     </message>
     <message>
         <source>Show the converted file&apos;s folder</source>
@@ -128,31 +159,23 @@
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation>Breve: %1% dell&apos;ingresso</translation>
+        <translation>Incompleto: %1% dell&apos;input</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Non riuscita</translation>
+        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation>Interrotta</translation>
+        <translation>Interrotto</translation>
     </message>
     <message>
         <source>No output</source>
-        <translation>Nessuna uscita</translation>
-    </message>
-    <message>
-        <source>%1 of %2 converted</source>
-        <translation>%1 di %2 convertiti</translation>
+        <translation>Nessun output</translation>
     </message>
     <message>
         <source>Conversion stopped</source>
         <translation>Conversione interrotta</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted</source>
-        <translation>%1 di %2 file convertiti</translation>
     </message>
     <message>
         <source>%1 written</source>
@@ -175,14 +198,6 @@
         <translation>Conversione in corso</translation>
     </message>
     <message>
-        <source>   … %1 before</source>
-        <translation>   … %1 prima</translation>
-    </message>
-    <message>
-        <source>   … %1 more</source>
-        <translation>   … altri %1</translation>
-    </message>
-    <message>
         <source>%1–%2 of %3</source>
         <translation>%1–%2 di %3</translation>
     </message>
@@ -199,24 +214,12 @@
         <translation>Al termine: chiudi Quarvel</translation>
     </message>
     <message>
-        <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation>Chiusura tra %1 s. Premere Ferma per restare.</translation>
-    </message>
-    <message>
         <source>When done: sleep</source>
         <translation>Al termine: sospendi</translation>
     </message>
     <message>
-        <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation>Sospensione tra %1 s. Premere Ferma per restare.</translation>
-    </message>
-    <message>
         <source>When done: shut down</source>
         <translation>Al termine: spegni</translation>
-    </message>
-    <message>
-        <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation>Spegnimento tra %1 s. Premere Ferma per restare.</translation>
     </message>
     <message>
         <source>When done</source>
@@ -237,10 +240,6 @@
     <message>
         <source>Cancelled: a new conversion has started.</source>
         <translation>Annullato: è iniziata una nuova conversione.</translation>
-    </message>
-    <message>
-        <source>Cancel (%1)</source>
-        <translation>Ferma (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
@@ -272,6 +271,68 @@ il desktop non ha un programma per aprirlo.</translation>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
         <translation>Annullato: non verrà fatto nulla ora che la conversione è terminata.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 converted</source>
+        <translation>
+            <numerusform>%n su %1 convertito</numerusform>
+            <numerusform>%n su %1 convertiti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted</source>
+        <translation>
+            <numerusform>%n file convertito su %1</numerusform>
+            <numerusform>%n file convertiti su %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n before</source>
+        <translation>
+            <numerusform>   … %n prima</numerusform>
+            <numerusform>   … %n prima</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n more</source>
+        <translation>
+            <numerusform>   … altri %n</numerusform>
+            <numerusform>   … altri %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Chiusura tra %n s. Premere Ferma per annullare.</numerusform>
+            <numerusform>Chiusura tra %n s. Premere Ferma per annullare.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleeping in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Sospensione tra %n s. Premere Ferma per annullare.</numerusform>
+            <numerusform>Sospensione tra %n s. Premere Ferma per annullare.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shutting down in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Spegnimento tra %n s. Premere Ferma per annullare.</numerusform>
+            <numerusform>Spegnimento tra %n s. Premere Ferma per annullare.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel (%n)</source>
+        <translation>
+            <numerusform>Ferma (%n)</numerusform>
+            <numerusform>Ferma (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1:
+the desktop has no program to open it.</source>
+        <translation>Impossibile aprire la cartella %1:
+il desktop non ha un programma per aprirla.</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -285,7 +346,7 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>Please select one output video format.</source>
-        <translation>Selezionare un formato di uscita.</translation>
+        <translation>Selezionare un formato di output.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
@@ -312,10 +373,6 @@ il desktop non ha un programma per aprirlo.</translation>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Cannot use the output name %1%2%3.</source>
-        <translation>Impossibile usare il nome di uscita %1%2%3.</translation>
-    </message>
-    <message>
         <source>[%1 of %2] %3</source>
         <translation>[%1 di %2] %3</translation>
     </message>
@@ -336,36 +393,24 @@ il desktop non ha un programma per aprirlo.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 files converted.</source>
-        <translation>%1 di %2 file convertiti.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation>%1 di %2 file convertiti; non convertiti: %3.</translation>
-    </message>
-    <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
-        <translation>L&apos;ingresso non è un file normale: una pipe, un dispositivo o un socket non si possono convertire.</translation>
+        <translation>L&apos;input non è un file normale: una pipe, un dispositivo o un socket non si possono convertire.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
         <translation>Il nome del file non è un testo valido: rinominarlo.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation>[%1 byte dei messaggi di questo file non sono stati conservati]</translation>
-    </message>
-    <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation>L&apos;ingresso non è un file video o audio convertibile.</translation>
+        <translation>L&apos;input non è un file video o audio convertibile.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation>L&apos;ingresso non ha audio da convertire.</translation>
+        <translation>L&apos;input non ha audio da convertire.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
-        <translation>L&apos;ingresso non ha video da convertire.</translation>
+        <translation>L&apos;input non ha video da convertire.</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -373,11 +418,11 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>the output is larger than the disk takes</source>
-        <translation>l&apos;uscita è più grande di quanto il disco accetti</translation>
+        <translation>l&apos;output è più grande di quanto il disco accetti</translation>
     </message>
     <message>
         <source>no permission to read the input or write the output</source>
-        <translation>nessun permesso per leggere l&apos;ingresso o scrivere l&apos;uscita</translation>
+        <translation>nessun permesso per leggere l&apos;input o scrivere l&apos;output</translation>
     </message>
     <message>
         <source>the output folder is read-only</source>
@@ -385,11 +430,11 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>the input is damaged or not a video</source>
-        <translation>l&apos;ingresso è danneggiato o non è un video</translation>
+        <translation>l&apos;input è danneggiato o non è un video</translation>
     </message>
     <message>
         <source>the converter refused the options for this input</source>
-        <translation>il convertitore ha rifiutato le opzioni per questo ingresso</translation>
+        <translation>il convertitore ha rifiutato le opzioni per questo input</translation>
     </message>
     <message>
         <source>the encoder refused the picture size</source>
@@ -413,11 +458,11 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
-        <translation>l&apos;ingresso non contiene nulla che questo formato possa contenere</translation>
+        <translation>l&apos;input non contiene nulla che questo formato possa contenere</translation>
     </message>
     <message>
         <source>the kind cannot hold what the input holds</source>
-        <translation>il formato non può contenere ciò che contiene l&apos;ingresso</translation>
+        <translation>il formato non può contenere ciò che contiene l&apos;input</translation>
     </message>
     <message>
         <source>Conversion stopped.</source>
@@ -425,7 +470,7 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>the output could not be finished</source>
-        <translation>non è stato possibile completare l&apos;uscita</translation>
+        <translation>non è stato possibile completare l&apos;output</translation>
     </message>
     <message>
         <source>The output folder is gone: %1</source>
@@ -433,43 +478,43 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>The output file was replaced while it was written: %1</source>
-        <translation>Il file di uscita è stato sostituito durante la scrittura: %1</translation>
+        <translation>Il file di output è stato sostituito durante la scrittura: %1</translation>
     </message>
     <message>
         <source>The output file was removed while it was written: %1</source>
-        <translation>Il file di uscita è stato rimosso durante la scrittura: %1</translation>
+        <translation>Il file di output è stato rimosso durante la scrittura: %1</translation>
     </message>
     <message>
         <source>The output file was moved while it was written, from %1.</source>
-        <translation>Il file di uscita è stato spostato durante la scrittura, da %1.</translation>
+        <translation>Il file di output è stato spostato durante la scrittura, da %1.</translation>
     </message>
     <message>
         <source>The output is not a file: %1</source>
-        <translation>L&apos;uscita non è un file: %1</translation>
+        <translation>L&apos;output non è un file: %1</translation>
     </message>
     <message>
         <source>Can&apos;t read the size of output file %1: %2.</source>
-        <translation>Impossibile leggere la dimensione del file di uscita %1: %2.</translation>
+        <translation>Impossibile leggere la dimensione del file di output %1: %2.</translation>
     </message>
     <message>
         <source>Can&apos;t create output file.</source>
-        <translation>Impossibile creare il file di uscita.</translation>
+        <translation>Impossibile creare il file di output.</translation>
     </message>
     <message>
         <source>The output could not be checked: the converter did not start again.</source>
-        <translation>Impossibile verificare l&apos;uscita: il convertitore non è ripartito.</translation>
+        <translation>Impossibile verificare l&apos;output: il convertitore non è ripartito.</translation>
     </message>
     <message>
         <source>the output does not open</source>
-        <translation>l&apos;uscita non si apre</translation>
+        <translation>l&apos;output non si apre</translation>
     </message>
     <message>
         <source>Output file: %1</source>
-        <translation>File di uscita: %1</translation>
+        <translation>File di output: %1</translation>
     </message>
     <message>
         <source>The output is shorter than the input: %1 of %2 (%3%).</source>
-        <translation>L&apos;uscita è più breve dell&apos;ingresso: %1 di %2 (%3%).</translation>
+        <translation>L&apos;output è più breve dell&apos;input: %1 di %2 (%3%).</translation>
     </message>
     <message>
         <source>The converter could not be paused; the conversion goes on.</source>
@@ -485,27 +530,27 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>No free output name: every numbered name is taken.</source>
-        <translation>Nessun nome di uscita libero: tutti i nomi numerati sono occupati.</translation>
+        <translation>Nessun nome di output libero: tutti i nomi numerati sono occupati.</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation>nessuna uscita</translation>
+        <translation>nessun output</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation>non riuscita</translation>
+        <translation>non riuscito</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation>interrotta</translation>
+        <translation>interrotto</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation>rifiutata</translation>
+        <translation>rifiutato</translation>
     </message>
     <message>
         <source>not started</source>
-        <translation>non avviata</translation>
+        <translation>non avviato</translation>
     </message>
     <message>
         <source>The parts do not meet exactly: the file is converted as one.</source>
@@ -525,7 +570,7 @@ il desktop non ha un programma per aprirlo.</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation>Il file video di ingresso non esiste.</translation>
+        <translation>Il file video di input non esiste.</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -534,6 +579,37 @@ il desktop non ha un programma per aprirlo.</translation>
     <message>
         <source>Can&apos;t start convert process.</source>
         <translation>Impossibile avviare il processo di conversione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>[%n bytes of this file&apos;s messages were not kept]</source>
+        <translation>
+            <numerusform>[%n byte dei messaggi di questo file non è stato conservato]</numerusform>
+            <numerusform>[%n byte dei messaggi di questo file non sono stati conservati]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1:
+%2.</source>
+        <translation>Impossibile usare il nome di output %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1: %2.</source>
+        <translation>Impossibile usare il nome di output %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted.</source>
+        <translation>
+            <numerusform>%n file convertito su %1.</numerusform>
+            <numerusform>%n file convertiti su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted; not converted: %2.</source>
+        <translation>
+            <numerusform>%n file convertito su %1; nessuna conversione per %2.</numerusform>
+            <numerusform>%n file convertiti su %1; nessuna conversione per %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

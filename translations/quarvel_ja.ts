@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドライン オプションのヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示する。</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数:</translation>
+    </message>
+</context>
+<context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
@@ -104,7 +135,7 @@
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation>開く(&amp;O)</translation>
+        <translation>保存先(&amp;O)</translation>
     </message>
     <message>
         <source>Show the converted file&apos;s folder</source>
@@ -128,7 +159,7 @@
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation>短い: 入力の %1%</translation>
+        <translation>不完全: 入力の %1%</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -143,16 +174,8 @@
         <translation>出力なし</translation>
     </message>
     <message>
-        <source>%1 of %2 converted</source>
-        <translation>%1/%2 件変換</translation>
-    </message>
-    <message>
         <source>Conversion stopped</source>
         <translation>変換を停止しました</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted</source>
-        <translation>%2 件中 %1 件のファイルを変換しました</translation>
     </message>
     <message>
         <source>%1 written</source>
@@ -175,14 +198,6 @@
         <translation>変換中</translation>
     </message>
     <message>
-        <source>   … %1 before</source>
-        <translation>   … 前に %1 件</translation>
-    </message>
-    <message>
-        <source>   … %1 more</source>
-        <translation>   … ほか %1 件</translation>
-    </message>
-    <message>
         <source>%1–%2 of %3</source>
         <translation>%1–%2/%3</translation>
     </message>
@@ -199,24 +214,12 @@
         <translation>完了後: Quarvel を終了</translation>
     </message>
     <message>
-        <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation>%1 秒後に終了します。とどまるには「中止」を押してください。</translation>
-    </message>
-    <message>
         <source>When done: sleep</source>
         <translation>完了後: スリープ</translation>
     </message>
     <message>
-        <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation>%1 秒後にスリープします。とどまるには「中止」を押してください。</translation>
-    </message>
-    <message>
         <source>When done: shut down</source>
         <translation>完了後: シャットダウン</translation>
-    </message>
-    <message>
-        <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation>%1 秒後にシャットダウンします。とどまるには「中止」を押してください。</translation>
     </message>
     <message>
         <source>When done</source>
@@ -237,10 +240,6 @@
     <message>
         <source>Cancelled: a new conversion has started.</source>
         <translation>中止しました: 新しい変換が始まりました。</translation>
-    </message>
-    <message>
-        <source>Cancel (%1)</source>
-        <translation>中止 (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
@@ -270,7 +269,61 @@ the desktop has no program to open it.</source>
     </message>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
-        <translation>中止しました: 変換が終わっても何もしません。</translation>
+        <translation>中止しました: 変換は終了しましたが、何も実行しません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 converted</source>
+        <translation>
+            <numerusform>%n/%1 件変換済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted</source>
+        <translation>
+            <numerusform>%1 件中 %n 件のファイルを変換しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n before</source>
+        <translation>
+            <numerusform>   … 前に %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n more</source>
+        <translation>
+            <numerusform>   … ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>%n 秒後に終了します。取り消すには「中止」を押してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleeping in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>%n 秒後にスリープします。取り消すには「中止」を押してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shutting down in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>%n 秒後にシャットダウンします。取り消すには「中止」を押してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel (%n)</source>
+        <translation>
+            <numerusform>中止 (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1:
+the desktop has no program to open it.</source>
+        <translation>フォルダー %1 を開けません:
+デスクトップに開くためのプログラムがありません。</translation>
     </message>
 </context>
 <context>
@@ -312,10 +365,6 @@ the desktop has no program to open it.</source>
         <translation>%1: %2。</translation>
     </message>
     <message>
-        <source>Cannot use the output name %1%2%3.</source>
-        <translation>出力名 %1 は使えません%2%3。</translation>
-    </message>
-    <message>
         <source>[%1 of %2] %3</source>
         <translation>[%1/%2] %3</translation>
     </message>
@@ -336,24 +385,12 @@ the desktop has no program to open it.</source>
         <translation>%1、%2</translation>
     </message>
     <message>
-        <source>%1 of %2 files converted.</source>
-        <translation>%2 件中 %1 件のファイルを変換しました。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation>%2 件中 %1 件のファイルを変換しました。変換されなかったファイル: %3。</translation>
-    </message>
-    <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
         <translation>入力は通常のファイルではありません。パイプ、デバイス、ソケットは変換できません。</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
         <translation>ファイル名が有効な文字列ではありません。名前を変更してください。</translation>
-    </message>
-    <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation>[このファイルのメッセージのうち %1 バイトは保存されませんでした]</translation>
     </message>
     <message>
         <source>The input is not a video or sound file that can be converted.</source>
@@ -535,6 +572,34 @@ the desktop has no program to open it.</source>
         <source>Can&apos;t start convert process.</source>
         <translation>変換プロセスを開始できません。</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n bytes of this file&apos;s messages were not kept]</source>
+        <translation>
+            <numerusform>[このファイルのメッセージのうち %n バイトは保存されませんでした]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1:
+%2.</source>
+        <translation>出力名 %1 は使えません:
+%2。</translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1: %2.</source>
+        <translation>出力名 %1 は使えません: %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted.</source>
+        <translation>
+            <numerusform>%1 件中 %n 件のファイルを変換しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted; not converted: %2.</source>
+        <translation>
+            <numerusform>%1 件中 %n 件のファイルを変換しました。変換されなかったファイル: %2。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -554,7 +619,7 @@ Everything after -- is a file, also what looks like an option.</source>
     </message>
     <message>
         <source>The videos to convert, one after another, chosen as in the window.</source>
-        <translation>変換する動画。ウィンドウで選んだときと同じく、順番に変換します。</translation>
+        <translation>変換する動画。ウィンドウで選ぶときと同じく、順に変換します。</translation>
     </message>
     <message>
         <source>[file...] [-- file...]</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Wyświetla pomoc wraz z opcjami specyficznymi dla Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Wyświetla numer wersji.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Sposób użycia: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+</context>
+<context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
@@ -24,7 +55,7 @@
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation>Plik wideo wejściowy nie istnieje.</translation>
+        <translation>Wejściowy plik wideo nie istnieje.</translation>
     </message>
     <message>
         <source>Some needed files missed, you may be need resinatll this software.</source>
@@ -100,7 +131,7 @@
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;Zatrzymaj</translation>
+        <translation>Za&amp;trzymaj</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
@@ -128,7 +159,7 @@
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation>Krótko: %1% wejścia</translation>
+        <translation>Niepełny: %1% wejścia</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -143,16 +174,8 @@
         <translation>Brak wyniku</translation>
     </message>
     <message>
-        <source>%1 of %2 converted</source>
-        <translation>Gotowe %1 z %2</translation>
-    </message>
-    <message>
         <source>Conversion stopped</source>
         <translation>Konwersja zatrzymana</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted</source>
-        <translation>Przekonwertowano plików: %1 z %2</translation>
     </message>
     <message>
         <source>%1 written</source>
@@ -175,14 +198,6 @@
         <translation>Trwa konwersja</translation>
     </message>
     <message>
-        <source>   … %1 before</source>
-        <translation>   … %1 wcześniej</translation>
-    </message>
-    <message>
-        <source>   … %1 more</source>
-        <translation>   … jeszcze %1</translation>
-    </message>
-    <message>
         <source>%1–%2 of %3</source>
         <translation>%1–%2 z %3</translation>
     </message>
@@ -199,24 +214,12 @@
         <translation>Po zakończeniu: zamknij Quarvel</translation>
     </message>
     <message>
-        <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation>Zamknięcie za %1 s. Naciśnij Anuluj, aby zostać.</translation>
-    </message>
-    <message>
         <source>When done: sleep</source>
         <translation>Po zakończeniu: uśpij</translation>
     </message>
     <message>
-        <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation>Uśpienie za %1 s. Naciśnij Anuluj, aby zostać.</translation>
-    </message>
-    <message>
         <source>When done: shut down</source>
         <translation>Po zakończeniu: wyłącz</translation>
-    </message>
-    <message>
-        <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation>Wyłączenie za %1 s. Naciśnij Anuluj, aby zostać.</translation>
     </message>
     <message>
         <source>When done</source>
@@ -237,10 +240,6 @@
     <message>
         <source>Cancelled: a new conversion has started.</source>
         <translation>Anulowano: rozpoczęto nową konwersję.</translation>
-    </message>
-    <message>
-        <source>Cancel (%1)</source>
-        <translation>Anuluj (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
@@ -271,6 +270,76 @@ pulpit nie ma programu, który to otworzy.</translation>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
         <translation>Anulowano: po zakończeniu konwersji nic nie zostanie zrobione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 converted</source>
+        <translation>
+            <numerusform>Gotowe %n z %1</numerusform>
+            <numerusform>Gotowe %n z %1</numerusform>
+            <numerusform>Gotowe %n z %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted</source>
+        <translation>
+            <numerusform>Przekonwertowano %n plik z %1</numerusform>
+            <numerusform>Przekonwertowano %n pliki z %1</numerusform>
+            <numerusform>Przekonwertowano %n plików z %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n before</source>
+        <translation>
+            <numerusform>   … %n wcześniej</numerusform>
+            <numerusform>   … %n wcześniej</numerusform>
+            <numerusform>   … %n wcześniej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n more</source>
+        <translation>
+            <numerusform>   … jeszcze %n</numerusform>
+            <numerusform>   … jeszcze %n</numerusform>
+            <numerusform>   … jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Zamknięcie za %n s. Naciśnij Anuluj, aby przerwać.</numerusform>
+            <numerusform>Zamknięcie za %n s. Naciśnij Anuluj, aby przerwać.</numerusform>
+            <numerusform>Zamknięcie za %n s. Naciśnij Anuluj, aby przerwać.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleeping in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Uśpienie za %n s. Naciśnij Anuluj, aby przerwać.</numerusform>
+            <numerusform>Uśpienie za %n s. Naciśnij Anuluj, aby przerwać.</numerusform>
+            <numerusform>Uśpienie za %n s. Naciśnij Anuluj, aby przerwać.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shutting down in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Wyłączenie za %n s. Naciśnij Anuluj, aby przerwać.</numerusform>
+            <numerusform>Wyłączenie za %n s. Naciśnij Anuluj, aby przerwać.</numerusform>
+            <numerusform>Wyłączenie za %n s. Naciśnij Anuluj, aby przerwać.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel (%n)</source>
+        <translation>
+            <numerusform>Anuluj (%n)</numerusform>
+            <numerusform>Anuluj (%n)</numerusform>
+            <numerusform>Anuluj (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1:
+the desktop has no program to open it.</source>
+        <translation>Nie można otworzyć folderu %1:
+pulpit nie ma programu, który go otworzy.</translation>
     </message>
 </context>
 <context>
@@ -312,10 +381,6 @@ pulpit nie ma programu, który to otworzy.</translation>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Cannot use the output name %1%2%3.</source>
-        <translation>Nie można użyć nazwy wyjściowej %1%2%3.</translation>
-    </message>
-    <message>
         <source>[%1 of %2] %3</source>
         <translation>[%1 z %2] %3</translation>
     </message>
@@ -336,36 +401,24 @@ pulpit nie ma programu, który to otworzy.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 files converted.</source>
-        <translation>Przekonwertowano plików: %1 z %2.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation>Przekonwertowano plików: %1 z %2; nieprzekonwertowane: %3.</translation>
-    </message>
-    <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
-        <translation>Wejście nie jest zwykłym plikiem: potoku, urządzenia ani gniazda nie można przekonwertować.</translation>
+        <translation>Plik wejściowy nie jest zwykłym plikiem: potoku, urządzenia ani gniazda nie można przekonwertować.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
         <translation>Nazwa pliku nie jest poprawnym tekstem: zmień ją.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation>[nie zachowano %1 bajtów komunikatów dla tego pliku]</translation>
-    </message>
-    <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation>Wejście nie jest plikiem wideo ani dźwiękowym, który można przekonwertować.</translation>
+        <translation>Plik wejściowy nie jest plikiem wideo ani dźwiękowym, który można przekonwertować.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation>Wejście nie zawiera dźwięku do konwersji.</translation>
+        <translation>Plik wejściowy nie zawiera dźwięku do konwersji.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
-        <translation>Wejście nie zawiera wideo do konwersji.</translation>
+        <translation>Plik wejściowy nie zawiera wideo do konwersji.</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -377,7 +430,7 @@ pulpit nie ma programu, który to otworzy.</translation>
     </message>
     <message>
         <source>no permission to read the input or write the output</source>
-        <translation>brak uprawnień do odczytu wejścia lub zapisu wyniku</translation>
+        <translation>brak uprawnień do odczytu pliku wejściowego lub zapisu pliku wyjściowego</translation>
     </message>
     <message>
         <source>the output folder is read-only</source>
@@ -385,11 +438,11 @@ pulpit nie ma programu, który to otworzy.</translation>
     </message>
     <message>
         <source>the input is damaged or not a video</source>
-        <translation>wejście jest uszkodzone lub nie jest wideo</translation>
+        <translation>plik wejściowy jest uszkodzony lub nie jest wideo</translation>
     </message>
     <message>
         <source>the converter refused the options for this input</source>
-        <translation>konwerter odrzucił opcje dla tego wejścia</translation>
+        <translation>konwerter odrzucił opcje dla tego pliku wejściowego</translation>
     </message>
     <message>
         <source>the encoder refused the picture size</source>
@@ -413,11 +466,11 @@ pulpit nie ma programu, który to otworzy.</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
-        <translation>wejście nie zawiera niczego, co ten format może pomieścić</translation>
+        <translation>plik wejściowy nie zawiera niczego, co ten format może pomieścić</translation>
     </message>
     <message>
         <source>the kind cannot hold what the input holds</source>
-        <translation>format nie może pomieścić zawartości wejścia</translation>
+        <translation>format nie może pomieścić zawartości pliku wejściowego</translation>
     </message>
     <message>
         <source>Conversion stopped.</source>
@@ -469,7 +522,7 @@ pulpit nie ma programu, który to otworzy.</translation>
     </message>
     <message>
         <source>The output is shorter than the input: %1 of %2 (%3%).</source>
-        <translation>Wynik jest krótszy niż wejście: %1 z %2 (%3%).</translation>
+        <translation>Plik wyjściowy jest krótszy niż wejściowy: %1 z %2 (%3%).</translation>
     </message>
     <message>
         <source>The converter could not be paused; the conversion goes on.</source>
@@ -525,7 +578,7 @@ pulpit nie ma programu, który to otworzy.</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
-        <translation>Plik wideo wejściowy nie istnieje.</translation>
+        <translation>Wejściowy plik wideo nie istnieje.</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -534,6 +587,40 @@ pulpit nie ma programu, który to otworzy.</translation>
     <message>
         <source>Can&apos;t start convert process.</source>
         <translation>Nie można uruchomić procesu konwersji.</translation>
+    </message>
+    <message numerus="yes">
+        <source>[%n bytes of this file&apos;s messages were not kept]</source>
+        <translation>
+            <numerusform>[nie zachowano %n bajtu komunikatów dotyczących tego pliku]</numerusform>
+            <numerusform>[nie zachowano %n bajtów komunikatów dotyczących tego pliku]</numerusform>
+            <numerusform>[nie zachowano %n bajtów komunikatów dotyczących tego pliku]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1:
+%2.</source>
+        <translation>Nie można użyć nazwy pliku wyjściowego %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1: %2.</source>
+        <translation>Nie można użyć nazwy pliku wyjściowego %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted.</source>
+        <translation>
+            <numerusform>Przekonwertowano %n plik z %1.</numerusform>
+            <numerusform>Przekonwertowano %n pliki z %1.</numerusform>
+            <numerusform>Przekonwertowano %n plików z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted; not converted: %2.</source>
+        <translation>
+            <numerusform>Przekonwertowano %n plik z %1; nie przekonwertowano: %2.</numerusform>
+            <numerusform>Przekonwertowano %n pliki z %1; nie przekonwertowano: %2.</numerusform>
+            <numerusform>Przekonwertowano %n plików z %1; nie przekonwertowano: %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

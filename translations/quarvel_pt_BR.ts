@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda nas opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda com inclusão das opções específicas do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra informações sobre a versão.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+</context>
+<context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
@@ -104,7 +135,7 @@
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation>&amp;Pasta</translation>
+        <translation>P&amp;asta</translation>
     </message>
     <message>
         <source>Show the converted file&apos;s folder</source>
@@ -128,7 +159,7 @@
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation>Curto: %1% da entrada</translation>
+        <translation>Incompleto: %1% da entrada</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -136,23 +167,15 @@
     </message>
     <message>
         <source>Stopped</source>
-        <translation>Parada</translation>
+        <translation>Interrompido</translation>
     </message>
     <message>
         <source>No output</source>
-        <translation>Sem saída</translation>
-    </message>
-    <message>
-        <source>%1 of %2 converted</source>
-        <translation>%1 de %2 convertidos</translation>
+        <translation>Nenhum arquivo</translation>
     </message>
     <message>
         <source>Conversion stopped</source>
-        <translation>Conversão parada</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted</source>
-        <translation>%1 de %2 arquivos convertidos</translation>
+        <translation>Conversão interrompida</translation>
     </message>
     <message>
         <source>%1 written</source>
@@ -164,7 +187,7 @@
     </message>
     <message>
         <source>Conversion wrote no output</source>
-        <translation>A conversão não gravou nenhuma saída</translation>
+        <translation>A conversão não gravou nenhum arquivo</translation>
     </message>
     <message>
         <source>Paused · %1</source>
@@ -173,14 +196,6 @@
     <message>
         <source>Converting</source>
         <translation>Convertendo</translation>
-    </message>
-    <message>
-        <source>   … %1 before</source>
-        <translation>   … %1 antes</translation>
-    </message>
-    <message>
-        <source>   … %1 more</source>
-        <translation>   … mais %1</translation>
     </message>
     <message>
         <source>%1–%2 of %3</source>
@@ -199,24 +214,12 @@
         <translation>Ao terminar: sair do Quarvel</translation>
     </message>
     <message>
-        <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation>Saindo em %1 s. Clique em Parar para ficar.</translation>
-    </message>
-    <message>
         <source>When done: sleep</source>
         <translation>Ao terminar: suspender</translation>
     </message>
     <message>
-        <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation>Suspensão em %1 s. Clique em Parar para ficar.</translation>
-    </message>
-    <message>
         <source>When done: shut down</source>
         <translation>Ao terminar: desligar</translation>
-    </message>
-    <message>
-        <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation>Desligando em %1 s. Clique em Parar para ficar.</translation>
     </message>
     <message>
         <source>When done</source>
@@ -237,10 +240,6 @@
     <message>
         <source>Cancelled: a new conversion has started.</source>
         <translation>Cancelado: uma nova conversão começou.</translation>
-    </message>
-    <message>
-        <source>Cancel (%1)</source>
-        <translation>Parar (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
@@ -271,6 +270,68 @@ a área de trabalho não tem um programa para abri-lo.</translation>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
         <translation>Cancelado: nada será feito agora que a conversão terminou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 converted</source>
+        <translation>
+            <numerusform>%n de %1 convertido</numerusform>
+            <numerusform>%n de %1 convertidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted</source>
+        <translation>
+            <numerusform>%n arquivo convertido de %1</numerusform>
+            <numerusform>%n arquivos convertidos de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n before</source>
+        <translation>
+            <numerusform>   … %n antes</numerusform>
+            <numerusform>   … %n antes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n more</source>
+        <translation>
+            <numerusform>   … mais %n</numerusform>
+            <numerusform>   … mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Saindo em %n s. Clique em Parar para cancelar.</numerusform>
+            <numerusform>Saindo em %n s. Clique em Parar para cancelar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleeping in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Suspensão em %n s. Clique em Parar para cancelar.</numerusform>
+            <numerusform>Suspensão em %n s. Clique em Parar para cancelar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shutting down in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Desligando em %n s. Clique em Parar para cancelar.</numerusform>
+            <numerusform>Desligando em %n s. Clique em Parar para cancelar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel (%n)</source>
+        <translation>
+            <numerusform>Parar (%n)</numerusform>
+            <numerusform>Parar (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1:
+the desktop has no program to open it.</source>
+        <translation>Não é possível abrir a pasta %1:
+a área de trabalho não tem um programa para abri-la.</translation>
     </message>
 </context>
 <context>
@@ -312,10 +373,6 @@ a área de trabalho não tem um programa para abri-lo.</translation>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Cannot use the output name %1%2%3.</source>
-        <translation>Não é possível usar o nome de saída %1%2%3.</translation>
-    </message>
-    <message>
         <source>[%1 of %2] %3</source>
         <translation>[%1 de %2] %3</translation>
     </message>
@@ -336,14 +393,6 @@ a área de trabalho não tem um programa para abri-lo.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 files converted.</source>
-        <translation>%1 de %2 arquivos convertidos.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation>%1 de %2 arquivos convertidos; não convertidos: %3.</translation>
-    </message>
-    <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
         <translation>A entrada não é um arquivo comum: um pipe, dispositivo ou socket não pode ser convertido.</translation>
     </message>
@@ -352,16 +401,12 @@ a área de trabalho não tem um programa para abri-lo.</translation>
         <translation>O nome do arquivo não é um texto válido: renomeie-o.</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation>[%1 bytes das mensagens deste arquivo não foram mantidos]</translation>
-    </message>
-    <message>
         <source>The input is not a video or sound file that can be converted.</source>
-        <translation>A entrada não é um arquivo de vídeo ou som que possa ser convertido.</translation>
+        <translation>A entrada não é um arquivo de vídeo ou áudio que possa ser convertido.</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation>A entrada não tem som para converter.</translation>
+        <translation>A entrada não tem áudio para converter.</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
@@ -405,11 +450,11 @@ a área de trabalho não tem um programa para abri-lo.</translation>
     </message>
     <message>
         <source>the encoder refused the sound&apos;s channels</source>
-        <translation>o codificador recusou os canais do som</translation>
+        <translation>o codificador recusou os canais do áudio</translation>
     </message>
     <message>
         <source>the encoder refused the sound&apos;s sample rate</source>
-        <translation>o codificador recusou a taxa de amostragem do som</translation>
+        <translation>o codificador recusou a taxa de amostragem do áudio</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
@@ -421,7 +466,7 @@ a área de trabalho não tem um programa para abri-lo.</translation>
     </message>
     <message>
         <source>Conversion stopped.</source>
-        <translation>Conversão parada.</translation>
+        <translation>Conversão interrompida.</translation>
     </message>
     <message>
         <source>the output could not be finished</source>
@@ -429,7 +474,7 @@ a área de trabalho não tem um programa para abri-lo.</translation>
     </message>
     <message>
         <source>The output folder is gone: %1</source>
-        <translation>A pasta de saída sumiu: %1</translation>
+        <translation>A pasta de saída não existe mais: %1</translation>
     </message>
     <message>
         <source>The output file was replaced while it was written: %1</source>
@@ -489,7 +534,7 @@ a área de trabalho não tem um programa para abri-lo.</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation>sem saída</translation>
+        <translation>nenhum arquivo</translation>
     </message>
     <message>
         <source>failed</source>
@@ -497,15 +542,15 @@ a área de trabalho não tem um programa para abri-lo.</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation>parada</translation>
+        <translation>interrompido</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation>recusada</translation>
+        <translation>recusado</translation>
     </message>
     <message>
         <source>not started</source>
-        <translation>não iniciada</translation>
+        <translation>não iniciado</translation>
     </message>
     <message>
         <source>The parts do not meet exactly: the file is converted as one.</source>
@@ -517,7 +562,7 @@ a área de trabalho não tem um programa para abri-lo.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Som</translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Joining the parts</source>
@@ -535,6 +580,37 @@ a área de trabalho não tem um programa para abri-lo.</translation>
         <source>Can&apos;t start convert process.</source>
         <translation>Não é possível iniciar o processo de conversão.</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n bytes of this file&apos;s messages were not kept]</source>
+        <translation>
+            <numerusform>[%n byte das mensagens deste arquivo não foi mantido]</numerusform>
+            <numerusform>[%n bytes das mensagens deste arquivo não foram mantidos]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1:
+%2.</source>
+        <translation>Não é possível usar o nome de saída %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1: %2.</source>
+        <translation>Não é possível usar o nome de saída %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted.</source>
+        <translation>
+            <numerusform>%n arquivo convertido de %1.</numerusform>
+            <numerusform>%n arquivos convertidos de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted; not converted: %2.</source>
+        <translation>
+            <numerusform>%n arquivo convertido de %1; sem conversão: %2.</numerusform>
+            <numerusform>%n arquivos convertidos de %1; sem conversão: %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -546,7 +622,7 @@ Tudo depois de -- é um arquivo, mesmo o que parece uma opção.</translation>
     </message>
     <message>
         <source>Converts Xvid AVI files to other kinds of video and sound, and videos to Xvid.</source>
-        <translation>Converte arquivos AVI Xvid para outros formatos de vídeo e som, e vídeos para Xvid.</translation>
+        <translation>Converte arquivos AVI Xvid para outros formatos de vídeo e áudio, e vídeos para Xvid.</translation>
     </message>
     <message>
         <source>file</source>

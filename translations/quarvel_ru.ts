@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Вывод справки по параметрам командной строки.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Вывод справки с особыми параметрами Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Показать сведения о версии.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[параметры]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Аргументы:</translation>
+    </message>
+</context>
+<context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
@@ -100,7 +131,7 @@
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;Стоп</translation>
+        <translation>Ст&amp;оп</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
@@ -128,7 +159,7 @@
     </message>
     <message>
         <source>Short: %1% of the input</source>
-        <translation>Коротко: %1% входа</translation>
+        <translation>Неполный: %1% от входного</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -143,16 +174,8 @@
         <translation>Нет результата</translation>
     </message>
     <message>
-        <source>%1 of %2 converted</source>
-        <translation>Готово %1 из %2</translation>
-    </message>
-    <message>
         <source>Conversion stopped</source>
         <translation>Конвертация остановлена</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted</source>
-        <translation>Конвертировано файлов: %1 из %2</translation>
     </message>
     <message>
         <source>%1 written</source>
@@ -175,14 +198,6 @@
         <translation>Идёт конвертация</translation>
     </message>
     <message>
-        <source>   … %1 before</source>
-        <translation>   … ещё %1 выше</translation>
-    </message>
-    <message>
-        <source>   … %1 more</source>
-        <translation>   … ещё %1</translation>
-    </message>
-    <message>
         <source>%1–%2 of %3</source>
         <translation>%1–%2 из %3</translation>
     </message>
@@ -199,24 +214,12 @@
         <translation>По завершении: выйти из Quarvel</translation>
     </message>
     <message>
-        <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation>Выход через %1 с. Нажмите «Стоп», чтобы остаться.</translation>
-    </message>
-    <message>
         <source>When done: sleep</source>
         <translation>По завершении: спящий режим</translation>
     </message>
     <message>
-        <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation>Спящий режим через %1 с. Нажмите «Стоп», чтобы остаться.</translation>
-    </message>
-    <message>
         <source>When done: shut down</source>
         <translation>По завершении: выключить</translation>
-    </message>
-    <message>
-        <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation>Выключение через %1 с. Нажмите «Стоп», чтобы остаться.</translation>
     </message>
     <message>
         <source>When done</source>
@@ -237,10 +240,6 @@
     <message>
         <source>Cancelled: a new conversion has started.</source>
         <translation>Отменено: началась новая конвертация.</translation>
-    </message>
-    <message>
-        <source>Cancel (%1)</source>
-        <translation>Стоп (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
@@ -271,6 +270,76 @@ the desktop has no program to open it.</source>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
         <translation>Отменено: после конвертации ничего не будет сделано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 converted</source>
+        <translation>
+            <numerusform>Готово %n из %1</numerusform>
+            <numerusform>Готово %n из %1</numerusform>
+            <numerusform>Готово %n из %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted</source>
+        <translation>
+            <numerusform>Конвертирован %n файл из %1</numerusform>
+            <numerusform>Конвертировано %n файла из %1</numerusform>
+            <numerusform>Конвертировано %n файлов из %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n before</source>
+        <translation>
+            <numerusform>   … ещё %n выше</numerusform>
+            <numerusform>   … ещё %n выше</numerusform>
+            <numerusform>   … ещё %n выше</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n more</source>
+        <translation>
+            <numerusform>   … ещё %n</numerusform>
+            <numerusform>   … ещё %n</numerusform>
+            <numerusform>   … ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Выход через %n с. Нажмите «Стоп», чтобы отменить.</numerusform>
+            <numerusform>Выход через %n с. Нажмите «Стоп», чтобы отменить.</numerusform>
+            <numerusform>Выход через %n с. Нажмите «Стоп», чтобы отменить.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleeping in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Спящий режим через %n с. Нажмите «Стоп», чтобы отменить.</numerusform>
+            <numerusform>Спящий режим через %n с. Нажмите «Стоп», чтобы отменить.</numerusform>
+            <numerusform>Спящий режим через %n с. Нажмите «Стоп», чтобы отменить.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shutting down in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>Выключение через %n с. Нажмите «Стоп», чтобы отменить.</numerusform>
+            <numerusform>Выключение через %n с. Нажмите «Стоп», чтобы отменить.</numerusform>
+            <numerusform>Выключение через %n с. Нажмите «Стоп», чтобы отменить.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel (%n)</source>
+        <translation>
+            <numerusform>Стоп (%n)</numerusform>
+            <numerusform>Стоп (%n)</numerusform>
+            <numerusform>Стоп (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1:
+the desktop has no program to open it.</source>
+        <translation>Не удаётся открыть папку %1:
+в системе нет программы для этого.</translation>
     </message>
 </context>
 <context>
@@ -312,10 +381,6 @@ the desktop has no program to open it.</source>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Cannot use the output name %1%2%3.</source>
-        <translation>Нельзя использовать выходное имя %1%2%3.</translation>
-    </message>
-    <message>
         <source>[%1 of %2] %3</source>
         <translation>[%1 из %2] %3</translation>
     </message>
@@ -336,24 +401,12 @@ the desktop has no program to open it.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 files converted.</source>
-        <translation>Конвертировано файлов: %1 из %2.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation>Конвертировано файлов: %1 из %2; не конвертированы: %3.</translation>
-    </message>
-    <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
         <translation>Входные данные не являются обычным файлом: канал, устройство или сокет конвертировать нельзя.</translation>
     </message>
     <message>
         <source>The file name is not valid text: rename it.</source>
         <translation>Имя файла не является допустимым текстом: переименуйте его.</translation>
-    </message>
-    <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation>[сообщения об этом файле не сохранены: %1 байт]</translation>
     </message>
     <message>
         <source>The input is not a video or sound file that can be converted.</source>
@@ -485,7 +538,7 @@ the desktop has no program to open it.</source>
     </message>
     <message>
         <source>No free output name: every numbered name is taken.</source>
-        <translation>Нет свободного выходного имени: все нумерованные имена заняты.</translation>
+        <translation>Нет свободного имени выходного файла: все нумерованные имена заняты.</translation>
     </message>
     <message>
         <source>no output</source>
@@ -534,6 +587,40 @@ the desktop has no program to open it.</source>
     <message>
         <source>Can&apos;t start convert process.</source>
         <translation>Не удаётся запустить процесс конвертации.</translation>
+    </message>
+    <message numerus="yes">
+        <source>[%n bytes of this file&apos;s messages were not kept]</source>
+        <translation>
+            <numerusform>[не сохранён %n байт сообщений об этом файле]</numerusform>
+            <numerusform>[не сохранено %n байта сообщений об этом файле]</numerusform>
+            <numerusform>[не сохранено %n байт сообщений об этом файле]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1:
+%2.</source>
+        <translation>Нельзя использовать имя выходного файла %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1: %2.</source>
+        <translation>Нельзя использовать имя выходного файла %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted.</source>
+        <translation>
+            <numerusform>Конвертирован %n файл из %1.</numerusform>
+            <numerusform>Конвертировано %n файла из %1.</numerusform>
+            <numerusform>Конвертировано %n файлов из %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted; not converted: %2.</source>
+        <translation>
+            <numerusform>Конвертирован %n файл из %1; не конвертировано: %2.</numerusform>
+            <numerusform>Конвертировано %n файла из %1; не конвертировано: %2.</numerusform>
+            <numerusform>Конвертировано %n файлов из %1; не конвертировано: %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

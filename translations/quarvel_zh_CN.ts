@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>在命令行选项上显示帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
+</context>
+<context>
     <name>TQtDesktop</name>
     <message>
         <source>A video is being converted</source>
@@ -20,7 +51,7 @@
     </message>
     <message>
         <source>Please input one video file to convert.</source>
-        <translation>请输入一个要转换的视频文件。</translation>
+        <translation>请指定要转换的视频文件。</translation>
     </message>
     <message>
         <source>The input video file not exists.</source>
@@ -112,19 +143,19 @@
     </message>
     <message>
         <source>Not taken: %1 (%2)</source>
-        <translation>未采用：%1 (%2)</translation>
+        <translation>未采用：%1（%2）</translation>
     </message>
     <message>
         <source>Not taken: %1 (a folder)</source>
-        <translation>未采用：%1 (文件夹)</translation>
+        <translation>未采用：%1（文件夹）</translation>
     </message>
     <message>
         <source>Not taken: %1 (not a file)</source>
-        <translation>未采用：%1 (不是文件)</translation>
+        <translation>未采用：%1（不是文件）</translation>
     </message>
     <message>
         <source>Not taken: %1 (no such file)</source>
-        <translation>未采用：%1 (文件不存在)</translation>
+        <translation>未采用：%1（文件不存在）</translation>
     </message>
     <message>
         <source>Short: %1% of the input</source>
@@ -143,16 +174,8 @@
         <translation>无输出</translation>
     </message>
     <message>
-        <source>%1 of %2 converted</source>
-        <translation>已转换 %1/%2</translation>
-    </message>
-    <message>
         <source>Conversion stopped</source>
         <translation>转换已停止</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted</source>
-        <translation>已转换 %1 个文件，共 %2 个</translation>
     </message>
     <message>
         <source>%1 written</source>
@@ -175,14 +198,6 @@
         <translation>正在转换</translation>
     </message>
     <message>
-        <source>   … %1 before</source>
-        <translation>   … 前面还有 %1 个</translation>
-    </message>
-    <message>
-        <source>   … %1 more</source>
-        <translation>   … 还有 %1 个</translation>
-    </message>
-    <message>
         <source>%1–%2 of %3</source>
         <translation>%1–%2/%3</translation>
     </message>
@@ -199,24 +214,12 @@
         <translation>完成后：退出 Quarvel</translation>
     </message>
     <message>
-        <source>Quitting in %1 s. Press Cancel to stay.</source>
-        <translation>%1 秒后退出。按“取消”可留下。</translation>
-    </message>
-    <message>
         <source>When done: sleep</source>
         <translation>完成后：睡眠</translation>
     </message>
     <message>
-        <source>Sleeping in %1 s. Press Cancel to stay.</source>
-        <translation>%1 秒后睡眠。按“取消”可留下。</translation>
-    </message>
-    <message>
         <source>When done: shut down</source>
         <translation>完成后：关机</translation>
-    </message>
-    <message>
-        <source>Shutting down in %1 s. Press Cancel to stay.</source>
-        <translation>%1 秒后关机。按“取消”可留下。</translation>
     </message>
     <message>
         <source>When done</source>
@@ -237,10 +240,6 @@
     <message>
         <source>Cancelled: a new conversion has started.</source>
         <translation>已取消：新的转换已开始。</translation>
-    </message>
-    <message>
-        <source>Cancel (%1)</source>
-        <translation>取消 (%1)</translation>
     </message>
     <message>
         <source>The computer was asked to sleep.</source>
@@ -271,6 +270,60 @@ the desktop has no program to open it.</source>
     <message>
         <source>Cancelled: nothing is done now that the conversion is over.</source>
         <translation>已取消：转换结束后不执行任何操作。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 converted</source>
+        <translation>
+            <numerusform>已转换 %n/%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted</source>
+        <translation>
+            <numerusform>已转换 %n 个文件，共 %1 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n before</source>
+        <translation>
+            <numerusform>   … 前面还有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   … %n more</source>
+        <translation>
+            <numerusform>   … 还有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>%n 秒后退出。按“取消”可中止。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleeping in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>%n 秒后睡眠。按“取消”可中止。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shutting down in %n s. Press Cancel to stay.</source>
+        <translation>
+            <numerusform>%n 秒后关机。按“取消”可中止。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel (%n)</source>
+        <translation>
+            <numerusform>取消 (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1:
+the desktop has no program to open it.</source>
+        <translation>无法打开文件夹 %1：
+桌面没有可以打开它的程序。</translation>
     </message>
 </context>
 <context>
@@ -312,10 +365,6 @@ the desktop has no program to open it.</source>
         <translation>%1：%2。</translation>
     </message>
     <message>
-        <source>Cannot use the output name %1%2%3.</source>
-        <translation>无法使用输出名称 %1%2%3。</translation>
-    </message>
-    <message>
         <source>[%1 of %2] %3</source>
         <translation>[%1/%2] %3</translation>
     </message>
@@ -329,19 +378,11 @@ the desktop has no program to open it.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted.</source>
-        <translation>已转换 %1 个文件，共 %2 个。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files converted; not converted: %3.</source>
-        <translation>已转换 %1 个文件，共 %2 个；未转换：%3。</translation>
     </message>
     <message>
         <source>The input is not a regular file: a pipe, device or socket cannot be converted.</source>
@@ -352,16 +393,12 @@ the desktop has no program to open it.</source>
         <translation>文件名不是有效的文本：请重命名。</translation>
     </message>
     <message>
-        <source>[%1 bytes of this file&apos;s messages were not kept]</source>
-        <translation>[此文件的消息中有 %1 字节未保留]</translation>
-    </message>
-    <message>
         <source>The input is not a video or sound file that can be converted.</source>
         <translation>输入不是可以转换的视频或音频文件。</translation>
     </message>
     <message>
         <source>The input has no sound to convert.</source>
-        <translation>输入中没有可转换的声音。</translation>
+        <translation>输入中没有可转换的音频。</translation>
     </message>
     <message>
         <source>The input has no video to convert.</source>
@@ -405,11 +442,11 @@ the desktop has no program to open it.</source>
     </message>
     <message>
         <source>the encoder refused the sound&apos;s channels</source>
-        <translation>编码器拒绝了声音的声道</translation>
+        <translation>编码器拒绝了音频的声道</translation>
     </message>
     <message>
         <source>the encoder refused the sound&apos;s sample rate</source>
-        <translation>编码器拒绝了声音的采样率</translation>
+        <translation>编码器拒绝了音频的采样率</translation>
     </message>
     <message>
         <source>the input has nothing this kind can hold</source>
@@ -517,7 +554,7 @@ the desktop has no program to open it.</source>
     </message>
     <message>
         <source>Sound</source>
-        <translation>声音</translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Joining the parts</source>
@@ -534,6 +571,34 @@ the desktop has no program to open it.</source>
     <message>
         <source>Can&apos;t start convert process.</source>
         <translation>无法启动转换进程。</translation>
+    </message>
+    <message numerus="yes">
+        <source>[%n bytes of this file&apos;s messages were not kept]</source>
+        <translation>
+            <numerusform>[此文件的消息中有 %n 字节未保留]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1:
+%2.</source>
+        <translation>无法使用输出名称 %1：
+%2。</translation>
+    </message>
+    <message>
+        <source>Cannot use the output name %1: %2.</source>
+        <translation>无法使用输出名称 %1：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted.</source>
+        <translation>
+            <numerusform>已转换 %n 个文件，共 %1 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files converted; not converted: %2.</source>
+        <translation>
+            <numerusform>已转换 %n 个文件，共 %1 个；未转换：%2。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "log/QueueLog.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/Words.h"
 
 namespace job {
@@ -38,8 +41,9 @@ void QueueLog::Replay(Section& section) {
         sink_(entry);
         if (!said && entry.own_line) {
             // Right after the file's header line.
-            sink_({true, Words::tr("[%1 bytes of this file's messages were not kept]",
-                                   {std::to_string(section.dropped)})});
+            const int dropped = int(std::min<std::size_t>(section.dropped, INT_MAX));
+            sink_({true, Words::tr("[%n bytes of this file's messages were not kept]", nullptr,
+                                   dropped)});
             said = true;
         }
     }

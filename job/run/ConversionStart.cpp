@@ -94,13 +94,15 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
     return job;
 }
 
-std::string NameRefusedText(const ChosenName& name, std::string_view separator) {
+std::string NameRefusedText(const ChosenName& name, bool on_two_lines) {
     std::string reason = name.error.message();
     if (!reason.empty()) {
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
     }
-    return Words::tr("Cannot use the output name %1%2%3.",
-                     {DefusedName(name.output), separator, reason});
+    // The colon is the language's own (French spaces it, Chinese writes a wide one).
+    const std::string shown = DefusedName(name.output);
+    return on_two_lines ? Words::tr("Cannot use the output name %1:\n%2.", {shown, reason})
+                        : Words::tr("Cannot use the output name %1: %2.", {shown, reason});
 }
 
 }  // namespace job

@@ -43,9 +43,9 @@ ChosenName ChooseOutputName(const ConversionRequest& request);
 JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& output,
                           std::shared_ptr<OutputFile> file);
 
-// "Cannot use the output name /out/clip.mp4: File name too long." (a message box puts the
-// reason on a line of its own).
-std::string NameRefusedText(const ChosenName& name, std::string_view separator = ": ");
+// "Cannot use the output name /out/clip.mp4: File name too long."; on_two_lines, for a message
+// box, puts the reason on a line of its own.
+std::string NameRefusedText(const ChosenName& name, bool on_two_lines = false);
 
 inline constexpr const char* kNoFreeNameLine =
     Words::Later("No free output name: every numbered name is taken.");

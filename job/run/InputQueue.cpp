@@ -1,7 +1,6 @@
 #include "run/InputQueue.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/LogText.h"
 #include "base/Words.h"
@@ -94,20 +93,6 @@ const char* Why(FileOutcome outcome) {
     return "";
 }
 
-// A sentence as a phrase inside the summary: "The input has no sound." becomes "the input has
-// no sound". The full stop may be a Chinese or Japanese one.
-std::string Phrase(std::string text) {
-    constexpr std::string_view kWideStop = "\xE3\x80\x82";
-    while (!text.empty() && (text.back() == '.' || text.ends_with(kWideStop))) {
-        text.resize(text.back() == '.' ? text.size() - 1 : text.size() - kWideStop.size());
-    }
-    if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
-        !std::isupper(static_cast<unsigned char>(text[1]))) {
-        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string QueueSummaryLine(const std::vector<QueuedFile>& files) {
@@ -119,16 +104,16 @@ std::string QueueSummaryLine(const std::vector<QueuedFile>& files) {
             continue;
         }
         const std::string why =
-            file.reason.empty() ? Words::tr(Why(file.outcome)) : Phrase(file.reason);
+            file.reason.empty() ? Words::tr(Why(file.outcome)) : Words::Phrase(file.reason);
         const std::string entry = Words::tr("%1 (%2)", {DefusedName(file.input), why});
         missed = missed.empty() ? entry : Words::tr("%1, %2", {missed, entry});
     }
-    const std::string converted = std::to_string(written);
     const std::string count = std::to_string(files.size());
     if (missed.empty()) {
-        return Words::tr("%1 of %2 files converted.", {converted, count});
+        return Words::tr("%n of %1 files converted.", nullptr, int(written), {count});
     }
-    return Words::tr("%1 of %2 files converted; not converted: %3.", {converted, count, missed});
+    return Words::tr("%n of %1 files converted; not converted: %2.", nullptr, int(written),
+                     {count, missed});
 }
 
 }  // namespace job

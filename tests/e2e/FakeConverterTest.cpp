@@ -12,7 +12,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "CommandLine.h"
+#include "English.h"
 #include "FormFixture.h"
+#include "Translations.h"
 #include "process/PipeProcess.h"
 
 #ifdef _WIN32
@@ -206,6 +209,8 @@ class FakeConverterTest : public QObject {
     void stopOrClosingEndsTheQueue();
     void commandLine_data();
     void commandLine();
+    void theHelpSpeaksTheUsersLanguage_data();
+    void theHelpSpeaksTheUsersLanguage();
     void aNameThatIsNotTextIsRefused();
     void anOutputThatDoesNotOpenIsAFailure();
     void aShortOutputIsSaidOnceItIsChecked();
@@ -914,6 +919,35 @@ void FakeConverterTest::commandLine() {
     } else {
         QVERIFY2(out.contains(printed) && out.contains("[file...]"), qPrintable(out));
     }
+}
+
+// --help in the user's language, laid out as HelpText lays it out: in Japanese its columns
+// are counted in a terminal's columns.
+void FakeConverterTest::theHelpSpeaksTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Japanese") << "ja";
+    QTest::newRow("French") << "fr";
+}
+
+void FakeConverterTest::theHelpSpeaksTheUsersLanguage() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows shows Qt's own help, in a message box, in the display language");
+#else
+    QFETCH(QString, language);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // no window is needed
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUARVEL_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(InstallTranslations(*QCoreApplication::instance(), {language}), language);
+    const auto english = qScopeGuard([] { BackToEnglish(); });
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+             HelpText(QStringLiteral(QUARVEL_PROGRAM)));
+#endif
 }
 
 // A name that is not UTF-8 is refused by name, never taken as the name Qt would make of it

@@ -1403,7 +1403,7 @@ void FfmpegTest::theWindowInGerman() {
     f.Convert(notes, folder, 3);
     QTRY_COMPARE(f.desktop->messages.size(), 1);
     QCOMPARE(f.desktop->messages[0],
-             QStringLiteral("Die Eingabe ist keine konvertierbare Video- oder Tondatei."));
+             QStringLiteral("Die Eingabe ist keine konvertierbare Video- oder Audiodatei."));
 
     // A queue of two clips and the notes, then the countdown, cancelled.
     const QString second = f.Folder("Eingabe") + QStringLiteral("zweiter Clip.avi");
@@ -1412,7 +1412,7 @@ void FfmpegTest::theWindowInGerman() {
     f.form->FormatButtons->button(3)->setChecked(true);
     QAction* sleep = nullptr;
     for (QAction* action : f.form->WhenDoneButton->menu()->actions()) {
-        if (action->text() == QStringLiteral("Nach Abschluss: Ruhezustand")) {
+        if (action->text() == QStringLiteral("Nach Abschluss: Standby")) {
             sleep = action;
         }
     }
@@ -1423,11 +1423,11 @@ void FfmpegTest::theWindowInGerman() {
     log = f.form->LogMemo->toPlainText();
     QVERIFY2(log.contains("[2 von 3] " + notes +
                           "\nDie Eingabe ist keine konvertierbare Video- "
-                          "oder Tondatei.\n"),
+                          "oder Audiodatei.\n"),
              qPrintable(log));
     QVERIFY2(log.contains("\n2 von 3 Dateien konvertiert; nicht konvertiert: " + notes +
-                          " (die Eingabe ist keine konvertierbare Video- oder Tondatei).\n"
-                          "Ruhezustand in 60 s. „Stopp“ drücken, um wach zu bleiben.\n"),
+                          " (die Eingabe ist keine konvertierbare Video- oder Audiodatei).\n"
+                          "Standby in 60 s. Zum Abbrechen „Stopp“ drücken.\n"),
              qPrintable(log));
     QCOMPARE(f.form->StopButton->text(), QStringLiteral("Stopp (60)"));
     QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
