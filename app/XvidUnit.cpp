@@ -341,8 +341,7 @@ void TXvidForm::StartConverter() {
     controls.parts_width =
         FServices.partsWidth > 0
             ? FServices.partsWidth
-            : job::QueueWidth(job::ThisMachine(),
-                              job::KindOfOutput(Utf8(FOutputFile), controls.direction),
+            : job::QueueWidth(job::ThisMachine(), job::RequestedKind(controls, Utf8(FOutputFile)),
                               job::kWidestQueue);
     FRun = std::make_unique<job::Run>(
         controls.input, job::MakeJobRequest(controls, Utf8(FOutputFile), std::move(FReservedFile)),

@@ -69,8 +69,9 @@ bool IsSoundOnly(std::string_view output) {
     return row && row->sound_only;
 }
 
-void WriteThroughDescriptor(ConverterCommand& command, const std::string& output, int descriptor) {
-    const KindRow* row = RowOfOutput(output);
+namespace {
+
+void WriteThroughDescriptor(ConverterCommand& command, const KindRow* row, int descriptor) {
     if (descriptor < 0 || !row || command.arguments.empty()) {
         return;
     }
@@ -78,6 +79,16 @@ void WriteThroughDescriptor(ConverterCommand& command, const std::string& output
     command.arguments.emplace_back(row->muxer);
     command.arguments.push_back("/proc/self/fd/" + std::to_string(kConverterOutputDescriptor));
     command.descriptors = {descriptor};
+}
+
+}  // namespace
+
+void WriteThroughDescriptor(ConverterCommand& command, const std::string& output, int descriptor) {
+    WriteThroughDescriptor(command, RowOfOutput(output), descriptor);
+}
+
+void WriteThroughDescriptor(ConverterCommand& command, OutputKind kind, int descriptor) {
+    WriteThroughDescriptor(command, &RowOf(kind), descriptor);
 }
 
 void ReadThroughDescriptor(ConverterCommand& command, int descriptor) {

@@ -8,6 +8,7 @@
 
 #include "base/Direction.h"
 #include "base/FileChecks.h"
+#include "media/Kinds.h"
 
 // What passes between this program and the converter tool: the files that must lie in the
 // application folder, the command that starts the tool, and the texts the log hides.
@@ -71,6 +72,8 @@ inline constexpr int kConverterOutputDescriptor = 3;
 // That name has no suffix, so the muxer FFmpeg would have picked from the output's suffix is
 // named (its kind's row). The Windows command-line text is unchanged.
 void WriteThroughDescriptor(ConverterCommand& command, const std::string& output, int descriptor);
+// The same with the muxer of the kind chosen, whatever kind the output's name looks like.
+void WriteThroughDescriptor(ConverterCommand& command, OutputKind kind, int descriptor);
 
 // A probe of the job's own output changed to read that very file, through the descriptor the
 // job holds, whatever has been put at its path since. The Windows text is unchanged.

@@ -42,6 +42,11 @@ ChosenName ChooseOutputName(const ConversionRequest& request) {
     return chosen;
 }
 
+OutputKind RequestedKind(const ConversionRequest& request, std::string_view output) {
+    return ChosenKind(request.direction, request.format_index)
+        .value_or(KindOfOutput(output, request.direction));
+}
+
 JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& output,
                           std::shared_ptr<OutputFile> file) {
     JobRequest job;
@@ -60,16 +65,16 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
         ListFirst list_first;
         list_first.probe = MakeProbeCommand(request.app_folder, request.input);
         // The plan shares the job's file: a file in parts is joined into it.
-        list_first.plan = [request, output, descriptor, own_file,
+        const OutputKind kind = RequestedKind(request, output);
+        list_first.plan = [request, output, descriptor, own_file, kind,
                            shared = file](const MediaInfo& input) -> PlannedCommand {
-            const OutputKind kind = KindOfOutput(output, request.direction);
             const ConversionPlan plan = PlanConversion(kind, input);
             if (!plan.refusal.empty()) {
                 return Refusal{plan.refusal};
             }
             ConverterCommand command =
                 MakeConverterCommand(request.app_folder, request.input, output, plan.options);
-            WriteThroughDescriptor(command, output, descriptor);
+            WriteThroughDescriptor(command, kind, descriptor);
             if (!own_file) {
                 KeepWhatIsThere(command);
             }

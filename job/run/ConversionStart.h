@@ -37,6 +37,11 @@ struct ChosenName {
 // The free output name for the request, reserved where its folder lets a file be created.
 ChosenName ChooseOutputName(const ConversionRequest& request);
 
+// The kind the controls chose; for a request without one (the command line's own contract),
+// the kind the output's name ends in. An output named like another kind ("clip-psp.mp4" for
+// MP4) is still the chosen kind.
+OutputKind RequestedKind(const ConversionRequest& request, std::string_view output);
+
 // What the job is started with: the converter's command for the request, writing into file
 // when there is one; with look_first, the probe, the plan that makes the command from the
 // input's listing, and the look at the finished output.

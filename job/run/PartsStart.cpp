@@ -190,7 +190,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     arguments.insert(arguments.end(), join.begin(), join.end());
     arguments.push_back({output, true});
     ConverterCommand join_command = MakeConverterCommandFrom(request.app_folder, arguments);
-    WriteThroughDescriptor(join_command, output, file->Descriptor());
+    WriteThroughDescriptor(join_command, RequestedKind(request, output), file->Descriptor());
     OwnCheck check{MakeProbeCommand(request.app_folder, output)};
     ReadThroughDescriptor(check.command, file->Descriptor());
     setup->join.header = Words::tr("Joining the parts");

@@ -445,10 +445,10 @@ struct LookingJobFixture {
     }};
     std::string output;
 
-    bool Start(int format_index) {
+    bool Start(int format_index, const std::string& input_name = "clip.avi") {
         job::ConversionRequest request;
         request.app_folder = folder.Folder();
-        request.input = folder.Touch("clip.avi", 5);
+        request.input = folder.Touch(input_name, 5);
         request.format_index = format_index;
         job::ChosenName name = job::ChooseOutputName(request);
         output = name.output;
@@ -497,6 +497,26 @@ TEST(ConversionJob, TheInputIsListedFirstAndTheCommandChosenForIt) {
     f.job.Tick({});
     EXPECT_DOUBLE_EQ(*f.job.Progress().Duration(), 100);
     EXPECT_DOUBLE_EQ(*f.job.Progress().Fraction(), 0.5);
+}
+
+// The kind is the one chosen, whatever the input's name says: "big-psp.avi" as MP4 becomes
+// "big-psp.mp4", which is named like a PSP file but is an MP4 of the input's own size.
+TEST(ConversionJob, TheKindIsTheOneChosenWhateverTheNameSays) {
+    for (const char* name : {"big-psp.avi", "big-ipod.avi", "big-iphone.avi"}) {
+        LookingJobFixture f;
+        ASSERT_TRUE(f.Start(3, name));  // MP4
+        f.Listed(kSilentVideoListing);
+        f.job.Tick({});
+        ASSERT_EQ(f.converter->started.size(), 1u) << name;
+        std::string joined;
+        for (const std::string& arg : f.converter->started[0].arguments) {
+            joined += arg + " ";
+        }
+        EXPECT_NE(joined.find("-profile:v high"), std::string::npos) << name << ": " << joined;
+        EXPECT_EQ(joined.find(" psp "), std::string::npos) << name << ": " << joined;
+        EXPECT_EQ(joined.find(" ipod "), std::string::npos) << name << ": " << joined;
+        EXPECT_EQ(joined.find("baseline"), std::string::npos) << name << ": " << joined;
+    }
 }
 
 // The finished file is opened once more, through the job's own file, before it is reported:
