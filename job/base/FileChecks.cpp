@@ -12,8 +12,9 @@ namespace job {
 
 namespace {
 
-// Which file is at path (links followed): false when that cannot be learnt.
-bool IdentityOf(const std::filesystem::path& path, std::uint64_t& device, std::uint64_t& index) {
+// Which file is at path (links followed), and when its contents or its entry last changed:
+// false when that cannot be learnt.
+bool IdentityOf(const std::filesystem::path& path, FileStamp& stamp) {
 #ifdef _WIN32
     const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -22,18 +23,23 @@ bool IdentityOf(const std::filesystem::path& path, std::uint64_t& device, std::u
         return false;
     }
     BY_HANDLE_FILE_INFORMATION information{};
-    const bool known = GetFileInformationByHandle(file, &information) != 0;
+    FILE_BASIC_INFO basic{};
+    const bool known = GetFileInformationByHandle(file, &information) != 0 &&
+                       GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) != 0;
     CloseHandle(file);
-    device = information.dwVolumeSerialNumber;
-    index = (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+    stamp.device = information.dwVolumeSerialNumber;
+    stamp.index = (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+    stamp.changed = std::uint64_t(basic.ChangeTime.QuadPart);
     return known;
 #else
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         return false;
     }
-    device = std::uint64_t(status.st_dev);
-    index = std::uint64_t(status.st_ino);
+    stamp.device = std::uint64_t(status.st_dev);
+    stamp.index = std::uint64_t(status.st_ino);
+    stamp.changed = std::uint64_t(status.st_ctim.tv_sec) * 1'000'000'000u +
+                    std::uint64_t(status.st_ctim.tv_nsec);
     return true;
 #endif
 }
@@ -88,7 +94,7 @@ std::optional<FileStamp> StampOf(const std::string& path) {
         return std::nullopt;
     }
     stamp.written = std::filesystem::last_write_time(at, ec);
-    if (ec || !IdentityOf(at, stamp.device, stamp.index)) {
+    if (ec || !IdentityOf(at, stamp)) {
         return std::nullopt;
     }
     return stamp;

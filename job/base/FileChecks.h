@@ -47,12 +47,15 @@ std::uintmax_t FileSizeOf(const std::string& path, std::error_code& ec);
 // What a file is at one moment, to learn later whether it changed: its size, the time it was
 // last written, and which file it is (device and inode; on Windows the volume's serial number
 // and the file's index), so that another file of the same size and time moved in under its
-// name is another file (links followed).
+// name is another file (links followed), and when the file last changed in any way (its status
+// change time, which nobody can set back), so that one rewritten in place and given its old
+// time again is changed too.
 struct FileStamp {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type written;
     std::uint64_t device = 0;
     std::uint64_t index = 0;
+    std::uint64_t changed = 0;
     bool operator==(const FileStamp&) const = default;
 };
 

@@ -231,9 +231,11 @@ TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
 }
 
 // A file that changed between its listing and its turn, in size, in the time it was written,
-// or replaced by another file of the same size and time, is listed again by its own job.
+// replaced by another file of the same size and time, or rewritten in place with its size and
+// time put back, is listed again by its own job.
 TEST(ListTogether, AFileChangedBeforeItsTurnIsListedAgain) {
-    for (const std::string change : {"size", "time written", "replaced alike"}) {
+    for (const std::string change :
+         {"size", "time written", "replaced alike", "rewritten in place"}) {
         SCOPED_TRACE(change);
         TogetherFixture f({"a.avi", "b.avi"}, 1);
         f.Tick();
@@ -246,6 +248,20 @@ TEST(ListTogether, AFileChangedBeforeItsTurnIsListedAgain) {
         } else if (change == "time written") {
             std::filesystem::last_write_time(
                 b, std::filesystem::last_write_time(b) - std::chrono::hours(1));
+        } else if (change == "rewritten in place") {
+            // The file system's clock moves on in steps: wait until a change now is seen as
+            // later than b's creation, then write other bytes into b and put its time back.
+            const std::uint64_t created = job::StampOf(f.inputs[1])->changed;
+            const std::string probe = f.folder.Touch("probe", 1);
+            while (job::StampOf(probe)->changed <= created) {
+                std::filesystem::last_write_time(job::PathFromUtf8(probe),
+                                                 std::filesystem::file_time_type::clock::now());
+            }
+            const auto written = std::filesystem::last_write_time(b);
+            const std::uintmax_t size = std::filesystem::file_size(b);
+            std::ofstream(b, std::ios::binary | std::ios::trunc) << std::string(size, 'y');
+            std::filesystem::last_write_time(b, written);
+            ASSERT_EQ(std::filesystem::file_size(b), size);
         } else {
             // Another file, with b's size and time, moved over b.
             const std::filesystem::path other = job::PathFromUtf8(f.folder.Touch("other", 5));
