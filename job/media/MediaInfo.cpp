@@ -302,7 +302,8 @@ std::optional<HeaderLine> FindInputHeader(std::string_view text, int input,
                                           std::string_view listed_as, std::size_t from,
                                           std::size_t* resume) {
     const std::string key = "Input #" + std::to_string(input) + ", ";
-    const std::string tail = ", from '" + std::string(listed_as) + "':";
+    // The converter's text reaches here defused (ConverterTextDecoder): so does the name in it.
+    const std::string tail = ", from '" + DefusedText(listed_as) + "':";
     const auto line_break = [](char c) { return c == '\n' || c == '\r'; };
     if (resume) {
         // A header not in the text yet starts on its last line, or on one not ended yet.

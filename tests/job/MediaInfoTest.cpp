@@ -192,6 +192,14 @@ TEST(MediaInfo, ATagThatReadsLikeAnotherInputIsNotOne) {
                                0, name);
     ASSERT_TRUE(named.readable);
     EXPECT_EQ(named.streams.size(), 2u);
+    // A name with a control that turns the text around reaches the parser as it is shown,
+    // U+FFFD in its place: its header is still found.
+    std::string turned = listing;
+    turned.replace(turned.find("/in/x.mp4"), 9, "/in/x\xEF\xBF\xBDy.mp4");
+    const MediaInfo shown = job::ParseMediaListing(turned, 0, "/in/x\xE2\x80\xAEy.mp4");
+    ASSERT_TRUE(shown.readable);
+    EXPECT_DOUBLE_EQ(*shown.duration, 2.0);
+    EXPECT_EQ(shown.streams.size(), 2u);
 }
 
 TEST(MediaInfo, DurationNotKnown) {
