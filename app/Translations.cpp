@@ -72,13 +72,15 @@ QString InstallTranslations(QCoreApplication& application, const QStringList& la
             delete own;
             continue;
         }
-        QCoreApplication::installTranslator(own);
+        // Qt's words first: the translator installed last is asked first, and ours carries
+        // what Qt's lacks or says otherwise (French spacing in the command line's help).
         auto* qt = new QTranslator(&application);
         if (LoadQt(*qt, chosen)) {
             QCoreApplication::installTranslator(qt);
         } else {
             delete qt;
         }
+        QCoreApplication::installTranslator(own);
         job::Words::SetTranslator(
             [](const char* english) {
                 return QCoreApplication::translate("Words", english).toStdString();

@@ -945,8 +945,11 @@ void FakeConverterTest::theHelpSpeaksTheUsersLanguage() {
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(InstallTranslations(*QCoreApplication::instance(), {language}), language);
     const auto english = qScopeGuard([] { BackToEnglish(); });
-    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
-             HelpText(QStringLiteral(QUARVEL_PROGRAM)));
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(printed, HelpText(QStringLiteral(QUARVEL_PROGRAM)));
+    // Qt's own words in it too ("Usage:", "Options:") take French spacing from ours.
+    QVERIFY2(language != QStringLiteral("fr") || !printed.contains(QStringLiteral(" :")),
+             qPrintable(printed));
 #endif
 }
 
