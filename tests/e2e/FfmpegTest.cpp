@@ -274,6 +274,8 @@ class FfmpegTest : public QObject {
     void aLongFileInPartsIsAsGoodAsOneConverter();
     void aStillEndingKeepsEveryFrameInOgg_data();
     void aStillEndingKeepsEveryFrameInOgg();
+    void holesKeepEveryFrameAtItsTime_data();
+    void holesKeepEveryFrameAtItsTime();
     void theWindowInGerman();
 
   private:
@@ -1376,6 +1378,79 @@ void FfmpegTest::aStillEndingKeepsEveryFrameInOgg() {
                                 .arg(frames.times[i])
                                 .arg(times[i])));
     }
+}
+
+// An Xvid AVI with holes (frames not coded: just after the start, at a seam of the parts, in the
+// middle of a part) through every kind with a picture, by one converter and, where the kind
+// takes them, in parts: each of the input's frames where the input has it, within half a
+// frame, and the holes kept as holes where the container takes them. RM times its frames by
+// their count and FFmpeg's Ogg demuxer misplaces the frame after a hole: there a hole may be
+// the frame before, shown again.
+void FfmpegTest::holesKeepEveryFrameAtItsTime_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("inParts");
+    QTest::addColumn<bool>("fillsHoles");
+    QTest::addColumn<double>("shift");  // the container moves every stream this late, in s
+    for (const int format : {0, 1, 2, 3, 6, 7, 9, 10, 11, 12, 13, -1}) {
+        const auto kind = format < 0 ? job::OutputKind::Xvid : job::OutputKind(format);
+        const job::KindRow& row = job::RowOf(kind);
+        // ASF moves every stream by WMA's delay, the sound too.
+        const double shift = kind == job::OutputKind::Wmv ? 0.046 : 0;
+        const bool fills = kind == job::OutputKind::Rm || kind == job::OutputKind::Ogg;
+        QTest::newRow(row.name.data()) << format << false << fills << shift;
+        if (row.parts_gain) {
+            QTest::newRow((std::string(row.name) + ", in parts").c_str())
+                << format << true << fills << shift;
+        }
+    }
+}
+
+void FfmpegTest::holesKeepEveryFrameAtItsTime() {
+    QFETCH(int, format);
+    QFETCH(bool, inParts);
+    QFETCH(bool, fillsHoles);
+    QFETCH(double, shift);
+    // The frames dropped after the encoder's filters, the times of the rest kept, and the
+    // sound's start not moving them.
+    const QString input =
+        MakeOwnClip("holes.avi", {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=45",
+                                  "-f", "lavfi", "-i", "sine=frequency=440:duration=45", "-vf",
+                                  "select='not(eq(n,1)+eq(n,375)+eq(n,600))'", "-fps_mode",
+                                  "passthrough", "-vcodec", "libxvid", "-acodec", "libmp3lame",
+                                  "-avoid_negative_ts", "disabled"});
+    QVERIFY(!input.isEmpty());
+    const QList<double> times = DecodedFrameTimes(input);
+    // The clip as meant: a hole after the first frame, 1122 frames.
+    QVERIFY(times.size() == 1122 && std::abs(times.value(1) - 0.08) < 0.001);
+
+    FfmpegFixture f(inParts ? 3 : 1);
+    const QString log = f.Convert(input, f.Folder("holes"), format);
+    const QString output = f.form->FOutputFile;
+    QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(OwnLines(log)));
+    QCOMPARE(log.contains(QStringLiteral("Part 1 of 3")), inParts);
+    // Theora's frames as its pages number them: the converter's Ogg demuxer drops the empty
+    // packet of a frame shown again and moves the frame after a hole into it.
+    const QList<double> out = format == int(job::OutputKind::Ogg) ? TheoraFramesOf(output).times
+                                                                  : DecodedFrameTimes(output);
+    const double half = 0.5 / 25;
+    if (!fillsHoles) {
+        QCOMPARE(out.size(), times.size());
+    }
+    // Each input frame in order, the output's between them the frame before shown again.
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        while (fillsHoles && at < out.size() && out[at] - shift < times[i] - half) {
+            ++at;
+        }
+        QVERIFY2(at < out.size() && std::abs(out[at] - shift - times[i]) <= half,
+                 qPrintable(QString("frame %1 of the input at %2 s, the output's at %3 s")
+                                .arg(i)
+                                .arg(times[i])
+                                .arg(at < out.size() ? out[at] : -1)));
+        ++at;
+    }
+    QVERIFY2(out.size() - times.size() <= (fillsHoles ? 3 : 0),
+             qPrintable(QString("%1 frames, the input %2").arg(out.size()).arg(times.size())));
 }
 
 QTEST_MAIN(FfmpegTest)

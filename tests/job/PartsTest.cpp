@@ -76,7 +76,7 @@ TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
     EXPECT_NE(Joined(layout->options[2]).find("trim=start=29.98,setpts=PTS-30/TB"),
               std::string::npos);
     EXPECT_TRUE(Joined(layout->sound).ends_with("-vn -sn -dn ")) << Joined(layout->sound);
-    EXPECT_EQ(Joined(layout->join), "-map 0:v -map 1:a -c copy -r 25 ");
+    EXPECT_EQ(Joined(layout->join), "-map 0:v -map 1:a -c copy -avoid_negative_ts disabled -r 25 ");
     EXPECT_FALSE(layout->join_reads_input);
 
     // WMV's muxer moves every stream by the sound encoder's delay: the join converts
