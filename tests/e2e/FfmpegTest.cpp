@@ -276,6 +276,7 @@ class FfmpegTest : public QObject {
     void aStillEndingKeepsEveryFrameInOgg();
     void holesKeepEveryFrameAtItsTime_data();
     void holesKeepEveryFrameAtItsTime();
+    void aQueuesLongLastFileIsPartedAndKeepsItsFrames();
     void theWindowInGerman();
 
   private:
@@ -1380,6 +1381,22 @@ void FfmpegTest::aStillEndingKeepsEveryFrameInOgg() {
     }
 }
 
+namespace {
+
+// 45 s of Xvid with holes after the first frame, at the parts' first seam and mid-part: the
+// frames dropped after the encoder's filters, the times of the rest kept, and the sound's
+// start not moving them.
+QString HolesClip() {
+    return MakeOwnClip(
+        "holes.avi",
+        {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=45", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=45", "-vf", "select='not(eq(n,1)+eq(n,375)+eq(n,600))'",
+         "-fps_mode", "passthrough", "-vcodec", "libxvid", "-acodec", "libmp3lame",
+         "-avoid_negative_ts", "disabled"});
+}
+
+}  // namespace
+
 // An Xvid AVI with holes (frames not coded: just after the start, at a seam of the parts, in the
 // middle of a part) through every kind with a picture, by one converter and, where the kind
 // takes them, in parts: each of the input's frames where the input has it, within half a
@@ -1410,14 +1427,7 @@ void FfmpegTest::holesKeepEveryFrameAtItsTime() {
     QFETCH(bool, inParts);
     QFETCH(bool, fillsHoles);
     QFETCH(double, shift);
-    // The frames dropped after the encoder's filters, the times of the rest kept, and the
-    // sound's start not moving them.
-    const QString input =
-        MakeOwnClip("holes.avi", {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=45",
-                                  "-f", "lavfi", "-i", "sine=frequency=440:duration=45", "-vf",
-                                  "select='not(eq(n,1)+eq(n,375)+eq(n,600))'", "-fps_mode",
-                                  "passthrough", "-vcodec", "libxvid", "-acodec", "libmp3lame",
-                                  "-avoid_negative_ts", "disabled"});
+    const QString input = HolesClip();
     QVERIFY(!input.isEmpty());
     const QList<double> times = DecodedFrameTimes(input);
     // The clip as meant: a hole after the first frame, 1122 frames.
@@ -1451,6 +1461,57 @@ void FfmpegTest::holesKeepEveryFrameAtItsTime() {
     }
     QVERIFY2(out.size() - times.size() <= (fillsHoles ? 3 : 0),
              qPrintable(QString("%1 frames, the input %2").arg(out.size()).arg(times.size())));
+}
+
+// A short clip and then a long file in one queue: the long file, whose turn leaves slots free,
+// is converted in parts, with the same frames at the same times as the file alone gives.
+void FfmpegTest::aQueuesLongLastFileIsPartedAndKeepsItsFrames() {
+    const QString input = HolesClip();
+    QVERIFY(!input.isEmpty());
+    FfmpegFixture alone(1);
+    const QString alone_log = alone.Convert(input, alone.Folder("alone"), 0);
+    const QString one = alone.form->FOutputFile;
+    QVERIFY2(alone_log.endsWith("Output file: " + one + "\n"), qPrintable(OwnLines(alone_log)));
+
+    FfmpegFixture f(3);
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(FXvidClip), QUrl::fromLocalFile(input)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(f.form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.form.get(), &drop);
+    const QString folder = f.Folder("queue");
+    f.form->OutputEdit->setText(folder);
+    f.form->FormatButtons->button(0)->setChecked(true);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 180000));
+    const QString log = f.form->LogMemo->toPlainText();
+    QVERIFY2(log.endsWith("\n2 of 2 files converted.\n"), qPrintable(log.right(2000)));
+    const qsizetype second = log.indexOf(QStringLiteral("[2 of 2] "));
+    QVERIFY(second > 0);
+    QVERIFY2(!log.left(second).contains(QStringLiteral("Part 1 of")), qPrintable(OwnLines(log)));
+    QVERIFY2(log.indexOf(QStringLiteral("Part 3 of 3: 0:30 to 0:45"), second) > second,
+             qPrintable(OwnLines(log)));
+    const QString output = folder + QStringLiteral("holes.avi");
+    QVERIFY2(log.contains("Output file: " + output + "\n"), qPrintable(OwnLines(log)));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{"clip.avi", "holes.avi"}));
+
+    const QList<double> times = DecodedFrameTimes(one);
+    const QList<double> parted = DecodedFrameTimes(output);
+    QCOMPARE(parted.size(), times.size());
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        QVERIFY2(
+            std::abs(parted[i] - times[i]) <= 0.5 / 25,
+            qPrintable(
+                QString("frame %1 at %2 s, alone at %3 s").arg(i).arg(parted[i]).arg(times[i])));
+    }
+    const double size = double(QFileInfo(output).size());
+    const double one_size = double(QFileInfo(one).size());
+    QVERIFY2(std::abs(size - one_size) <= 0.05 * one_size,
+             qPrintable(QString("%1 bytes, alone %2").arg(size).arg(one_size)));
 }
 
 QTEST_MAIN(FfmpegTest)
