@@ -1395,6 +1395,16 @@ QString HolesClip() {
          "-avoid_negative_ts", "disabled"});
 }
 
+// 3 s of 720p noise through libxvid with MP3, as FFmpeg writes it: libxvid leaves a hole
+// after the first frame by itself.
+QString LibxvidHoleClip() {
+    return MakeOwnClip(
+        "xvid-hole.avi",
+        {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=3,noise=alls=7:allf=t", "-f",
+         "lavfi", "-i", "sine=frequency=440:duration=3", "-vcodec", "libxvid", "-q:v", "4",
+         "-acodec", "libmp3lame"});
+}
+
 }  // namespace
 
 // An Xvid AVI with holes (frames not coded: just after the start, at a seam of the parts, in the
@@ -1404,6 +1414,8 @@ QString HolesClip() {
 // their count and FFmpeg's Ogg demuxer misplaces the frame after a hole: there a hole may be
 // the frame before, shown again.
 void FfmpegTest::holesKeepEveryFrameAtItsTime_data() {
+    QTest::addColumn<QString>("clip");  // holes.avi, or libxvid's own hole
+    QTest::addColumn<int>("frames");    // the clip's
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("inParts");
     QTest::addColumn<bool>("fillsHoles");
@@ -1414,24 +1426,34 @@ void FfmpegTest::holesKeepEveryFrameAtItsTime_data() {
         // ASF moves every stream by WMA's delay, the sound too.
         const double shift = kind == job::OutputKind::Wmv ? 0.046 : 0;
         const bool fills = kind == job::OutputKind::Rm || kind == job::OutputKind::Ogg;
-        QTest::newRow(row.name.data()) << format << false << fills << shift;
+        QTest::newRow(row.name.data())
+            << QStringLiteral("holes.avi") << 1122 << format << false << fills << shift;
         if (row.parts_gain) {
             QTest::newRow((std::string(row.name) + ", in parts").c_str())
-                << format << true << fills << shift;
+                << QStringLiteral("holes.avi") << 1122 << format << true << fills << shift;
         }
+    }
+    for (const int format : {0, 3, -1}) {
+        const auto kind = format < 0 ? job::OutputKind::Xvid : job::OutputKind(format);
+        QTest::newRow((std::string(job::RowOf(kind).name) + ", libxvid's own hole").c_str())
+            << QStringLiteral("xvid-hole.avi") << 75 << format << false << false << 0.0;
     }
 }
 
 void FfmpegTest::holesKeepEveryFrameAtItsTime() {
+    QFETCH(QString, clip);
+    QFETCH(int, frames);
     QFETCH(int, format);
     QFETCH(bool, inParts);
     QFETCH(bool, fillsHoles);
     QFETCH(double, shift);
-    const QString input = HolesClip();
+    const QString input = clip == QStringLiteral("holes.avi") ? HolesClip() : LibxvidHoleClip();
     QVERIFY(!input.isEmpty());
     const QList<double> times = DecodedFrameTimes(input);
-    // The clip as meant: a hole after the first frame, 1122 frames.
-    QVERIFY(times.size() == 1122 && std::abs(times.value(1) - 0.08) < 0.001);
+    // The clip as meant: a hole after the first frame.
+    QVERIFY2(
+        times.size() == frames && std::abs(times.value(1) - 0.08) < 0.001,
+        qPrintable(QString("%1 frames, the second at %2 s").arg(times.size()).arg(times.value(1))));
 
     FfmpegFixture f(inParts ? 3 : 1);
     const QString log = f.Convert(input, f.Folder("holes"), format);
