@@ -22,7 +22,7 @@ void TXvidForm::StartQueue() {
         ShowMessage(tr(kFilesMissingMessage));
         return;
     }
-    const job::ConversionRequest request = RequestFromControls();
+    job::ConversionRequest request = RequestFromControls();
     const std::optional<job::OutputKind> kind =
         job::ChosenKind(request.direction, request.format_index);
     if (!kind) {
@@ -36,6 +36,10 @@ void TXvidForm::StartQueue() {
     const std::size_t width = FServices.queueWidth > 0
                                   ? std::min(FServices.queueWidth, inputs.size())
                                   : job::QueueWidth(job::ThisMachine(), *kind, inputs.size());
+    // A long file whose turn comes when the rest no longer fill the machine is parted.
+    request.parts_width = FServices.partsWidth > 0
+                              ? FServices.partsWidth
+                              : job::QueueWidth(job::ThisMachine(), *kind, job::kWidestQueue);
     OpenFolderButton->setEnabled(false);
     FRun = std::make_unique<job::Run>(inputs, request, width, MakeJobs(), LogSink());
     FRun->ListTogether(FServices.makeProcess);

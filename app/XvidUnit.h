@@ -49,8 +49,8 @@ struct TXvidFormServices {
     // The most files of a queue converted at once; 0: as many as the machine and the kind
     // take (job::QueueWidth).
     std::size_t queueWidth = 0;
-    // The most parts one long file is converted in at once; 0: as many as a queue of the kind
-    // would be wide; 1: never in parts.
+    // The most parts one long file is converted in at once, alone or as a queue's tail; 0: as
+    // many as a queue of the kind would be wide; 1: never in parts.
     std::size_t partsWidth = 0;
 };
 

@@ -5,6 +5,8 @@
 // listing and check cost: one converter start for one file, and for 16. Run by hand:
 //   cmake --build build --target queue_bench && QT_QPA_PLATFORM=offscreen build/bench/queue_bench
 //   [ROUNDS [KIND [CLIPS]]]   (KIND: one of the kinds below, alone; CLIPS: 16 or 100, alone)
+// or, for a queue that ends in a long film (its last file in parts against one converter),
+//   ... build/bench/queue_bench tail [ROUNDS [SECONDS]]
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -74,10 +76,13 @@ Run Measured(Work work) {
     return run;
 }
 
-// The queue through the window, with the width the machine and kind give.
-Run ThroughTheWindow(const QStringList& clips, const QString& folder, int format) {
+// The queue through the window, with the width the machine and kind give; parts_width 1 keeps
+// every file one converter.
+Run ThroughTheWindow(const QStringList& clips, const QString& folder, int format,
+                     std::size_t parts_width = 0) {
     const int count = int(clips.size());
     TXvidFormServices services;
+    services.partsWidth = parts_width;
     services.desktop = std::make_unique<SilentDesktop>();
     services.makeProcess = [] { return std::make_unique<job::PipeProcess>(); };
     services.executablePath = QStringLiteral(QUARVEL_PROGRAM_DIR "/quarvel");
@@ -217,10 +222,63 @@ double ListingSeconds(const QStringList& files, int rounds) {
     return sum / rounds;
 }
 
+// A queue as wide as the machine of SD clips of 6 s, then a 720p film with noise: through the
+// window with every file one converter, and with a long file parted where the rest no longer
+// fill the machine. "busy": the converters' CPU over the wall time.
+int Tail(int rounds, int seconds) {
+    QTemporaryDir work;
+    const job::MachineSize machine = job::ThisMachine();
+    const std::size_t width = job::QueueWidth(machine, job::OutputKind::Avi, job::kWidestQueue);
+    QStringList clips = MakeClips(work.path(), int(width) - 1, 6);
+    const QString film = work.filePath("film.avi");
+    const QString length = QString::number(seconds);
+    QProcess make;
+    make.start(kFfmpeg,
+               {"-v", "error", "-y", "-f", "lavfi", "-i",
+                "testsrc2=size=1280x720:rate=25:duration=" + length + ",noise=alls=7:allf=t", "-f",
+                "lavfi", "-i", "sine=frequency=440:duration=" + length, "-vcodec", "libxvid",
+                "-q:v", "4", "-acodec", "libmp3lame", film});
+    make.waitForFinished(-1);
+    clips << film;
+    std::printf("%lld SD clips of 6 s, then a %d s 720p film; %u cores, width %zu; %d round(s)\n",
+                (long long)clips.size() - 1, seconds, machine.cores, width, rounds);
+    std::printf("%-13s %14s %14s %8s\n", "kind", "one converter", "tail in parts", "gain");
+    for (const auto& [name, format] :
+         {std::pair<const char*, int>{"AVI", 0}, {"Video to Xvid", -1}}) {
+        std::vector<Run> one, parted;
+        for (int round = 0; round < rounds; ++round) {
+            for (const bool parts : {round % 2 == 0, round % 2 != 0}) {
+                const QString out = work.filePath("out");
+                QDir(out).removeRecursively();
+                QDir().mkpath(out);
+                (parts ? parted : one)
+                    .push_back(ThroughTheWindow(clips, out, format, parts ? 0 : 1));
+            }
+        }
+        const auto busy = [](const std::vector<Run>& runs) {
+            double cpu = 0;
+            double wall = 0;
+            for (const Run& run : runs) {
+                cpu += run.used.children;
+                wall += run.wall;
+            }
+            return cpu / std::max(wall, 1e-9);
+        };
+        std::printf("%-13s %6.2fs, %4.1f %6.2fs, %4.1f %7.2fx\n", name, Mean(one), busy(one),
+                    Mean(parted), busy(parted), Mean(one) / Mean(parted));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    if (argc > 1 && QString::fromLatin1(argv[1]) == QStringLiteral("tail")) {
+        return Tail(argc > 2 ? std::max(1, std::atoi(argv[2])) : 1,
+                    argc > 3 ? std::max(30, std::atoi(argv[3])) : 150);
+    }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     QTemporaryDir work;
     const job::MachineSize machine = job::ThisMachine();

@@ -73,6 +73,11 @@ std::string VideoFilters(OutputKind kind, const KindRule& rule, const StreamInfo
                           std::to_string(rule.max_height) + ":-1:-1");
     }
     filters.push_back("format=yuv420p");
+    if (rule.fills_holes && video.steady_rate && video.frame_rate > 0) {
+        // Left to the encoder's constant rate, the frame after a hole would be shown early,
+        // in the hole; this filter shows the frame before again.
+        filters.push_back("fps=" + ConstantRate(video.frame_rate, rule.max_rate, rule.whole_rate));
+    }
     std::string chain;
     for (const std::string& filter : filters) {
         chain += (chain.empty() ? "" : ",") + filter;
@@ -225,7 +230,8 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
         options.insert(options.end(), {"-map", "0:" + std::to_string(video->index)});
         options.insert(options.end(), {"-vf", VideoFilters(kind, rule, *video)});
         const double max_rate = rule.max_rate;
-        if (rule.constant_rate || (max_rate > 0 && video->frame_rate > max_rate * 1.001)) {
+        const bool slower = max_rate > 0 && video->frame_rate > max_rate * 1.001;
+        if (rule.constant_rate || slower) {
             // The MPEG-4 family takes no time base finer than 1/65535, which variable-rate
             // phone video (90 kHz) has; the devices no rate above their level's.
             options.insert(options.end(),
@@ -238,6 +244,13 @@ ConversionPlan PlanConversion(OutputKind kind, const MediaInfo& input) {
             const std::vector<std::string> control =
                 RateControl(video->frame_rate > 0 ? video->frame_rate : 25);
             options.insert(options.end(), control.begin(), control.end());
+        }
+        // FFmpeg fills a hole in a steady input (a frame the encoder did not code) wherever
+        // the muxer does not say it takes any times, with the frame after it, shown early;
+        // each frame keeps its own time instead. A rate made slower, or one the frames do not
+        // keep to, is left to FFmpeg's even spacing.
+        if (video->steady_rate && !slower && !rule.fills_holes) {
+            options.insert(options.end(), {"-fps_mode", "vfr"});
         }
     }
 

@@ -11,8 +11,14 @@ constexpr std::array<KindRow, kKindCount> kKinds{{
      .suffix = ".avi",
      .muxer = "avi",
      .parts_gain = true,
-     // FFmpeg's MPEG-4 defaults to 200 kb/s, as libxvid does.
-     .rule = {.codec = {"-q:v", "5"}, .constant_rate = true, .all_audio = true}},
+     // FFmpeg's MPEG-4 defaults to 200 kb/s, as libxvid does. AVI places each frame by its
+     // count: moved by the sound encoder's delay (25 ms for MP3), as the muxer moves every
+     // stream to keep times from going below zero, the frames after a hole would be rounded a
+     // frame late. AVI's sound has no times to go below zero.
+     .rule = {.codec = {"-q:v", "5"},
+              .constant_rate = true,
+              .all_audio = true,
+              .picture_muxer = {"-avoid_negative_ts", "disabled"}}},
     {.kind = OutputKind::Mov,
      .name = "MOV",
      .suffix = ".mov",
@@ -48,7 +54,8 @@ constexpr std::array<KindRow, kKindCount> kKinds{{
               .whole_rate = true,
               .rate_control = true,
               .max_channels = 6,
-              .sample_rates = {32000, 44100, 48000}},
+              .sample_rates = {32000, 44100, 48000},
+              .fills_holes = true},
      // Without the listing FFmpeg's scaler fits the picture (its quoting keeps the commas
      // inside min()) and the rate is left at its ceiling: the buffer alone bounds every frame,
      // the quantiser kept at 5 or finer wherever it allows.
@@ -100,6 +107,7 @@ constexpr std::array<KindRow, kKindCount> kKinds{{
      // header each, 12-15 kb/s) writes every packet out, the last one too.
      .rule = {.codec = {"-q:v", "7", "-g", "250"},
               .max_channels = 6,
+              .fills_holes = true,
               .picture_muxer = {"-page_duration", "1"}}},
     {.kind = OutputKind::Wav,
      .name = "WAV",
@@ -198,7 +206,8 @@ constexpr std::array<KindRow, kKindCount> kKinds{{
      .rule = {.codec = {"-vcodec", "libxvid", "-q:v", "5"},
               .constant_rate = true,
               .needs_video = true,
-              .all_audio = true}},
+              .all_audio = true,
+              .picture_muxer = {"-avoid_negative_ts", "disabled"}}},  // as for AVI
 }};
 
 namespace {

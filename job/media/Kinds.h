@@ -83,6 +83,10 @@ struct KindRule {
     ShortList<int, 9> sample_rates{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
     Subtitles subtitles = Subtitles::None;
     bool matroska_times = false;  // times in milliseconds, moved by the sound's encoder
+    // A hole in a steady input (a frame not coded) is filled with the frame before: the RM
+    // muxer times frames by their count, and FFmpeg's Ogg demuxer puts the frame after a hole
+    // where the hole began. Elsewhere a hole stays one and each frame keeps its time.
+    bool fills_holes = false;
     // The muxer's options where the output holds a picture, after the codec options; the join
     // of parts writes the same muxer and is given them too.
     KindOptionList picture_muxer{};

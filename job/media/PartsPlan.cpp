@@ -61,7 +61,7 @@ std::vector<std::string> SoundFromSecondInput(const std::vector<std::string>& op
     for (std::size_t i = 0; i < options.size(); ++i) {
         const std::string& option = options[i];
         const bool has_value = i + 1 < options.size();
-        if (has_value && (option == "-vf" || option == "-r")) {
+        if (has_value && (option == "-vf" || option == "-r" || option == "-fps_mode")) {
             ++i;
         } else if (has_value && option == "-map") {
             if (options[i + 1] != "0:" + std::to_string(video_index)) {

@@ -78,9 +78,11 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
             if (!own_file) {
                 KeepWhatIsThere(command);
             }
-            if (request.parts_width > 1) {
-                if (const std::optional<PartsLayout> layout =
-                        PlanParts(kind, input, plan, request.parts_width)) {
+            const std::size_t width = request.parts_width_for
+                                          ? request.parts_width_for(input.duration.value_or(0))
+                                          : request.parts_width;
+            if (width > 1) {
+                if (const std::optional<PartsLayout> layout = PlanParts(kind, input, plan, width)) {
                     if (std::shared_ptr<PartsSetup> parts =
                             MakePartsSetup(request, output, shared, input, *layout, command)) {
                         return parts;

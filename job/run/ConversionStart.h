@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ struct ConversionRequest {
     bool look_first = true;
     // How many converters one long file may keep busy at once (PartsPlan.h); 1: never parts.
     std::size_t parts_width = 1;
+    // Where set, the width once the input's length (seconds; 0 when not known) is listed: a
+    // queue's file, from what else is left to convert when it is.
+    std::function<std::size_t(double)> parts_width_for;
 };
 
 struct ChosenName {

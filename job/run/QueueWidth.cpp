@@ -1,6 +1,7 @@
 #include "run/QueueWidth.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -76,6 +77,15 @@ std::size_t QueueWidth(const MachineSize& machine, OutputKind kind, std::size_t 
                                                                      MemoryPerConversion(kind))));
     }
     return std::max<std::size_t>(1, std::min(width, files_left));
+}
+
+std::size_t QueuePartsWidth(std::size_t slots, double seconds, double others) {
+    if (!(seconds > 0) || slots < 2) {
+        return 1;
+    }
+    const double share = (seconds + std::max(0.0, others)) / double(slots);
+    const double parts = std::round(seconds / share);
+    return std::clamp<std::size_t>(parts < 1 ? 1 : std::size_t(parts), 1, slots);
 }
 
 }  // namespace job

@@ -6,6 +6,7 @@
 #include "base/FileChecks.h"
 #include "base/Words.h"
 #include "run/PartedConversion.h"
+#include "run/QueueWidth.h"
 
 namespace job {
 
@@ -85,6 +86,28 @@ std::unique_ptr<ConversionJob> Run::MakeJob(std::size_t index) {
     return job;
 }
 
+// The seconds still to convert of every file but index, running or waiting; a file not listed
+// yet is taken to be as long as the listed ones are on average, index's own length counted.
+double Run::SecondsLeftBeside(std::size_t index, double seconds) const {
+    double known = seconds;
+    std::size_t listed = 1;
+    for (std::size_t i = 0; i < lengths_.size(); ++i) {
+        if (i != index && lengths_[i] && *lengths_[i] > 0) {
+            known += *lengths_[i];
+            ++listed;
+        }
+    }
+    const double usual = known / double(listed);
+    double left = 0;
+    for (std::size_t i = 0; i < lengths_.size(); ++i) {
+        if (i != index && queue_.Files()[i].outcome == FileOutcome::Waiting) {
+            const double length = lengths_[i] && *lengths_[i] > 0 ? *lengths_[i] : usual;
+            left += length * (1 - std::clamp(done_[i], 0.0, 1.0));
+        }
+    }
+    return left;
+}
+
 void Run::Line(std::size_t index, const std::string& line) {
     log_.Add(index, {true, line});
 }
@@ -133,6 +156,13 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
     const std::size_t index = next_++;
     ConversionRequest request = request_;
     request.input = queue_.Files()[index].input;
+    // Decided once the file's length is listed, from what is left beside it then.
+    if (request.parts_width > 1) {
+        request.parts_width_for = [this, index](double seconds) {
+            return QueuePartsWidth(request_.parts_width, seconds,
+                                   SecondsLeftBeside(index, seconds));
+        };
+    }
     Line(index, QueueHeaderLine(index, queue_.Size(), request.input));
     const auto refuse = [&](const std::string& line, FileOutcome outcome, std::string reason = {}) {
         Line(index, line);

@@ -127,6 +127,7 @@ class Run {
     };
     bool OneFile() const { return one_file_; }
     std::unique_ptr<ConversionJob> MakeJob(std::size_t index);
+    double SecondsLeftBeside(std::size_t index, double seconds) const;
     QueueLog::Sink SectionSink(std::size_t index);
     enum class TurnTaken { Started, Refused, Waiting };
     TurnTaken StartNext(Clock::time_point now);

@@ -386,9 +386,10 @@ void FakeConverterTest::converterGetsTheCommandLine() {
 #endif
     // The options chosen for the input the converter listed: its video and sound by index.
     QCOMPARE(f.LogShown(), "-y\n-i\n" + f.WorkFolder() + "movie.mp4\n-map\n0:0\n-vf\n" +
-                               kFromStart + ",format=yuv420p\n-r\n25\n-map\n0:1\n-filter:a:0\na" +
-                               kFromStart + "\n-vcodec\nlibxvid\n-q:v\n5\n" + written +
-                               "\nOutput file: " + output + "\n");
+                               kFromStart + ",format=yuv420p\n-r\n25\n-fps_mode\nvfr\n-map\n0:1\n" +
+                               "-filter:a:0\na" + kFromStart +
+                               "\n-vcodec\nlibxvid\n-q:v\n5\n-avoid_negative_ts\ndisabled\n" +
+                               written + "\nOutput file: " + output + "\n");
 }
 
 // The converter gets exactly the command line for the direction, with spaces and Cyrillic and
@@ -434,8 +435,9 @@ void FakeConverterTest::theConverterGetsItsCommandLineInAnyLetters() {
 #endif
     const QString video = "-map 0:0 -vf " + quote + kFromStart + ",format=yuv420p" + quote + " ";
     const QString sound = "-map 0:1 -filter:a:0 " + quote + "a" + kFromStart + quote + " ";
-    const QString codec = toXvid ? video + "-r 25 " + sound + "-vcodec libxvid -q:v 5 "
-                                 : video + sound + "-profile:v high ";
+    const QString codec = toXvid ? video + "-r 25 -fps_mode vfr " + sound +
+                                       "-vcodec libxvid -q:v 5 -avoid_negative_ts disabled "
+                                 : video + "-fps_mode vfr " + sound + "-profile:v high ";
 #ifdef Q_OS_WIN
     const QString given = "\"" + f.form->FAppFolder + "Quarvel.dll\" -y -i \"" + input + "\" " +
                           codec + "\"" + output + "\"\n";

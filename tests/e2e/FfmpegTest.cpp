@@ -274,6 +274,9 @@ class FfmpegTest : public QObject {
     void aLongFileInPartsIsAsGoodAsOneConverter();
     void aStillEndingKeepsEveryFrameInOgg_data();
     void aStillEndingKeepsEveryFrameInOgg();
+    void holesKeepEveryFrameAtItsTime_data();
+    void holesKeepEveryFrameAtItsTime();
+    void aQueuesLongLastFileIsPartedAndKeepsItsFrames();
     void theWindowInGerman();
 
   private:
@@ -1376,6 +1379,161 @@ void FfmpegTest::aStillEndingKeepsEveryFrameInOgg() {
                                 .arg(frames.times[i])
                                 .arg(times[i])));
     }
+}
+
+namespace {
+
+// 45 s of Xvid with holes after the first frame, at the parts' first seam and mid-part: the
+// frames dropped after the encoder's filters, the times of the rest kept, and the sound's
+// start not moving them.
+QString HolesClip() {
+    return MakeOwnClip(
+        "holes.avi",
+        {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=45", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=45", "-vf", "select='not(eq(n,1)+eq(n,375)+eq(n,600))'",
+         "-fps_mode", "passthrough", "-vcodec", "libxvid", "-acodec", "libmp3lame",
+         "-avoid_negative_ts", "disabled"});
+}
+
+// 3 s of 720p noise through libxvid with MP3, as FFmpeg writes it: libxvid leaves a hole
+// after the first frame by itself.
+QString LibxvidHoleClip() {
+    return MakeOwnClip(
+        "xvid-hole.avi",
+        {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=3,noise=alls=7:allf=t", "-f",
+         "lavfi", "-i", "sine=frequency=440:duration=3", "-vcodec", "libxvid", "-q:v", "4",
+         "-acodec", "libmp3lame"});
+}
+
+}  // namespace
+
+// An Xvid AVI with holes (frames not coded: just after the start, at a seam of the parts, in the
+// middle of a part) through every kind with a picture, by one converter and, where the kind
+// takes them, in parts: each of the input's frames where the input has it, within half a
+// frame, and the holes kept as holes where the container takes them. RM times its frames by
+// their count and FFmpeg's Ogg demuxer misplaces the frame after a hole: there a hole may be
+// the frame before, shown again.
+void FfmpegTest::holesKeepEveryFrameAtItsTime_data() {
+    QTest::addColumn<QString>("clip");  // holes.avi, or libxvid's own hole
+    QTest::addColumn<int>("frames");    // the clip's
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("inParts");
+    QTest::addColumn<bool>("fillsHoles");
+    QTest::addColumn<double>("shift");  // the container moves every stream this late, in s
+    for (const int format : {0, 1, 2, 3, 6, 7, 9, 10, 11, 12, 13, -1}) {
+        const auto kind = format < 0 ? job::OutputKind::Xvid : job::OutputKind(format);
+        const job::KindRow& row = job::RowOf(kind);
+        // ASF moves every stream by WMA's delay, the sound too.
+        const double shift = kind == job::OutputKind::Wmv ? 0.046 : 0;
+        const bool fills = kind == job::OutputKind::Rm || kind == job::OutputKind::Ogg;
+        QTest::newRow(row.name.data())
+            << QStringLiteral("holes.avi") << 1122 << format << false << fills << shift;
+        if (row.parts_gain) {
+            QTest::newRow((std::string(row.name) + ", in parts").c_str())
+                << QStringLiteral("holes.avi") << 1122 << format << true << fills << shift;
+        }
+    }
+    for (const int format : {0, 3, -1}) {
+        const auto kind = format < 0 ? job::OutputKind::Xvid : job::OutputKind(format);
+        QTest::newRow((std::string(job::RowOf(kind).name) + ", libxvid's own hole").c_str())
+            << QStringLiteral("xvid-hole.avi") << 75 << format << false << false << 0.0;
+    }
+}
+
+void FfmpegTest::holesKeepEveryFrameAtItsTime() {
+    QFETCH(QString, clip);
+    QFETCH(int, frames);
+    QFETCH(int, format);
+    QFETCH(bool, inParts);
+    QFETCH(bool, fillsHoles);
+    QFETCH(double, shift);
+    const QString input = clip == QStringLiteral("holes.avi") ? HolesClip() : LibxvidHoleClip();
+    QVERIFY(!input.isEmpty());
+    const QList<double> times = DecodedFrameTimes(input);
+    // The clip as meant: a hole after the first frame.
+    QVERIFY2(
+        times.size() == frames && std::abs(times.value(1) - 0.08) < 0.001,
+        qPrintable(QString("%1 frames, the second at %2 s").arg(times.size()).arg(times.value(1))));
+
+    FfmpegFixture f(inParts ? 3 : 1);
+    const QString log = f.Convert(input, f.Folder("holes"), format);
+    const QString output = f.form->FOutputFile;
+    QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(OwnLines(log)));
+    QCOMPARE(log.contains(QStringLiteral("Part 1 of 3")), inParts);
+    // Theora's frames as its pages number them: the converter's Ogg demuxer drops the empty
+    // packet of a frame shown again and moves the frame after a hole into it.
+    const QList<double> out = format == int(job::OutputKind::Ogg) ? TheoraFramesOf(output).times
+                                                                  : DecodedFrameTimes(output);
+    const double half = 0.5 / 25;
+    if (!fillsHoles) {
+        QCOMPARE(out.size(), times.size());
+    }
+    // Each input frame in order, the output's between them the frame before shown again.
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        while (fillsHoles && at < out.size() && out[at] - shift < times[i] - half) {
+            ++at;
+        }
+        QVERIFY2(at < out.size() && std::abs(out[at] - shift - times[i]) <= half,
+                 qPrintable(QString("frame %1 of the input at %2 s, the output's at %3 s")
+                                .arg(i)
+                                .arg(times[i])
+                                .arg(at < out.size() ? out[at] : -1)));
+        ++at;
+    }
+    QVERIFY2(out.size() - times.size() <= (fillsHoles ? 3 : 0),
+             qPrintable(QString("%1 frames, the input %2").arg(out.size()).arg(times.size())));
+}
+
+// A short clip and then a long file in one queue: the long file, whose turn leaves slots free,
+// is converted in parts, with the same frames at the same times as the file alone gives.
+void FfmpegTest::aQueuesLongLastFileIsPartedAndKeepsItsFrames() {
+    const QString input = HolesClip();
+    QVERIFY(!input.isEmpty());
+    FfmpegFixture alone(1);
+    const QString alone_log = alone.Convert(input, alone.Folder("alone"), 0);
+    const QString one = alone.form->FOutputFile;
+    QVERIFY2(alone_log.endsWith("Output file: " + one + "\n"), qPrintable(OwnLines(alone_log)));
+
+    FfmpegFixture f(3);
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(FXvidClip), QUrl::fromLocalFile(input)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(f.form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.form.get(), &drop);
+    const QString folder = f.Folder("queue");
+    f.form->OutputEdit->setText(folder);
+    f.form->FormatButtons->button(0)->setChecked(true);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 180000));
+    const QString log = f.form->LogMemo->toPlainText();
+    QVERIFY2(log.endsWith("\n2 of 2 files converted.\n"), qPrintable(log.right(2000)));
+    const qsizetype second = log.indexOf(QStringLiteral("[2 of 2] "));
+    QVERIFY(second > 0);
+    QVERIFY2(!log.left(second).contains(QStringLiteral("Part 1 of")), qPrintable(OwnLines(log)));
+    QVERIFY2(log.indexOf(QStringLiteral("Part 3 of 3: 0:30 to 0:45"), second) > second,
+             qPrintable(OwnLines(log)));
+    const QString output = folder + QStringLiteral("holes.avi");
+    QVERIFY2(log.contains("Output file: " + output + "\n"), qPrintable(OwnLines(log)));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{"clip.avi", "holes.avi"}));
+
+    const QList<double> times = DecodedFrameTimes(one);
+    const QList<double> parted = DecodedFrameTimes(output);
+    QCOMPARE(parted.size(), times.size());
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        QVERIFY2(
+            std::abs(parted[i] - times[i]) <= 0.5 / 25,
+            qPrintable(
+                QString("frame %1 at %2 s, alone at %3 s").arg(i).arg(parted[i]).arg(times[i])));
+    }
+    const double size = double(QFileInfo(output).size());
+    const double one_size = double(QFileInfo(one).size());
+    QVERIFY2(std::abs(size - one_size) <= 0.05 * one_size,
+             qPrintable(QString("%1 bytes, alone %2").arg(size).arg(one_size)));
 }
 
 QTEST_MAIN(FfmpegTest)

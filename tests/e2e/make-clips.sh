@@ -51,6 +51,11 @@ made() {
     ffmpeg -v error "$@" -y "$folder/$name.part.${name##*.}"
     mv "$folder/$name.part.${name##*.}" "$folder/$name"
 }
+made holes.avi -f lavfi -i testsrc=size=320x240:rate=25:duration=45 \
+    -f lavfi -i sine=frequency=440:duration=45 -vf "select='not(eq(n,1)+eq(n,375)+eq(n,600))'" \
+    -fps_mode passthrough -vcodec libxvid -acodec libmp3lame -avoid_negative_ts disabled
+made xvid-hole.avi -f lavfi -i testsrc2=size=1280x720:rate=25:duration=3,noise=alls=7:allf=t \
+    -f lavfi -i sine=frequency=440:duration=3 -vcodec libxvid -q:v 4 -acodec libmp3lame
 paused=testsrc=size=176x144:rate=25:duration=4,tpad=stop_mode=clone:stop_duration=6
 made still5.avi -f lavfi -i color=c=blue:size=176x144:rate=5:duration=2 -vcodec ffv1
 made still25.avi -f lavfi -i color=c=red:size=176x144:rate=25:duration=10 -vcodec libxvid

@@ -488,7 +488,8 @@ TEST(ConversionJob, TheInputIsListedFirstAndTheCommandChosenForIt) {
         }
         return text;
     }();
-    EXPECT_NE(joined.find("format=yuv420p -profile:v high"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("format=yuv420p -fps_mode vfr -profile:v high"), std::string::npos)
+        << joined;
     EXPECT_EQ(f.job.Log().Text(), "");  // the listing is not shown; the conversion lists again
     // The length is the listing's, whatever the converter's own text says.
     ASSERT_TRUE(f.job.Progress().Duration());

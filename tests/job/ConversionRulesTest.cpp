@@ -30,15 +30,15 @@ const std::string kSoundFirst = "-filter:a:0 asetpts='if(gt(abs(STARTT),600),PTS
 
 // Whole commands for the common case: an Xvid AVI with sound to a few kinds.
 TEST(ConversionRules, AnXvidAviWithSound) {
-    EXPECT_EQ(
-        Options(OutputKind::Mp4, "xvid.avi"),
-        "-map 0:0 -vf " + kFirst + ",format=yuv420p -map 0:1 " + kSoundFirst + " -profile:v high");
+    EXPECT_EQ(Options(OutputKind::Mp4, "xvid.avi"), "-map 0:0 -vf " + kFirst +
+                                                        ",format=yuv420p -fps_mode vfr -map 0:1 " +
+                                                        kSoundFirst + " -profile:v high");
     EXPECT_EQ(Options(OutputKind::Xvid, "truncated.avi"),
-              "-map 0:0 -vf " + kFirst + ",format=yuv420p -r 25 -map 0:1 " + kSoundFirst +
-                  " -vcodec libxvid -q:v 5");
+              "-map 0:0 -vf " + kFirst + ",format=yuv420p -r 25 -fps_mode vfr -map 0:1 " +
+                  kSoundFirst + " -vcodec libxvid -q:v 5 -avoid_negative_ts disabled");
     EXPECT_EQ(Options(OutputKind::Mp3, "xvid.avi"), "-map 0:1 " + kSoundFirst);
     EXPECT_EQ(Options(OutputKind::Psp, "xvid.avi"),
-              "-map 0:0 -vf " + kFirst + ",format=yuv420p -map 0:1 " + kSoundFirst +
+              "-map 0:0 -vf " + kFirst + ",format=yuv420p -fps_mode vfr -map 0:1 " + kSoundFirst +
                   " -ar:a:0 48000 -vcodec libx264 -profile:v main -level 3.0 -acodec aac -f psp");
 }
 
@@ -52,7 +52,7 @@ TEST(ConversionRules, WhatEachPropertyGets) {
     };
     const Row rows[] = {
         // 4:4:4, 4:2:2 full range, RGB and 10 bits: 8-bit 4:2:0 in a profile players take.
-        {"h444.mp4", OutputKind::Mp4, ",format=yuv420p -profile:v high", ""},
+        {"h444.mp4", OutputKind::Mp4, ",format=yuv420p -fps_mode vfr -profile:v high", ""},
         {"h10.mkv", OutputKind::Mkv, ",format=yuv420p", ""},
         {"hevc.mkv", OutputKind::Mov, ",format=yuv420p", ""},
         {"mjpeg.avi", OutputKind::Ogg, ",scale=out_range=tv,format=yuv420p", ""},
@@ -74,7 +74,7 @@ TEST(ConversionRules, WhatEachPropertyGets) {
         {"vfr.mp4", OutputKind::Avi, "-r 30 ", ""},
         {"silent5.mp4", OutputKind::Wmv, "-r 5 ", ""},
         {"s71.mkv", OutputKind::Ipod, "-r 30 ", ""},
-        {"s71.mkv", OutputKind::Iphone, "format=yuv420p -map", "-r "},
+        {"s71.mkv", OutputKind::Iphone, "format=yuv420p -fps_mode vfr -map", "-r "},
         {"silent5.mp4", OutputKind::Rm, "-r 5 -b:v 1600k -maxrate 1600k -bufsize 480k", ""},
         {"xvid.avi", OutputKind::Rm, "-b:v 8000k -maxrate 8000k -bufsize 480k", ""},
         {"asp.avi", OutputKind::Rm, "-r 24 ", ""},  // RM's header keeps whole rates
@@ -84,8 +84,19 @@ TEST(ConversionRules, WhatEachPropertyGets) {
         {"gst-late.wmv", OutputKind::Mp4, "-dts_error_threshold 3603605 -map 0:0 ", ""},
         {"gst-late.wmv", OutputKind::Rm, "-dts_error_threshold 3603605 -map 0:0 ", ""},
         {"xvid.avi", OutputKind::Mp4, "-map 0:0 ", "dts_error_threshold"},
+        // A hole in a steady input stays one, each frame at its time; AVI's frames, placed by
+        // their count, are not moved by the sound's start. RM and Ogg show the frame before
+        // again. A rate made slower or one the frames do not keep is spaced evenly.
+        {"xvid.avi", OutputKind::Avi, "-r 25 -fps_mode vfr ", ""},
+        {"xvid.avi", OutputKind::Avi, "-q:v 5 -avoid_negative_ts disabled", ""},
+        {"xvid.avi", OutputKind::Wmv, "-r 25 -fps_mode vfr ", "avoid_negative_ts"},
+        {"xvid.avi", OutputKind::Ogg, "format=yuv420p,fps=25 ", "fps_mode"},
+        {"asp.avi", OutputKind::Rm, "format=yuv420p,fps=24 -r 24 ", "fps_mode"},
+        {"vfr.mp4", OutputKind::Avi, "-r 30 ", "fps_mode"},
+        {"s71.mkv", OutputKind::Ipod, "-r 30 ", "fps_mode"},
         // Above 120 frames a second Matroska's picture is not moved with the sound's start.
-        {"vp9fast.avi", OutputKind::Mkv, "format=yuv420p -avoid_negative_ts disabled -map", ""},
+        {"vp9fast.avi", OutputKind::Mkv,
+         "format=yuv420p -avoid_negative_ts disabled -fps_mode vfr -map", ""},
         {"vp9fast.avi", OutputKind::Mp4, "", "avoid_negative_ts"},
         {"s71.mkv", OutputKind::Mkv, "", "avoid_negative_ts"},  // 60 a second
         // OGG: a page for each packet where there is a picture, so that the empty packets of a

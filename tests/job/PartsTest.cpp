@@ -6,12 +6,14 @@
 #include <sstream>
 
 #include "../support/FakeConverterProcess.h"
+#include "ConvertedOutput.h"
 #include "Listings.h"
 #include "TempFolder.h"
 #include "base/FileChecks.h"
 #include "log/IncrementalLog.h"
 #include "media/PartsPlan.h"
 #include "run/PartsStart.h"
+#include "run/QueueWidth.h"
 #include "run/Run.h"
 
 namespace {
@@ -76,7 +78,7 @@ TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
     EXPECT_NE(Joined(layout->options[2]).find("trim=start=29.98,setpts=PTS-30/TB"),
               std::string::npos);
     EXPECT_TRUE(Joined(layout->sound).ends_with("-vn -sn -dn ")) << Joined(layout->sound);
-    EXPECT_EQ(Joined(layout->join), "-map 0:v -map 1:a -c copy -r 25 ");
+    EXPECT_EQ(Joined(layout->join), "-map 0:v -map 1:a -c copy -avoid_negative_ts disabled -r 25 ");
     EXPECT_FALSE(layout->join_reads_input);
 
     // WMV's muxer moves every stream by the sound encoder's delay: the join converts
@@ -336,6 +338,166 @@ TEST(PartedRun, EveryEndRemovesTheParts) {
         for (const auto& process : f.processes) {
             EXPECT_FALSE(process->running) << c.what;
         }
+    }
+}
+
+// A queue of files through the run, every converter scripted: each listing answered with its
+// file's length as it starts, each conversion running until the test ends it.
+struct QueueFixture {
+    TempFolder folder;
+    std::vector<std::string> inputs;
+    std::vector<std::string> lengths;
+    std::vector<std::shared_ptr<FakeConverterState>> processes;
+    std::size_t answered = 0;  // the processes looked at
+    job::IncrementalLog log;
+    job::Run run;
+    job::ConversionJob::Clock::time_point now{};
+
+    QueueFixture(const std::vector<std::string>& durations, std::size_t width, std::size_t slots)
+        : lengths(durations), run(MakeRun(width, slots)) {
+        EXPECT_TRUE(run.Start(now));
+    }
+
+    job::Run MakeRun(std::size_t width, std::size_t slots) {
+        job::ConversionRequest request;
+        request.app_folder = folder.Folder();
+        request.format_index = 0;  // AVI
+        request.parts_width = slots;
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            inputs.push_back(folder.Touch("in" + std::to_string(i) + ".avi", 100));
+        }
+        auto make_job = [this] {
+            return std::make_unique<job::ConversionJob>([this] {
+                processes.push_back(std::make_shared<FakeConverterState>());
+                return std::make_unique<FakeConverterProcess>(processes.back());
+            });
+        };
+        return job::Run(inputs, request, width, make_job,
+                        [this](const job::QueueLog::Entry& entry) {
+                            entry.own_line ? log.AddLine(entry.text) : log.Clean(entry.text);
+                        });
+    }
+
+    // The file a process was started for, and whether it is the file's listing.
+    std::optional<std::size_t> FileOf(const FakeConverterState& process, bool* listing) const {
+        const std::string command = Joined(process.started.at(0).arguments);
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            if (command.find(inputs[i] + " ") != std::string::npos) {
+                *listing = command.starts_with("-hide_banner ");
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+    void Tick() {
+        now += std::chrono::milliseconds(100);
+        run.Tick(now);
+        for (; answered < processes.size(); ++answered) {
+            bool listing = false;
+            const std::optional<std::size_t> file = FileOf(*processes[answered], &listing);
+            if (file && listing) {
+                processes[answered]->waiting += XvidListing(lengths[*file]);
+                processes[answered]->exit = {1, 0};
+                processes[answered]->running = false;
+                now += std::chrono::milliseconds(100);
+                run.Tick(now);
+            }
+        }
+    }
+    // The converters started for the file: its parts, or its one converter.
+    std::vector<std::size_t> ConvertersOf(std::size_t file) const {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < processes.size(); ++i) {
+            bool listing = false;
+            if (FileOf(*processes[i], &listing) == file && !listing) {
+                found.push_back(i);
+            }
+        }
+        return found;
+    }
+    std::size_t PartsOf(std::size_t file) const {
+        std::size_t parts = 0;
+        for (std::size_t i : ConvertersOf(file)) {
+            parts +=
+                Joined(processes[i]->started[0].arguments).find("-copyts") != std::string::npos;
+        }
+        return parts;
+    }
+    // The file's one converter has got this far, or has written its file and exited.
+    void Reaches(std::size_t file, const std::string& time, bool exits = false) {
+        const std::vector<std::size_t> converters = ConvertersOf(file);
+        ASSERT_EQ(converters.size(), 1u) << file;
+        FakeConverterState& converter = *processes[converters[0]];
+        converter.waiting += "frame=  100 fps=0.0 q=5.0 size= 100kB time=" + time +
+                             " bitrate= 200kbits/s speed=1x\n";
+        if (exits) {
+            WriteConverted(converter.started[0]);
+            converter.exit = {0, 0};
+            converter.running = false;
+        }
+        Tick();
+    }
+};
+
+// A queue's file is parted only where it would be the queue's tail: while the others fill the
+// machine every file keeps one converter (no part's seek or join makes a full queue slower);
+// a long file whose turn comes as the rest near their end, or beside a short one, takes the
+// free slots.
+TEST(QueueParts, ALongFileIsPartedWhereTheRestNoLongerFillTheMachine) {
+    {
+        // A 20 s clip and a 150 s film on four slots: the clip is too short for parts, the
+        // film takes all four beside it.
+        QueueFixture f({"00:00:20.00", "00:02:30.00"}, 2, 4);
+        f.Tick();
+        f.Tick();
+        EXPECT_EQ(f.PartsOf(0), 0u);
+        EXPECT_EQ(f.ConvertersOf(0).size(), 1u);
+        EXPECT_EQ(f.PartsOf(1), 4u) << f.log.Text();
+    }
+    {
+        // Four films on four slots fill the machine: one converter each.
+        QueueFixture f({"00:02:30.00", "00:02:30.00", "00:02:30.00", "00:02:30.00"}, 4, 4);
+        f.Tick();
+        f.Tick();
+        for (std::size_t file = 0; file < 4; ++file) {
+            EXPECT_EQ(f.ConvertersOf(file).size(), 1u) << file;
+            EXPECT_EQ(f.PartsOf(file), 0u) << file;
+        }
+    }
+    {
+        // A fifth film starts when the first is done and the other three are at nine tenths:
+        // what is left beside it is 45 s, and it takes three slots' share of all that is left.
+        QueueFixture f({"00:02:30.00", "00:02:30.00", "00:02:30.00", "00:02:30.00", "00:02:30.00"},
+                       4, 4);
+        f.Tick();
+        f.Tick();
+        for (std::size_t file = 1; file < 4; ++file) {
+            f.Reaches(file, "00:02:15.00");
+        }
+        EXPECT_TRUE(f.ConvertersOf(4).empty());  // the queue is full: the fifth waits
+        f.Reaches(0, "00:02:30.00", true);
+        f.Tick();
+        f.Tick();
+        EXPECT_EQ(f.PartsOf(4), 3u) << f.log.Text();
+        for (std::size_t file = 0; file < 4; ++file) {
+            EXPECT_EQ(f.PartsOf(file), 0u) << file;
+        }
+    }
+}
+
+TEST(QueueParts, EachPartAboutAsLongAsEachSlotsShareOfWhatIsLeft) {
+    struct Case {
+        std::size_t slots;
+        double seconds;
+        double others;
+        std::size_t parts;
+    } cases[] = {
+        {4, 150, 20, 4},   {4, 150, 450, 1}, {4, 150, 45, 3}, {8, 600, 0, 8},
+        {8, 600, 4200, 1}, {1, 600, 0, 1},   {4, 0, 0, 1},    {4, 150, -5, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(job::QueuePartsWidth(c.slots, c.seconds, c.others), c.parts)
+            << c.slots << " slots, " << c.seconds << " s, " << c.others << " s beside";
     }
 }
 
