@@ -67,7 +67,8 @@ void TXvidForm::ShowQueueEnded() {
     ShowPauseButton();
     OpenFolderButton->setEnabled(!FRun->LastWritten().empty());
     const std::size_t written = queue.Count(job::FileOutcome::Written);
-    const bool stopped = queue.Count(job::FileOutcome::Stopped) > 0;
+    // Stopped before any file's turn, no file is Stopped, but the queue was.
+    const bool stopped = FRun->StopRequested() || queue.Count(job::FileOutcome::Stopped) > 0;
     const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
     ProgressBar->setRange(0, 1000);
     if (written == queue.Size()) {

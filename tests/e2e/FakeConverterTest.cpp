@@ -182,6 +182,7 @@ class FakeConverterTest : public QObject {
   private slots:
     void whatTheKindCannotMakeOfTheInputIsRefused();
     void stopWhileTheInputIsListed();
+    void aQueueStoppedBeforeItsFirstTurnSaysStopped();
     void refusals_data();
     void refusals();
     void eachMissingCompanionFileRefusesBothDirections();
@@ -1056,6 +1057,24 @@ void FakeConverterTest::stopWhileTheInputIsListed() {
     QVERIFY(!QFile::exists(output));
     QVERIFY(ProcessEnded(pidFile));
     QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Stopped"));
+}
+
+// A queue stopped while its files are first listed, before any file's turn, was stopped: it
+// says so, not "0 of 2 converted".
+void FakeConverterTest::aQueueStoppedBeforeItsFirstTurnSaysStopped() {
+    FakeConverterFixture f;
+    const QStringList inputs{f.ScriptedInput("a.avi", {"output 9"}),
+                             f.ScriptedInput("b.avi", {"output 9"})};
+    const QString pidFile = inputs[0] + ".listing.wait";
+    f.Touch(pidFile, "");
+    f.ChooseQueue(inputs);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QTRY_VERIFY(PidIn(pidFile) > 0);
+    QTest::mouseClick(f.form->StopButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 5000);
+    QVERIFY(ProcessEnded(pidFile));
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Stopped"));
+    QVERIFY(!QFile::exists(f.WorkFolder() + "a.mp4"));
 }
 
 QTEST_MAIN(FakeConverterTest)

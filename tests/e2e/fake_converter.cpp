@@ -27,8 +27,9 @@
 // Xvid AVI with sound, and exits with 1 as the real converter does; a file of junk it says
 // it cannot read. Given several inputs and no output it lists each as "Input #N" in turn, and
 // takes an input that has a probe script, or that is gone, as one it cannot read, so that the
-// probe script runs when that input is listed alone. Arguments, paths and the
-// script's name are Unicode on every platform, as a real converter's are.
+// probe script runs when that input is listed alone; where the first input has a file
+// INPUT.listing.wait, it writes its process id there and waits 30 s before it lists. Arguments,
+// paths and the script's name are Unicode on every platform, as a real converter's are.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -242,6 +243,10 @@ std::string Renumbered(std::string text, std::size_t input) {
 // cannot list.
 int ListSeveral(const std::vector<std::string>& args) {
     constexpr std::string_view kNoOutput = "At least one output file must be specified\n";
+    if (const std::string wait = args[3] + ".listing.wait"; std::filesystem::exists(PathOf(wait))) {
+        std::ofstream(PathOf(wait)) << getpid();
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+    }
     std::size_t input = 0;
     for (std::size_t i = 2; i + 1 < args.size(); ++i) {
         if (args[i] != "-i") {
