@@ -36,10 +36,11 @@ std::string Suffix(const std::string& output) {
 struct OwnFiles {
     std::vector<std::string> names;  // in the folder
     std::vector<std::shared_ptr<OutputFile>> files;
+    RecordedFiles recorded;  // they and the output, in the run's record
 };
 
 std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t parts, bool sound,
-                                       const std::string& suffix) {
+                                       const std::string& suffix, const OutputFile& output) {
     for (int number = 1; number <= 100; ++number) {
         const std::string stem = std::string(kPartsPrefix) + std::to_string(number);
         std::vector<std::string> names{stem + ".txt"};
@@ -49,6 +50,12 @@ std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t pa
         if (sound) {
             names.push_back(stem + "-sound" + suffix);
         }
+        std::vector<std::string> paths;
+        for (const std::string& name : names) {
+            paths.push_back(folder + name);
+        }
+        // Recorded before they are made, so that no crash leaves one the record does not name.
+        RecordedFiles recorded = RecordedFiles::Before(paths, &output);
         OwnFiles own;
         bool taken = false;
         for (const std::string& name : names) {
@@ -63,6 +70,8 @@ std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t pa
             own.files.push_back(std::move(file));
         }
         if (own.files.size() == names.size()) {
+            recorded.Made(own.files);
+            own.recorded = std::move(recorded);
             return own;
         }
         for (const std::shared_ptr<OutputFile>& file : own.files) {
@@ -117,8 +126,8 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     if (!file || !RoomForParts(request.input, folder)) {
         return nullptr;
     }
-    const std::optional<OwnFiles> own =
-        CreateOwnFiles(folder, layout.ranges.size(), sound, Suffix(output));
+    std::optional<OwnFiles> own =
+        CreateOwnFiles(folder, layout.ranges.size(), sound, Suffix(output), *file);
     if (!own) {
         return nullptr;
     }
@@ -133,6 +142,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
 
     auto setup = std::make_shared<PartsSetup>();
     setup->own_files = own->files;
+    setup->recorded = std::move(own->recorded);
     setup->frame = 1 / layout.rate;
     setup->length = input.duration;
     const double length = input.duration.value_or(0);
