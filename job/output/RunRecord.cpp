@@ -369,8 +369,7 @@ RunRecord* ProcessRecord() {
     return KeptRecord().get();
 }
 
-RecordedFiles RecordedFiles::Before(const std::vector<std::string>& paths,
-                                    const OutputFile* output) {
+RecordedFiles RecordedFiles::Before(const std::vector<std::string>& paths) {
     RecordedFiles recorded;
     RunRecord* record = ProcessRecord();
     if (!record) {
@@ -380,12 +379,18 @@ RecordedFiles RecordedFiles::Before(const std::vector<std::string>& paths,
     for (const std::string& path : paths) {
         files.push_back({MadeKind::Part, path, std::nullopt});
     }
-    std::optional<EntryStamp> made;
-    if (output && (made = output->Stamp())) {
-        files.push_back({MadeKind::Output, output->Path(), made});
-    }
     recorded.ids_ = record->Add(std::move(files));
-    recorded.paths_.assign(recorded.ids_.begin(), recorded.ids_.begin() + long(paths.size()));
+    recorded.paths_ = recorded.ids_;
+    return recorded;
+}
+
+RecordedFiles RecordedFiles::Made(const OutputFile& file, MadeKind kind) {
+    RecordedFiles recorded;
+    RunRecord* record = ProcessRecord();
+    const std::optional<EntryStamp> made = file.Stamp();
+    if (record && made) {
+        recorded.ids_ = record->Add({{kind, file.Path(), made}});
+    }
     return recorded;
 }
 

@@ -95,8 +95,10 @@ RunRecord* ProcessRecord();
 class RecordedFiles {
   public:
     RecordedFiles() = default;
-    // Notes the paths about to be made, and the reserved output already made beside them.
-    static RecordedFiles Before(const std::vector<std::string>& paths, const OutputFile* output);
+    // Notes the paths about to be made.
+    static RecordedFiles Before(const std::vector<std::string>& paths);
+    // Notes a file already made (the reserved output: only while it is empty is it the run's).
+    static RecordedFiles Made(const OutputFile& file, MadeKind kind);
     ~RecordedFiles();
     RecordedFiles(RecordedFiles&& other) noexcept;
     RecordedFiles& operator=(RecordedFiles&& other) noexcept;

@@ -36,11 +36,11 @@ std::string Suffix(const std::string& output) {
 struct OwnFiles {
     std::vector<std::string> names;  // in the folder
     std::vector<std::shared_ptr<OutputFile>> files;
-    RecordedFiles recorded;  // they and the output, in the run's record
+    RecordedFiles recorded;  // in the run's record
 };
 
 std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t parts, bool sound,
-                                       const std::string& suffix, const OutputFile& output) {
+                                       const std::string& suffix) {
     for (int number = 1; number <= 100; ++number) {
         const std::string stem = std::string(kPartsPrefix) + std::to_string(number);
         std::vector<std::string> names{stem + ".txt"};
@@ -54,8 +54,9 @@ std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t pa
         for (const std::string& name : names) {
             paths.push_back(folder + name);
         }
-        // Recorded before they are made, so that no crash leaves one the record does not name.
-        RecordedFiles recorded = RecordedFiles::Before(paths, &output);
+        // Named in the run's record before they are made; until each is stamped, nothing tells
+        // it from a file somebody else put there, so a crash in between leaves it.
+        RecordedFiles recorded = RecordedFiles::Before(paths);
         OwnFiles own;
         bool taken = false;
         for (const std::string& name : names) {
@@ -127,7 +128,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         return nullptr;
     }
     std::optional<OwnFiles> own =
-        CreateOwnFiles(folder, layout.ranges.size(), sound, Suffix(output), *file);
+        CreateOwnFiles(folder, layout.ranges.size(), sound, Suffix(output));
     if (!own) {
         return nullptr;
     }

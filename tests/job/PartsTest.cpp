@@ -343,7 +343,8 @@ TEST(PartedRun, EveryEndRemovesTheParts) {
 }  // namespace
 
 // While the parts run, the instance's record names each of them, the list and the reserved
-// output as the very files made; once they are removed, it names none.
+// output as the very files made; once the parts are removed it names none of them, and once
+// the run has let the output go, nothing.
 TEST(PartedRun, TheRecordNamesTheFilesWhileTheyAreThere) {
     TempFolder state;
     job::BeginRunRecord(state.Folder() + "quarvel");
@@ -367,7 +368,10 @@ TEST(PartedRun, TheRecordNamesTheFilesWhileTheyAreThere) {
         f.Tick();
         f.Tick();
         EXPECT_TRUE(f.OwnFilesLeft().empty());
-        EXPECT_TRUE(job::ProcessRecord()->Files().empty());
+        for (const job::RecordedFile& file : job::ProcessRecord()->Files()) {
+            EXPECT_EQ(file.path, f.output);
+        }
     }
+    EXPECT_TRUE(job::ProcessRecord()->Files().empty());
     job::EndRunRecord();
 }

@@ -7,6 +7,7 @@
 #include "base/FileChecks.h"
 #include "output/OutputFile.h"
 #include "output/RunRecord.h"
+#include "run/ConversionStart.h"
 
 namespace {
 
@@ -109,17 +110,13 @@ TEST(RunRecord, OnlyTheVeryFileTheRunMadeIsItsOwn) {
     }
 }
 
-struct MadeFile {
-    std::shared_ptr<job::OutputFile> file;
-    RecordedFile recorded;
-};
-
-MadeFile Make(const std::string& path, MadeKind kind) {
+// A file made as a job makes one, and let go as a killed process lets it go.
+RecordedFile Make(const std::string& path, MadeKind kind) {
     job::NewFile outcome = job::NewFile::Failed;
     std::error_code error;
-    std::shared_ptr<job::OutputFile> file = job::OutputFile::CreateNew(path, outcome, error);
+    const std::unique_ptr<job::OutputFile> file = job::OutputFile::CreateNew(path, outcome, error);
     EXPECT_TRUE(file) << path;
-    return {file, {kind, path, file ? file->Stamp() : std::nullopt}};
+    return {kind, path, file ? file->Stamp() : std::nullopt};
 }
 
 // What an instance that ended without cleaning up left (its record, with its lock file not
@@ -128,24 +125,27 @@ MadeFile Make(const std::string& path, MadeKind kind) {
 TEST(RunRecord, TheNextStartRemovesWhatAnEndedRunMadeAndNothingElse) {
     TempFolder folder;
     const std::string state = folder.MakeFolder("state");
+#ifdef _WIN32
+    const std::string out = folder.MakeFolder("out #1 %");
+#else
     const std::string out = folder.MakeFolder("out #1\n?");
+#endif
     const std::string stem = out + "/" + std::string(".quarvel-parts-1");
-    const MadeFile list = Make(stem + ".txt", MadeKind::Part);
-    const MadeFile written = Make(stem + "-1.avi", MadeKind::Part);
-    const MadeFile replaced = Make(stem + "-2.avi", MadeKind::Part);
-    const MadeFile output = Make(out + "/clip.avi", MadeKind::Output);
-    const MadeFile joined = Make(out + "/clip-(1).avi", MadeKind::Output);
-    Append(written.file->Path(), "what its converter wrote");
-    Append(joined.file->Path(), "joined");
-    ASSERT_TRUE(replaced.file->Remove());
-    Append(replaced.file->Path(), "someone else's");
+    const RecordedFile list = Make(stem + ".txt", MadeKind::Part);
+    const RecordedFile written = Make(stem + "-1.avi", MadeKind::Part);
+    const RecordedFile replaced = Make(stem + "-2.avi", MadeKind::Part);
+    const RecordedFile output = Make(out + "/clip.avi", MadeKind::Output);
+    const RecordedFile joined = Make(out + "/clip-(1).avi", MadeKind::Output);
+    Append(written.path, "what its converter wrote");
+    Append(joined.path, "joined");
+    ASSERT_TRUE(std::filesystem::remove(job::PathFromUtf8(replaced.path)));
+    Append(replaced.path, "someone else's");
     const std::string planned = stem + "-sound.avi";
     Append(planned, "made by someone else after the record named it");
     const std::string look_alike = out + "/.quarvel-parts-2-1.avi";
     Append(look_alike, "a look-alike");
-    const std::vector<RecordedFile> files{list.recorded,     written.recorded,
-                                          replaced.recorded, output.recorded,
-                                          joined.recorded,   {MadeKind::Part, planned, {}}};
+    const std::vector<RecordedFile> files{list,   written, replaced,
+                                          output, joined,  {MadeKind::Part, planned, {}}};
     {
         std::ofstream(job::PathFromUtf8(state + "/run-0123456789abcdef.record"), std::ios::binary)
             << job::RecordText(files);
@@ -153,12 +153,12 @@ TEST(RunRecord, TheNextStartRemovesWhatAnEndedRunMadeAndNothingElse) {
     }
 
     const std::vector<std::string> removed = job::RemoveWhatEndedRunsLeft(state);
-    EXPECT_EQ(removed.size(), 3u);
-    EXPECT_FALSE(Exists(list.file->Path()));
-    EXPECT_FALSE(Exists(output.file->Path()));
-    EXPECT_FALSE(Exists(written.file->Path()));
-    EXPECT_EQ(Read(replaced.file->Path()), "someone else's");
-    EXPECT_EQ(Read(joined.file->Path()), "joined");
+    EXPECT_EQ(removed, (std::vector<std::string>{list.path, written.path, output.path}));
+    EXPECT_FALSE(Exists(list.path));
+    EXPECT_FALSE(Exists(written.path));
+    EXPECT_FALSE(Exists(output.path));
+    EXPECT_EQ(Read(replaced.path), "someone else's");
+    EXPECT_EQ(Read(joined.path), "joined");
     EXPECT_EQ(Read(planned), "made by someone else after the record named it");
     EXPECT_EQ(Read(look_alike), "a look-alike");
     EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(state)));
@@ -171,12 +171,12 @@ TEST(RunRecord, AnInstanceStillRunningIsNotCleanedUp) {
     const std::string state = folder.Folder() + "state";
     std::unique_ptr<job::RunRecord> running = job::RunRecord::Begin(state);
     ASSERT_TRUE(running);
-    const MadeFile part = Make(folder.Folder() + ".quarvel-parts-1-1.avi", MadeKind::Part);
-    running->Add({part.recorded});
-    EXPECT_EQ(job::ReadRecordText(Read(running->Path())), std::vector<RecordedFile>{part.recorded});
+    const RecordedFile part = Make(folder.Folder() + ".quarvel-parts-1-1.avi", MadeKind::Part);
+    running->Add({part});
+    EXPECT_EQ(job::ReadRecordText(Read(running->Path())), std::vector<RecordedFile>{part});
 
     EXPECT_TRUE(job::RemoveWhatEndedRunsLeft(state).empty());
-    EXPECT_TRUE(Exists(part.file->Path()));
+    EXPECT_TRUE(Exists(part.path));
     EXPECT_TRUE(Exists(running->Path()));
     std::unique_ptr<job::RunRecord> second = job::RunRecord::Begin(state);
     ASSERT_TRUE(second);
@@ -184,8 +184,34 @@ TEST(RunRecord, AnInstanceStillRunningIsNotCleanedUp) {
 
     running.reset();
     second.reset();
-    EXPECT_TRUE(Exists(part.file->Path()));  // an instance ending in order removed its own
+    EXPECT_TRUE(Exists(part.path));  // an instance ending in order removed its own
     EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(state)));
+}
+
+// The reserved output is named in the record from the moment it is made until its job lets it
+// go: a window killed while the input is still being listed leaves it empty, and the next start
+// removes it.
+TEST(RunRecord, TheReservedOutputIsRecordedWhileItsJobHoldsIt) {
+    TempFolder folder;
+    job::BeginRunRecord(folder.Folder() + "state");
+    ASSERT_NE(job::ProcessRecord(), nullptr);
+    job::ConversionRequest request;
+    request.input = folder.Touch("in.avi", 10);
+    request.output_folder = folder.Folder();
+    request.format_index = 0;
+    {
+        const job::ChosenName name = job::ChooseOutputName(request);
+        ASSERT_TRUE(name.file);
+        const std::vector<RecordedFile> files = job::ProcessRecord()->Files();
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].kind, MadeKind::Output);
+        EXPECT_EQ(files[0].path, name.output);
+        EXPECT_EQ(files[0].made, job::EntryStampOf(name.output));
+        EXPECT_EQ(job::ReadRecordText(Read(job::ProcessRecord()->Path())), files);
+    }
+    EXPECT_TRUE(job::ProcessRecord()->Files().empty());
+    job::EndRunRecord();
+    EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(folder.Folder() + "state")));
 }
 
 #ifndef _WIN32
@@ -193,13 +219,13 @@ TEST(RunRecord, AnInstanceStillRunningIsNotCleanedUp) {
 TEST(RunRecord, ARecordOthersCanWriteIsNotTrusted) {
     TempFolder folder;
     const std::string state = folder.MakeFolder("state");
-    const MadeFile part = Make(folder.Folder() + ".quarvel-parts-1-1.avi", MadeKind::Part);
+    const RecordedFile part = Make(folder.Folder() + ".quarvel-parts-1-1.avi", MadeKind::Part);
     const std::string record = state + "/run-00000000000000aa.record";
-    std::ofstream(record) << job::RecordText({part.recorded});
+    std::ofstream(record) << job::RecordText({part});
     std::filesystem::permissions(record, std::filesystem::perms::group_write,
                                  std::filesystem::perm_options::add);
     EXPECT_TRUE(job::RemoveWhatEndedRunsLeft(state).empty());
-    EXPECT_TRUE(Exists(part.file->Path()));
+    EXPECT_TRUE(Exists(part.path));
     EXPECT_TRUE(Exists(record));
 }
 #endif
