@@ -243,9 +243,21 @@ RunRecord::~RunRecord() {
     lock_->RemoveFile();
 }
 
+// The next start may be in another working folder: a path is kept whole.
+static std::string Whole(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(PathFromUtf8(path), error);
+    if (error) {
+        return path;
+    }
+    const std::u8string text = whole.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::vector<RunRecord::Id> RunRecord::Add(std::vector<RecordedFile> files) {
     std::vector<Id> ids;
     for (RecordedFile& file : files) {
+        file.path = Whole(file.path);
         ids.push_back(next_);
         files_.emplace(next_++, std::move(file));
     }

@@ -214,6 +214,18 @@ TEST(RunRecord, TheReservedOutputIsRecordedWhileItsJobHoldsIt) {
     EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(folder.Folder() + "state")));
 }
 
+// The next start may be in another working folder: a relative path is kept whole.
+TEST(RunRecord, APathIsKeptWhole) {
+    TempFolder folder;
+    std::unique_ptr<job::RunRecord> record = job::RunRecord::Begin(folder.Folder() + "state");
+    ASSERT_TRUE(record);
+    record->Add({{MadeKind::Part, "out/.quarvel-parts-1.txt", std::nullopt}});
+    const std::u8string whole =
+        std::filesystem::absolute(std::filesystem::path("out/.quarvel-parts-1.txt")).u8string();
+    ASSERT_EQ(record->Files().size(), 1u);
+    EXPECT_EQ(record->Files()[0].path, std::string(whole.begin(), whole.end()));
+}
+
 #ifndef _WIN32
 // A record somebody else could have written names files that are not the run's to remove.
 TEST(RunRecord, ARecordOthersCanWriteIsNotTrusted) {
