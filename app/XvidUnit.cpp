@@ -29,6 +29,7 @@
 #include "base/Paths.h"
 #include "base/Words.h"
 #include "output/OutputNaming.h"
+#include "output/RunRecord.h"
 #include "process/ConverterContract.h"
 #include "process/PipeProcess.h"
 #include "run/QueueWidth.h"
@@ -104,6 +105,8 @@ void TXvidForm::FormCreate() {
     const std::string exe = Utf8(QDir::toNativeSeparators(FServices.executablePath));
     FAppFolder = FromUtf8(job::FolderPart(exe));
     FOutputFolder = FAppFolder;
+    // What an instance killed mid-job left is removed, and this one keeps its own record.
+    job::BeginRunRecord(job::StateFolder());
 }
 
 // A converter still at work ends with the window, and what it left half written goes with

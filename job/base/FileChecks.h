@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +63,59 @@ struct FileStamp {
 
 // The stamp of the regular file at path; nothing for anything else, or one that cannot be read.
 std::optional<FileStamp> StampOf(const std::string& path);
+
+// What an entry is, taken as it is (no link followed), to learn later whether it is still the
+// very file a run made: which file it is (device and inode; on Windows the volume's serial
+// number and the file's index), its size, and the times it was last written and made, in the
+// platform's own ticks (0: the file system does not keep the time it was made).
+struct EntryStamp {
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+    std::uintmax_t size = 0;
+    std::int64_t written = 0;
+    std::int64_t born = 0;
+    bool operator==(const EntryStamp&) const = default;
+};
+
+// The stamp of the regular file that is itself the entry at path; nothing for a link, a
+// folder or anything else, or one that cannot be read.
+std::optional<EntryStamp> EntryStampOf(const std::string& path);
+
+// The stamp of the open regular file behind a descriptor (elsewhere than Windows) or a handle
+// (Windows), whatever is at its path now.
+std::optional<EntryStamp> StampOfOpen(std::intptr_t handle);
+
+// Removes the entry at path only while it is a regular file whose stamp still passes
+// `still`; nothing else is ever removed. Windows checks and deletes through one handle.
+bool RemoveEntryIf(const std::string& path, const std::function<bool(const EntryStamp&)>& still);
+
+// Replaces the file at path with text as a whole: written beside it, flushed and renamed over
+// it, so that a crash or a power cut leaves the old text or the new one, never a torn one.
+bool ReplaceFileWith(const std::string& path, std::string_view text);
+
+// The text of a file that only this user can have written (elsewhere than Windows: owned by
+// the user, no link, writable by nobody else); nothing otherwise.
+std::optional<std::string> ReadOwnFile(const std::string& path);
+
+// A lock file held for as long as this object lives, so that another process can tell that
+// its holder is still running: the system lets it go when the holder ends, however it ends.
+class HeldLock {
+  public:
+    // Takes the lock at path (making the file if it is not there): nothing while another
+    // process holds it, or when it cannot be taken.
+    static std::unique_ptr<HeldLock> Take(const std::string& path);
+    ~HeldLock();
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    // Removes the lock file while it is still held, then lets it go.
+    void RemoveFile();
+
+  private:
+    struct Handle;
+    HeldLock(std::string path, std::unique_ptr<Handle> handle);
+    std::string path_;
+    std::unique_ptr<Handle> handle_;
+};
 
 enum class NewFile { Created, Taken, Failed };
 

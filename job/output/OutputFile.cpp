@@ -274,6 +274,17 @@ bool OutputFile::Write(std::string_view text) {
 
 #endif
 
+std::optional<EntryStamp> OutputFile::Stamp() const {
+#ifdef _WIN32
+    if (handles_->file == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    return StampOfOpen(reinterpret_cast<std::intptr_t>(handles_->file));
+#else
+    return StampOfOpen(handles_->file);
+#endif
+}
+
 OutputFile::OutputFile(std::string path, std::unique_ptr<Handles> handles)
     : path_(std::move(path)), handles_(std::move(handles)) {}
 

@@ -36,6 +36,9 @@ class OutputFile {
     // The size of this file now, whatever is at its path.
     std::uintmax_t Size(std::error_code& ec) const;
 
+    // What this file is now (which file, size, times), whatever is at its path.
+    std::optional<EntryStamp> Stamp() const;
+
     // True while the entry at the path, in the folder the file was created in, is this file.
     bool AtItsPath() const;
 

@@ -6,6 +6,7 @@
 #include "base/Words.h"
 #include "media/ConversionRules.h"
 #include "output/OutputNaming.h"
+#include "output/RunRecord.h"
 #include "process/ConverterContract.h"
 #include "run/PartsStart.h"
 
@@ -37,8 +38,18 @@ ChosenName ChooseOutputName(const ConversionRequest& request) {
     ChosenName chosen;
     chosen.outcome = named.outcome;
     chosen.output = named.path;
-    chosen.file = named.file;
     chosen.error = named.error;
+    if (named.file) {
+        // In the run's record for as long as the job holds the file: a window killed before
+        // anything was written into it leaves it empty, and the next start removes it.
+        struct Recorded {
+            std::shared_ptr<OutputFile> file;
+            RecordedFiles recorded;
+        };
+        auto held = std::make_shared<Recorded>(
+            Recorded{named.file, RecordedFiles::Made(*named.file, MadeKind::Output)});
+        chosen.file = std::shared_ptr<OutputFile>(held, held->file.get());
+    }
     return chosen;
 }
 

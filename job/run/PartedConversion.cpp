@@ -158,6 +158,7 @@ void PartedConversion::RemoveParts() {
     for (const std::shared_ptr<OutputFile>& file : setup_.own_files) {
         file->Remove();
     }
+    setup_.recorded.Forget();
 }
 
 void PartedConversion::Stop() {

@@ -9,6 +9,7 @@
 
 #include "log/QueueLog.h"
 #include "output/OutputFile.h"
+#include "output/RunRecord.h"
 #include "run/ConversionJob.h"
 #include "run/FileWork.h"
 
@@ -36,6 +37,7 @@ struct PartsSetup {
     double frame = 0;                                    // one output frame, in seconds
     std::optional<double> length;                        // the input's
     std::vector<std::shared_ptr<OutputFile>> own_files;  // the parts and their list
+    RecordedFiles recorded;  // they, in the run's record until they are removed
 };
 
 class PartedConversion : public FileWork {

@@ -36,6 +36,7 @@ std::string Suffix(const std::string& output) {
 struct OwnFiles {
     std::vector<std::string> names;  // in the folder
     std::vector<std::shared_ptr<OutputFile>> files;
+    RecordedFiles recorded;  // in the run's record
 };
 
 std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t parts, bool sound,
@@ -49,6 +50,13 @@ std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t pa
         if (sound) {
             names.push_back(stem + "-sound" + suffix);
         }
+        std::vector<std::string> paths;
+        for (const std::string& name : names) {
+            paths.push_back(folder + name);
+        }
+        // Named in the run's record before they are made; until each is stamped, nothing tells
+        // it from a file somebody else put there, so a crash in between leaves it.
+        RecordedFiles recorded = RecordedFiles::Before(paths);
         OwnFiles own;
         bool taken = false;
         for (const std::string& name : names) {
@@ -63,6 +71,8 @@ std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t pa
             own.files.push_back(std::move(file));
         }
         if (own.files.size() == names.size()) {
+            recorded.Made(own.files);
+            own.recorded = std::move(recorded);
             return own;
         }
         for (const std::shared_ptr<OutputFile>& file : own.files) {
@@ -117,7 +127,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     if (!file || !RoomForParts(request.input, folder)) {
         return nullptr;
     }
-    const std::optional<OwnFiles> own =
+    std::optional<OwnFiles> own =
         CreateOwnFiles(folder, layout.ranges.size(), sound, Suffix(output));
     if (!own) {
         return nullptr;
@@ -133,6 +143,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
 
     auto setup = std::make_shared<PartsSetup>();
     setup->own_files = own->files;
+    setup->recorded = std::move(own->recorded);
     setup->frame = 1 / layout.rate;
     setup->length = input.duration;
     const double length = input.duration.value_or(0);

@@ -23,12 +23,15 @@
 #include "media/MediaInfo.h"
 #include "media/Progress.h"
 #include "output/OutputNaming.h"
+#include "output/RunRecord.h"
 #include "process/ConverterContract.h"
 #include "process/PipeProcess.h"
 #include "run/ListingBatch.h"
+#include "run/PartsStart.h"
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -278,6 +281,7 @@ class FfmpegTest : public QObject {
     void holesKeepEveryFrameAtItsTime();
     void aQueuesLongLastFileIsPartedAndKeepsItsFrames();
     void theWindowInGerman();
+    void whatAKilledWindowsPartsLeftGoesAtTheNextStart();
 
   private:
     QTemporaryDir FClips;
@@ -1405,6 +1409,23 @@ QString LibxvidHoleClip() {
          "-acodec", "libmp3lame"});
 }
 
+// The record files in a state folder, each with what it names (nothing for one not whole).
+std::map<QString, std::optional<std::vector<job::RecordedFile>>> Records(const QString& state) {
+    std::map<QString, std::optional<std::vector<job::RecordedFile>>> records;
+    for (const QFileInfo& entry :
+         QDir(state).entryInfoList({QStringLiteral("run-*.record")}, QDir::Files | QDir::Hidden)) {
+        const std::optional<std::string> text =
+            job::ReadOwnFile(entry.absoluteFilePath().toStdString());
+        records[entry.absoluteFilePath()] = text ? job::ReadRecordText(*text) : std::nullopt;
+    }
+    return records;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not there>");
+}
+
 }  // namespace
 
 // An Xvid AVI with holes (frames not coded: just after the start, at a seam of the parts, in the
@@ -1534,6 +1555,114 @@ void FfmpegTest::aQueuesLongLastFileIsPartedAndKeepsItsFrames() {
     const double one_size = double(QFileInfo(one).size());
     QVERIFY2(std::abs(size - one_size) <= 0.05 * one_size,
              qPrintable(QString("%1 bytes, alone %2").arg(size).arg(one_size)));
+}
+
+// A window killed in the middle of a film in parts leaves its parts, their list and the empty
+// reserved output; the next start removes exactly those, found through the record the killed
+// window kept, and leaves alone a file named like a part that it did not make and one that
+// replaced a part under its name. A start while the window still runs touches nothing of it.
+void FfmpegTest::whatAKilledWindowsPartsLeftGoesAtTheNextStart() {
+    const QString clip =
+        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
+    QVERIFY(!clip.isEmpty());
+    QTemporaryDir work;
+    const QString state = work.filePath(QStringLiteral("state"));
+    const QString states = state + QStringLiteral("/quarvel");
+    const QString folder = work.filePath(QStringLiteral("out #1 'x'"));
+    QVERIFY(QDir().mkpath(folder));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    environment.insert(QStringLiteral("LOCALAPPDATA"), QDir::toNativeSeparators(state));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(WINDOW_HOST),
+                 {QDir::toNativeSeparators(ProgramDir()), clip, folder, QStringLiteral("7")});
+    QVERIFY(window.waitForStarted());
+
+    // Every part's converter has begun writing: the record names each file as made.
+    std::vector<job::RecordedFile> files;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const auto records = Records(states);
+            if (records.size() != 1 || !records.begin()->second ||
+                records.begin()->second->size() < 4) {
+                return false;
+            }
+            files = *records.begin()->second;
+            return std::all_of(files.begin(), files.end(), [](const job::RecordedFile& file) {
+                return file.made &&
+                       (file.kind == job::MadeKind::Output || file.path.ends_with(".txt") ||
+                        QFileInfo(QString::fromStdString(file.path)).size() > 0);
+            });
+        },
+        120000));
+    QString output;
+    QStringList parts;
+    for (const job::RecordedFile& file : files) {
+        (file.kind == job::MadeKind::Output ? output : parts.emplace_back()) =
+            QString::fromStdString(file.path);
+    }
+    QVERIFY(!output.isEmpty());
+    QVERIFY(parts.size() >= 4);  // the list, two parts at least, the sound
+#ifndef Q_OS_WIN
+    // Held still, so that the join cannot start before the kill.
+    QVERIFY(::kill(pid_t(window.processId()), SIGSTOP) == 0);
+    QCOMPARE(QFileInfo(output).size(), 0);
+    {
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.start(ProgramDir() + QStringLiteral("/quarvel"), {});
+        QVERIFY(second.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return Records(states).size() == 2; }, 30000));
+        for (const QString& part : parts + QStringList{output}) {
+            QVERIFY2(QFile::exists(part), qPrintable(part));
+        }
+        QVERIFY(::kill(pid_t(second.processId()), SIGTERM) == 0);
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(Records(states).size(), std::size_t(1));  // the second's own went with it
+    }
+#endif
+    window.kill();
+    QVERIFY(window.waitForFinished(30000));
+    QCOMPARE(QFileInfo(output).size(), 0);
+
+    // Somebody puts another file in place of a part, and one named like a part beside them.
+    const QString replaced = parts[1];
+    QVERIFY(QFile::remove(replaced));
+    QFile other(replaced);
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("someone else's") == 14);
+    other.close();
+    const QString look_alike =
+        QFileInfo(parts[0]).path() + "/" +
+        QString::fromLatin1(job::kPartsPrefix.data(), int(job::kPartsPrefix.size())) + "7-1.ogg";
+    QFile alike(look_alike);
+    QVERIFY(alike.open(QIODevice::WriteOnly) && alike.write("a look-alike") == 12);
+    alike.close();
+
+    QProcess next;
+    next.setProcessEnvironment(environment);
+    next.start(ProgramDir() + QStringLiteral("/quarvel"), {});
+    QVERIFY(next.waitForStarted());
+    const QString killed = Records(states).begin()->first;
+    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(killed); }, 30000));
+#ifdef Q_OS_WIN
+    next.kill();
+#else
+    QVERIFY(::kill(pid_t(next.processId()), SIGTERM) == 0);
+#endif
+    QVERIFY(next.waitForFinished(30000));
+
+    for (const QString& part : parts) {
+        QVERIFY2(part == replaced || !QFile::exists(part), qPrintable(part));
+    }
+    QVERIFY(!QFile::exists(output));
+    QCOMPARE(Contents(replaced), QByteArray("someone else's"));
+    QCOMPARE(Contents(look_alike), QByteArray("a look-alike"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+#ifndef Q_OS_WIN
+    QVERIFY(Records(states).empty());
+#endif
 }
 
 QTEST_MAIN(FfmpegTest)

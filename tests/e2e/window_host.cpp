@@ -1,6 +1,6 @@
 // The window as the program runs it, starting one job at once and running until it is ended
 // from outside; for the tests that end the program mid-job.
-//   window_host APP_FOLDER INPUT OUTPUT_FOLDER
+//   window_host APP_FOLDER INPUT OUTPUT_FOLDER [KIND]   (the kind's button, MP4 by default)
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -13,7 +13,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4) {
+    if (arguments.size() != 4 && arguments.size() != 5) {
         return 2;
     }
     CloseWindowsOnTerminationSignals();
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     form.show();
     form.OpenEdit->setText(arguments[2]);
     form.OutputEdit->setText(arguments[3]);
-    form.FormatButtons->button(3)->setChecked(true);
+    form.FormatButtons->button(arguments.value(4, QStringLiteral("3")).toInt())->setChecked(true);
     QTimer::singleShot(0, &form, [&form] { form.ConvertButton->click(); });
     return QApplication::exec();
 }

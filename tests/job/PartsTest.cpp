@@ -12,6 +12,7 @@
 #include "base/FileChecks.h"
 #include "log/IncrementalLog.h"
 #include "media/PartsPlan.h"
+#include "output/RunRecord.h"
 #include "run/PartsStart.h"
 #include "run/QueueWidth.h"
 #include "run/Run.h"
@@ -502,3 +503,37 @@ TEST(QueueParts, EachPartAboutAsLongAsEachSlotsShareOfWhatIsLeft) {
 }
 
 }  // namespace
+
+// While the parts run, the instance's record names each of them, the list and the reserved
+// output as the very files made; once the parts are removed it names none of them, and once
+// the run has let the output go, nothing.
+TEST(PartedRun, TheRecordNamesTheFilesWhileTheyAreThere) {
+    TempFolder state;
+    job::BeginRunRecord(state.Folder() + "quarvel");
+    ASSERT_NE(job::ProcessRecord(), nullptr);
+    {
+        PartsFixture f;
+        ASSERT_TRUE(f.run.InParts());
+        const std::vector<job::RecordedFile> files = job::ProcessRecord()->Files();
+        ASSERT_EQ(files.size(), 6u);  // the list, three parts, the sound, the output
+        std::size_t outputs = 0;
+        for (const job::RecordedFile& file : files) {
+            ASSERT_TRUE(file.made) << file.path;
+            const std::optional<job::EntryStamp> now = job::EntryStampOf(file.path);
+            ASSERT_TRUE(now) << file.path;
+            EXPECT_TRUE(job::StillWhatTheRunMade(file, *now)) << file.path;
+            outputs += file.kind == job::MadeKind::Output;
+            EXPECT_EQ(file.kind == job::MadeKind::Output, file.path == f.output) << file.path;
+        }
+        EXPECT_EQ(outputs, 1u);
+        f.run.Stop();
+        f.Tick();
+        f.Tick();
+        EXPECT_TRUE(f.OwnFilesLeft().empty());
+        for (const job::RecordedFile& file : job::ProcessRecord()->Files()) {
+            EXPECT_EQ(file.path, f.output);
+        }
+    }
+    EXPECT_TRUE(job::ProcessRecord()->Files().empty());
+    job::EndRunRecord();
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/FileChecks.h"
+#include "output/OutputFile.h"
+
+// The record a running instance keeps of the files it makes beside an output (the reserved
+// output, the parts, the join's list), so that what a killed or crashed instance left can be
+// found at the next start and removed: only the files its record names, and only while each
+// is still the very file it made. A file named like one of ours that the record does not name,
+// or that is not the file it names, is never touched.
+//
+// One record per instance, in the user's state folder: run-ID.record, rewritten whole (beside,
+// flushed, renamed) at every change, and run-ID.lock, held for as long as the instance runs,
+// so that another instance never cleans up after one that is still running.
+namespace job {
+
+enum class MadeKind {
+    Output,  // the reserved output: removed only while it is still empty
+    Part,    // a part, the sound or the list: removed while it is the file that was made
+};
+
+struct RecordedFile {
+    MadeKind kind = MadeKind::Part;
+    std::string path;
+    std::optional<EntryStamp> made;  // nothing while it is only about to be made
+    bool operator==(const RecordedFile&) const = default;
+};
+
+// The record's text: a first line with the format's version, a line per file, a last line
+// that says it is whole. A later version adds lines of its own (what resuming needs).
+inline constexpr int kRecordVersion = 1;
+std::string RecordText(const std::vector<RecordedFile>& files);
+// Nothing for a text that is not a whole record of this version: nothing is trusted then.
+std::optional<std::vector<RecordedFile>> ReadRecordText(std::string_view text);
+
+// True when what is at a recorded path now is still what the run made there.
+bool StillWhatTheRunMade(const RecordedFile& recorded, const EntryStamp& now);
+
+class RunRecord {
+  public:
+    using Id = std::uint64_t;
+
+    // Takes a record of this instance's own in folder (made if need be); nothing when the
+    // folder takes none.
+    static std::unique_ptr<RunRecord> Begin(const std::string& folder);
+    // An instance that ends in order has removed its files itself: its record goes too.
+    ~RunRecord();
+    RunRecord(const RunRecord&) = delete;
+    RunRecord& operator=(const RunRecord&) = delete;
+
+    // Each change is one rewrite of the record.
+    std::vector<Id> Add(std::vector<RecordedFile> files);
+    void Made(const std::vector<std::pair<Id, EntryStamp>>& made);
+    void Forget(const std::vector<Id>& ids);
+
+    const std::string& Path() const { return path_; }
+    std::vector<RecordedFile> Files() const;
+
+  private:
+    RunRecord(std::string path, std::unique_ptr<HeldLock> lock);
+    void Write();
+
+    std::string path_;
+    std::unique_ptr<HeldLock> lock_;
+    std::map<Id, RecordedFile> files_;
+    Id next_ = 1;
+};
+
+// Removes what every instance that has ended left in folder: the files its record names that
+// are still the files it made, then its record and lock. An instance that still runs holds
+// its lock and is left alone. The paths removed.
+std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder);
+
+// $XDG_STATE_HOME/quarvel (by default ~/.local/state/quarvel); %LOCALAPPDATA%\Quarvel on
+// Windows. Empty when the environment names none.
+std::string StateFolder();
+
+// The window's start: what ended instances left in folder is removed, and this instance's
+// record is begun there, once for the process. Without it nothing is recorded.
+void BeginRunRecord(const std::string& folder);
+// Ends it as a clean exit does: its record and lock go.
+void EndRunRecord();
+RunRecord* ProcessRecord();
+
+// Files of one job in the process's record, from just before they are made until they are
+// gone; each step is one rewrite. Forgotten at the latest when this is destroyed.
+class RecordedFiles {
+  public:
+    RecordedFiles() = default;
+    // Notes the paths about to be made.
+    static RecordedFiles Before(const std::vector<std::string>& paths);
+    // Notes a file already made (the reserved output: only while it is empty is it the run's).
+    static RecordedFiles Made(const OutputFile& file, MadeKind kind);
+    ~RecordedFiles();
+    RecordedFiles(RecordedFiles&& other) noexcept;
+    RecordedFiles& operator=(RecordedFiles&& other) noexcept;
+
+    // The files made at the paths given, in their order.
+    void Made(const std::vector<std::shared_ptr<OutputFile>>& files);
+    // The files are gone, or are no longer the job's to remove.
+    void Forget();
+
+  private:
+    std::vector<RunRecord::Id> paths_;
+    std::vector<RunRecord::Id> ids_;
+};
+
+}  // namespace job

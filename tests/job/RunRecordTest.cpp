@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TempFolder.h"
+#include "base/FileChecks.h"
+#include "output/OutputFile.h"
+#include "output/RunRecord.h"
+#include "run/ConversionStart.h"
+
+namespace {
+
+using job::EntryStamp;
+using job::MadeKind;
+using job::RecordedFile;
+
+EntryStamp Stamp(std::uintmax_t size, std::int64_t written, std::int64_t born = 7) {
+    EntryStamp stamp;
+    stamp.device = 2049;
+    stamp.index = 1234567;
+    stamp.size = size;
+    stamp.written = written;
+    stamp.born = born;
+    return stamp;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(job::PathFromUtf8(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Append(const std::string& path, const std::string& text) {
+    std::ofstream(job::PathFromUtf8(path), std::ios::binary | std::ios::app) << text;
+}
+
+bool Exists(const std::string& path) {
+    return job::EntryExists(path);
+}
+
+TEST(RunRecord, TheTextNamesEveryPathAsItIs) {
+    const std::vector<RecordedFile> files{
+        {MadeKind::Output, "/out/Season #1/clip.avi", Stamp(0, 1700000000123456789)},
+        {MadeKind::Part, "/out/a\nb/.quarvel-parts-1-1.avi", Stamp(10, 5, 0)},
+        {MadeKind::Part, "/out/100% ok\r\t/.quarvel-parts-1.txt", std::nullopt},
+        {MadeKind::Part, "C:\\Видео 映画\\ end ", Stamp(1, -3)},
+        {MadeKind::Part, "/out/end\nend", std::nullopt},
+    };
+    const std::string text = job::RecordText(files);
+    EXPECT_TRUE(text.starts_with("quarvel-run-record 1\n")) << text;
+    EXPECT_EQ(job::ReadRecordText(text), files) << text;
+    EXPECT_EQ(job::ReadRecordText(job::RecordText({})), std::vector<RecordedFile>{});
+}
+
+// A record that is not whole, or not of this version, is not trusted at all.
+TEST(RunRecord, ARecordNotWholeIsNotTrusted) {
+    const std::string whole =
+        job::RecordText({{MadeKind::Part, "/out/.quarvel-parts-1-1.avi", Stamp(0, 5)},
+                         {MadeKind::Output, "/out/clip.avi", Stamp(0, 5)}});
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        EXPECT_EQ(job::ReadRecordText(whole.substr(0, cut)), std::nullopt) << cut;
+    }
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a later version", "quarvel-run-record 2\nend\n"},
+        {"an unknown kind", "quarvel-run-record 1\nfolder planned /x\nend\n"},
+        {"an unknown state", "quarvel-run-record 1\npart done /x\nend\n"},
+        {"a number that is not one", "quarvel-run-record 1\npart made 1 2 3x 4 5 /x\nend\n"},
+        {"a stamp cut short", "quarvel-run-record 1\npart made 1 2 3 /x\nend\n"},
+        {"no path", "quarvel-run-record 1\npart planned \nend\n"},
+        {"a broken escape", "quarvel-run-record 1\npart planned /x%4\nend\n"},
+        {"a raw control character", "quarvel-run-record 1\npart planned /x\ty\nend\n"},
+        {"lines after its end", "quarvel-run-record 1\nend\npart planned /x\nend\n"},
+        {"no end", "quarvel-run-record 1\npart planned /x\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(job::ReadRecordText(c.text), std::nullopt) << c.what;
+    }
+}
+
+TEST(RunRecord, OnlyTheVeryFileTheRunMadeIsItsOwn) {
+    const RecordedFile part{MadeKind::Part, "/p", Stamp(0, 100)};
+    const RecordedFile output{MadeKind::Output, "/o", Stamp(0, 100)};
+    const RecordedFile planned{MadeKind::Part, "/p", std::nullopt};
+    EntryStamp other_file = Stamp(0, 100);
+    other_file.index += 1;
+    EntryStamp other_device = Stamp(0, 100);
+    other_device.device += 1;
+    const struct {
+        const char* what;
+        const RecordedFile& recorded;
+        EntryStamp now;
+        bool own;
+    } cases[] = {
+        {"a part as it was made", part, Stamp(0, 100), true},
+        {"a part its converter wrote", part, Stamp(5000, 900), true},
+        {"a part of another file", part, other_file, false},
+        {"a part on another device", part, other_device, false},
+        {"a part made anew at the same place", part, Stamp(0, 100, 8), false},
+        {"a part written earlier than it was made", part, Stamp(5000, 99), false},
+        {"the empty output", output, Stamp(0, 100), true},
+        {"the output once written", output, Stamp(5000, 900), false},
+        {"the output touched", output, Stamp(0, 101), false},
+        {"a file only about to be made", planned, Stamp(0, 100), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(job::StillWhatTheRunMade(c.recorded, c.now), c.own) << c.what;
+    }
+}
+
+// A file made as a job makes one, and let go as a killed process lets it go.
+RecordedFile Make(const std::string& path, MadeKind kind) {
+    job::NewFile outcome = job::NewFile::Failed;
+    std::error_code error;
+    const std::unique_ptr<job::OutputFile> file = job::OutputFile::CreateNew(path, outcome, error);
+    EXPECT_TRUE(file) << path;
+    return {kind, path, file ? file->Stamp() : std::nullopt};
+}
+
+// What an instance that ended without cleaning up left (its record, with its lock file not
+// held, as after a power cut): every file it names that is still what it made goes; nothing
+// else in the folder does.
+TEST(RunRecord, TheNextStartRemovesWhatAnEndedRunMadeAndNothingElse) {
+    TempFolder folder;
+    const std::string state = folder.MakeFolder("state");
+#ifdef _WIN32
+    const std::string out = folder.MakeFolder("out #1 %");
+#else
+    const std::string out = folder.MakeFolder("out #1\n?");
+#endif
+    const std::string stem = out + "/" + std::string(".quarvel-parts-1");
+    const RecordedFile list = Make(stem + ".txt", MadeKind::Part);
+    const RecordedFile written = Make(stem + "-1.avi", MadeKind::Part);
+    const RecordedFile replaced = Make(stem + "-2.avi", MadeKind::Part);
+    const RecordedFile output = Make(out + "/clip.avi", MadeKind::Output);
+    const RecordedFile joined = Make(out + "/clip-(1).avi", MadeKind::Output);
+    Append(written.path, "what its converter wrote");
+    Append(joined.path, "joined");
+    ASSERT_TRUE(std::filesystem::remove(job::PathFromUtf8(replaced.path)));
+    Append(replaced.path, "someone else's");
+    const std::string planned = stem + "-sound.avi";
+    Append(planned, "made by someone else after the record named it");
+    const std::string look_alike = out + "/.quarvel-parts-2-1.avi";
+    Append(look_alike, "a look-alike");
+    const std::vector<RecordedFile> files{list,   written, replaced,
+                                          output, joined,  {MadeKind::Part, planned, {}}};
+    {
+        std::ofstream(job::PathFromUtf8(state + "/run-0123456789abcdef.record"), std::ios::binary)
+            << job::RecordText(files);
+        std::ofstream(job::PathFromUtf8(state + "/run-0123456789abcdef.lock"));
+    }
+
+    const std::vector<std::string> removed = job::RemoveWhatEndedRunsLeft(state);
+    EXPECT_EQ(removed, (std::vector<std::string>{list.path, written.path, output.path}));
+    EXPECT_FALSE(Exists(list.path));
+    EXPECT_FALSE(Exists(written.path));
+    EXPECT_FALSE(Exists(output.path));
+    EXPECT_EQ(Read(replaced.path), "someone else's");
+    EXPECT_EQ(Read(joined.path), "joined");
+    EXPECT_EQ(Read(planned), "made by someone else after the record named it");
+    EXPECT_EQ(Read(look_alike), "a look-alike");
+    EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(state)));
+}
+
+// A running instance holds its lock: another one's start leaves its files and record alone,
+// and once it has ended in order its record and lock are gone.
+TEST(RunRecord, AnInstanceStillRunningIsNotCleanedUp) {
+    TempFolder folder;
+    const std::string state = folder.Folder() + "state";
+    std::unique_ptr<job::RunRecord> running = job::RunRecord::Begin(state);
+    ASSERT_TRUE(running);
+    const RecordedFile part = Make(folder.Folder() + ".quarvel-parts-1-1.avi", MadeKind::Part);
+    running->Add({part});
+    EXPECT_EQ(job::ReadRecordText(Read(running->Path())), std::vector<RecordedFile>{part});
+
+    EXPECT_TRUE(job::RemoveWhatEndedRunsLeft(state).empty());
+    EXPECT_TRUE(Exists(part.path));
+    EXPECT_TRUE(Exists(running->Path()));
+    std::unique_ptr<job::RunRecord> second = job::RunRecord::Begin(state);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->Path(), running->Path());
+
+    running.reset();
+    second.reset();
+    EXPECT_TRUE(Exists(part.path));  // an instance ending in order removed its own
+    EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(state)));
+}
+
+// The reserved output is named in the record from the moment it is made until its job lets it
+// go: a window killed while the input is still being listed leaves it empty, and the next start
+// removes it.
+TEST(RunRecord, TheReservedOutputIsRecordedWhileItsJobHoldsIt) {
+    TempFolder folder;
+    job::BeginRunRecord(folder.Folder() + "state");
+    ASSERT_NE(job::ProcessRecord(), nullptr);
+    job::ConversionRequest request;
+    request.input = folder.Touch("in.avi", 10);
+    request.output_folder = folder.Folder();
+    request.format_index = 0;
+    {
+        const job::ChosenName name = job::ChooseOutputName(request);
+        ASSERT_TRUE(name.file);
+        const std::vector<RecordedFile> files = job::ProcessRecord()->Files();
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].kind, MadeKind::Output);
+        EXPECT_EQ(files[0].path, name.output);
+        EXPECT_EQ(files[0].made, job::EntryStampOf(name.output));
+        EXPECT_EQ(job::ReadRecordText(Read(job::ProcessRecord()->Path())), files);
+    }
+    EXPECT_TRUE(job::ProcessRecord()->Files().empty());
+    job::EndRunRecord();
+    EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(folder.Folder() + "state")));
+}
+
+// The next start may be in another working folder: a relative path is kept whole.
+TEST(RunRecord, APathIsKeptWhole) {
+    TempFolder folder;
+    std::unique_ptr<job::RunRecord> record = job::RunRecord::Begin(folder.Folder() + "state");
+    ASSERT_TRUE(record);
+    record->Add({{MadeKind::Part, "out/.quarvel-parts-1.txt", std::nullopt}});
+    const std::u8string whole =
+        std::filesystem::absolute(std::filesystem::path("out/.quarvel-parts-1.txt")).u8string();
+    ASSERT_EQ(record->Files().size(), 1u);
+    EXPECT_EQ(record->Files()[0].path, std::string(whole.begin(), whole.end()));
+}
+
+#ifndef _WIN32
+// A record somebody else could have written names files that are not the run's to remove.
+TEST(RunRecord, ARecordOthersCanWriteIsNotTrusted) {
+    TempFolder folder;
+    const std::string state = folder.MakeFolder("state");
+    const RecordedFile part = Make(folder.Folder() + ".quarvel-parts-1-1.avi", MadeKind::Part);
+    const std::string record = state + "/run-00000000000000aa.record";
+    std::ofstream(record) << job::RecordText({part});
+    std::filesystem::permissions(record, std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_TRUE(job::RemoveWhatEndedRunsLeft(state).empty());
+    EXPECT_TRUE(Exists(part.path));
+    EXPECT_TRUE(Exists(record));
+}
+#endif
+
+}  // namespace
