@@ -184,6 +184,10 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
     }
     JobRequest job_request = MakeJobRequest(request, name.output, std::move(name.file));
     if (answer == ListingsAhead::Answer::Listed) {
+        // Known now, so that a file started next in the same tick counts this one's length.
+        if (listed.duration && *listed.duration > 0) {
+            lengths_[index] = listed.duration;
+        }
         if (auto* list_first = std::get_if<ListFirst>(&job_request.start)) {
             job_request.start = ListedAhead{std::move(listed), std::move(list_first->plan)};
         }
