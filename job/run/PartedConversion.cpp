@@ -116,6 +116,12 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
 void PartedConversion::PartsEnded(Clock::time_point now) {
     const std::size_t join_section = setup_.parts.size();
     if (failed_ || stopping_) {
+        if (!failed_) {
+            // Every part had been written when Stop came: the file is stopped all the same,
+            // and nothing of it is kept.
+            log_.Add(join_section, {true, Words::tr("Conversion stopped.")});
+            stopped_ = true;
+        }
         if (setup_.join.request.file) {
             setup_.join.request.file->Remove();
         }
@@ -253,6 +259,9 @@ std::size_t PartedConversion::Converters() const {
 JobOutcome PartedConversion::Outcome() const {
     if (Active()) {
         return JobOutcome::None;
+    }
+    if (stopped_) {
+        return JobOutcome::Stopped;
     }
     const ConversionJob* lead = LeadJob();
     return lead ? lead->Outcome() : JobOutcome::NoOutput;

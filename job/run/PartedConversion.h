@@ -88,6 +88,7 @@ class PartedConversion : public FileWork {
     const ConversionJob* failed_ = nullptr;
     Stage stage_ = Stage::Parts;
     bool stopping_ = false;
+    bool stopped_ = false;  // after every part was written: no job of the file's says so
     bool paused_ = false;
 };
 

@@ -339,4 +339,124 @@ TEST(PartedRun, EveryEndRemovesTheParts) {
     }
 }
 
+// Stop, or Pause and then Stop, at every stage of a file in parts, also in the instant after a
+// converter has exited and before a tick has seen it: the file ends stopped with nothing of it
+// left, or, once the join's converter has exited, written and reported as such. Never written
+// with nothing there.
+TEST(PartedRun, StopAtEveryStage) {
+    enum class Stage {
+        PartsRun,
+        PartsExitedUnseen,    // every part and the sound exited, no tick since
+        PartsEndedSoundRuns,  // the video parts seen ended, the sound still runs
+        SoundExitedUnseen,    // then the sound exited, no tick since
+        JoinRuns,
+        JoinExitedUnseen,  // the join wrote the file and exited, no tick since
+        CheckRuns,         // the finished file is being listed
+    };
+    struct Case {
+        const char* what;
+        Stage stage;
+        bool written;  // else stopped
+    } cases[] = {
+        {"the parts run", Stage::PartsRun, false},
+        {"every part exited, unseen", Stage::PartsExitedUnseen, false},
+        {"the sound runs after the parts", Stage::PartsEndedSoundRuns, false},
+        {"the sound exited, unseen", Stage::SoundExitedUnseen, false},
+        {"the join runs", Stage::JoinRuns, false},
+        {"the join exited, unseen", Stage::JoinExitedUnseen, true},
+        {"the finished file is checked", Stage::CheckRuns, true},
+    };
+    const std::string sound_path = std::string(job::kPartsPrefix) + "1-sound.avi";
+    for (const Case& c : cases) {
+        for (const bool pause_first : {false, true}) {
+            const std::string what = std::string(c.what) + (pause_first ? ", paused first" : "");
+            PartsFixture f;
+            ASSERT_TRUE(f.run.InParts()) << what;
+            const auto end_video_parts = [&f] {
+                for (int part = 1; part <= 3; ++part) {
+                    f.Write(f.PartPath(part));
+                    f.End(std::size_t(part), f.Progress("00:00:15.00"), 0);
+                }
+            };
+            const auto end_sound = [&f, &sound_path] {
+                f.Write(f.folder.Folder() + sound_path);
+                f.End(4, f.Progress("00:00:45.00"), 0);
+            };
+            const auto join = [&f] {
+                f.Tick();
+                f.Tick();
+                ASSERT_EQ(f.processes.size(), 6u);
+            };
+            switch (c.stage) {
+                case Stage::PartsRun:
+                    break;
+                case Stage::PartsExitedUnseen:
+                    end_video_parts();
+                    end_sound();
+                    break;
+                case Stage::PartsEndedSoundRuns:
+                    end_video_parts();
+                    f.Tick();
+                    break;
+                case Stage::SoundExitedUnseen:
+                    end_video_parts();
+                    f.Tick();
+                    end_sound();
+                    break;
+                case Stage::JoinRuns:
+                    end_video_parts();
+                    end_sound();
+                    join();
+                    break;
+                case Stage::JoinExitedUnseen:
+                case Stage::CheckRuns:
+                    end_video_parts();
+                    end_sound();
+                    join();
+                    f.Write(f.output);
+                    f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
+                    if (c.stage == Stage::CheckRuns) {
+                        f.Tick();
+                        ASSERT_EQ(f.processes.size(), 7u) << what;
+                    }
+                    break;
+            }
+            if (pause_first) {
+                f.run.Pause(f.now);
+                f.Tick();
+                f.Tick();
+            }
+            f.run.Stop();
+            for (int tick = 0; tick < 10 && f.run.Running(); ++tick) {
+                // A check that was under way answers as a finished file's listing does.
+                if (f.processes.size() == 7u && f.processes[6]->running) {
+                    f.End(6, XvidListing("00:00:45.00"), 1);
+                }
+                f.Tick();
+            }
+            EXPECT_FALSE(f.run.Running()) << what;
+            const std::string text = f.log.Text();
+            const job::FileOutcome outcome = f.run.Queue().Files().at(0).outcome;
+            if (c.written) {
+                EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Written) << what;
+                EXPECT_EQ(outcome, job::FileOutcome::Written) << what;
+                EXPECT_TRUE(std::filesystem::exists(job::PathFromUtf8(f.output))) << what;
+                EXPECT_NE(text.find("Output file: "), std::string::npos) << what << "\n" << text;
+                EXPECT_EQ(text.find("Conversion stopped."), std::string::npos) << what;
+            } else {
+                EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Stopped) << what;
+                EXPECT_EQ(outcome, job::FileOutcome::Stopped) << what;
+                EXPECT_FALSE(std::filesystem::exists(job::PathFromUtf8(f.output))) << what;
+                EXPECT_EQ(text.find("Output file: "), std::string::npos) << what << "\n" << text;
+                EXPECT_NE(text.find("Conversion stopped."), std::string::npos) << what << "\n"
+                                                                               << text;
+            }
+            EXPECT_TRUE(f.OwnFilesLeft().empty()) << what;
+            for (const auto& process : f.processes) {
+                EXPECT_FALSE(process->running) << what;
+            }
+        }
+    }
+}
+
 }  // namespace
