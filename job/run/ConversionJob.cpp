@@ -295,7 +295,9 @@ void ConversionJob::OnExit(const ConverterExit& exit) {
     if (state_ == JobState::Stopping) {
         process_->Terminate();
         RemoveOutput();
-        AddLogLine(Words::tr("Conversion stopped."));
+        if (say_stopped_) {
+            AddLogLine(Words::tr("Conversion stopped."));
+        }
         End(JobOutcome::Stopped);
         return;
     }
@@ -303,6 +305,7 @@ void ConversionJob::OnExit(const ConverterExit& exit) {
         process_->Terminate();
         RemoveOutput();
         reason_ = FailureReason(tail_, exit.signal == 0 && !exit.unknown);
+        out_of_room_ = SaysOutOfRoom(tail_);
         // A converter that exited with 0 after an error about its output failed all the same;
         // its exit code says nothing then.
         if (exit.Succeeded() && reason_.empty()) {
@@ -530,6 +533,11 @@ void ConversionJob::Stop() {
         return;  // what it started is ended; its output is the user's and is checked as usual
     }
     state_ = JobState::Stopping;
+}
+
+void ConversionJob::StopUnsaid() {
+    say_stopped_ = false;
+    Stop();
 }
 
 bool ConversionJob::Pause() {

@@ -170,6 +170,12 @@ class ConversionJob : public FileWork {
     // The job's own file at its output, for a converter that reads it; null when none.
     const std::shared_ptr<OutputFile>& OutputFileHeld() const { return file_; }
 
+    // As Stop, for a step of a file that goes on without it, or that ends for another reason:
+    // its end adds no line to the log.
+    void StopUnsaid();
+    // The converter failed because the disk had no room left for its output.
+    bool OutOfRoom() const { return out_of_room_; }
+
     // Why the job was refused or failed, in a few plain words; empty when not known.
     const std::string& Reason() const { return reason_; }
     const std::string& Output() const { return output_; }
@@ -256,6 +262,8 @@ class ConversionJob : public FileWork {
     bool output_error_ = false;  // the converter said it could not write or finish the file
     bool paused_ = false;
     bool report_ = true;
+    bool say_stopped_ = true;
+    bool out_of_room_ = false;
     std::shared_ptr<PartsSetup> parts_;
     LogForward forward_;
     std::size_t read_budget_ = kTickReadBudget;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,6 +28,9 @@ struct ConversionRequest {
     bool look_first = true;
     // How many converters one long file may keep busy at once (PartsPlan.h); 1: never parts.
     std::size_t parts_width = 1;
+    // The room free in a folder for a user's files, in bytes (none: not known); empty: the
+    // file system's. Parts are made only where it holds them.
+    std::function<std::optional<std::uintmax_t>(const std::string& folder)> free_space;
 };
 
 struct ChosenName {

@@ -49,9 +49,7 @@ bool PartedConversion::Start(Clock::time_point now) {
         parts_.push_back(std::move(job));
         if (!started && !failed_) {
             failed_ = parts_.back().get();
-            for (std::unique_ptr<ConversionJob>& part : parts_) {
-                part->Stop();
-            }
+            EndOtherParts();
         }
         if (!parts_.back()->Active()) {
             log_.Finish(i);
@@ -96,15 +94,21 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
             continue;
         }
         log_.Finish(i);
-        if (part.Outcome() != JobOutcome::Written && !failed_) {
-            // One part's failure is the file's: the others are not waited for.
-            failed_ = &part;
-            for (std::unique_ptr<ConversionJob>& other : parts_) {
-                other->Stop();
-            }
+        if (part.Outcome() == JobOutcome::Written || failed_ || stopping_ || out_of_room_) {
+            continue;
         }
+        // A part that found the disk full leaves the file to one converter, which needs room
+        // for the output alone; any other failure of a part is the file's. The others are not
+        // waited for.
+        if (part.OutOfRoom()) {
+            out_of_room_ = true;
+        } else {
+            failed_ = &part;
+        }
+        EndOtherParts();
     }
-    // A paused file starts no converter: the join waits until it is resumed.
+    // A paused file starts no converter: the join (or the whole file) waits until it is
+    // resumed.
     if (!active && !(paused_ && !failed_ && !stopping_)) {
         PartsEnded(now);
         result.ended = !Active();
@@ -117,8 +121,8 @@ void PartedConversion::PartsEnded(Clock::time_point now) {
     const std::size_t join_section = setup_.parts.size();
     if (failed_ || stopping_) {
         if (!failed_) {
-            // Every part had been written when Stop came: the file is stopped all the same,
-            // and nothing of it is kept.
+            // One line for the file, whether its parts were still running or had all been
+            // written when Stop came: nothing of it is kept.
             log_.Add(join_section, {true, Words::tr("Conversion stopped.")});
             stopped_ = true;
         }
@@ -131,20 +135,34 @@ void PartedConversion::PartsEnded(Clock::time_point now) {
         stage_ = Stage::Ended;
         return;
     }
+    if (out_of_room_) {
+        AsOne(Words::tr("The disk has no room for the parts: the file is converted as one."), now);
+        return;
+    }
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const std::optional<double> reaches = setup_.parts[i].reaches;
         if (reaches && !ReachedItsRange(*parts_[i], *reaches, setup_.frame)) {
-            RemoveParts();
-            log_.Add(
-                join_section,
-                {true, Words::tr("The parts do not meet exactly: the file is converted as one.")});
-            log_.Finish(join_section);
-            StartLast(setup_.whole, join_section + 1, Stage::Whole, now);
+            AsOne(Words::tr("The parts do not meet exactly: the file is converted as one."), now);
             return;
         }
     }
     log_.Finish(join_section + 1);
     StartLast(setup_.join, join_section, Stage::Join, now);
+}
+
+// The parts are given up, their room freed, and one converter converts the file from its start.
+void PartedConversion::AsOne(const std::string& why, Clock::time_point now) {
+    const std::size_t join_section = setup_.parts.size();
+    RemoveParts();
+    log_.Add(join_section, {true, why});
+    log_.Finish(join_section);
+    StartLast(setup_.whole, join_section + 1, Stage::Whole, now);
+}
+
+void PartedConversion::EndOtherParts() {
+    for (std::unique_ptr<ConversionJob>& part : parts_) {
+        part->StopUnsaid();
+    }
 }
 
 void PartedConversion::StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
@@ -168,9 +186,7 @@ void PartedConversion::RemoveParts() {
 
 void PartedConversion::Stop() {
     stopping_ = true;
-    for (std::unique_ptr<ConversionJob>& part : parts_) {
-        part->Stop();
-    }
+    EndOtherParts();  // the file's one line says it was stopped
     if (last_) {
         last_->Stop();
     }

@@ -17,7 +17,8 @@
 // one converter that joins them into the reserved output, with the file's own output check
 // and report. A part that fails fails the file with its reason. A part that ends short of its
 // range (an input whose times were not what its listing said) would leave a gap or a repeat
-// at its seam: the file is then converted as one, from its start. The parts are the job's own
+// at its seam, and one that found the disk full needs the parts' room: the file is then
+// converted as one, from its start. The parts are the job's own
 // files: they are removed at every end.
 namespace job {
 
@@ -75,6 +76,9 @@ class PartedConversion : public FileWork {
     enum class Stage { Parts, Join, Whole, Ended };
     std::unique_ptr<ConversionJob> MakeJob(std::size_t section);
     void PartsEnded(Clock::time_point now);
+    void AsOne(const std::string& why, Clock::time_point now);
+    // Ends the parts still running, without a line of theirs: the file's end says why.
+    void EndOtherParts();
     void StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
                    Clock::time_point now);
     void RemoveParts();
@@ -88,7 +92,8 @@ class PartedConversion : public FileWork {
     const ConversionJob* failed_ = nullptr;
     Stage stage_ = Stage::Parts;
     bool stopping_ = false;
-    bool stopped_ = false;  // after every part was written: no job of the file's says so
+    bool stopped_ = false;      // in its parts: no job of the file's ended as stopped by Stop
+    bool out_of_room_ = false;  // a part found the disk full: the file is converted as one
     bool paused_ = false;
 };
 

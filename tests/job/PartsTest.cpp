@@ -11,6 +11,7 @@
 #include "base/FileChecks.h"
 #include "log/IncrementalLog.h"
 #include "media/PartsPlan.h"
+#include "run/ConversionStart.h"
 #include "run/PartsStart.h"
 #include "run/Run.h"
 
@@ -148,6 +149,75 @@ TEST(PartsPlan, WhatStaysOneConverter) {
     EXPECT_EQ(real.start, 0.0);
     EXPECT_FALSE(
         job::PlanParts(OutputKind::Avi, real, job::PlanConversion(OutputKind::Avi, real), 8));
+}
+
+// The room the parts need is reckoned from what they will be, the kind's bits a pixel over
+// the input's length, not from the input's size: a small H.264 input whose Xvid output is
+// three to five times larger, or a film bound for 3GP's CIF, is weighed by its output.
+TEST(PartsStart, TheRoomIsReckonedFromWhatThePartsWillBe) {
+    const auto listing = [](const std::string& size, const std::string& duration) {
+        std::string text = XvidListing(duration, "mov,mp4,m4a,3gp,3g2,mj2");
+        text.replace(text.find("320x240"), 7, size);
+        return job::ParseMediaListing(text);
+    };
+    const job::MediaInfo hd = listing("1280x720", "00:01:00.00");
+    // 0.5 bits a pixel at 25 fps and one sound track of 128 kb/s, twice over (the parts, then
+    // the join's output beside them) with a quarter more.
+    const double hd_second = 0.5 * 1280 * 720 * 25 + 128000;
+    EXPECT_EQ(job::PartsRoom(OutputKind::Xvid, hd, 25), std::uintmax_t(2.5 * hd_second / 8 * 60));
+    // Measured: a 30 s H.264 720p clip of 4.4 MB became a 14.2 MB Xvid AVI; the parts and the
+    // join's output took 28.4 MB, where twice the input is 8.9 MB.
+    const job::MediaInfo half = listing("1280x720", "00:00:30.00");
+    EXPECT_GT(*job::PartsRoom(OutputKind::Xvid, half, 25), std::uintmax_t(28.4e6));
+    // 3GP's picture is CIF whatever comes in; the sound is there once.
+    const job::MediaInfo full_hd = listing("1920x1080", "00:01:00.00");
+    EXPECT_EQ(job::PartsRoom(OutputKind::ThreeGp, full_hd, 25),
+              std::uintmax_t(2.5 * (0.5 * 352 * 288 * 25 + 128000) / 8 * 60));
+    EXPECT_FALSE(job::PartsRoom(OutputKind::Xvid, listing("1280x720", "N/A"), 25));
+
+    // The folder's free room, as the file system says it, against that.
+    TempFolder folder;
+    job::ConversionRequest request;
+    request.app_folder = folder.Folder();
+    request.input = folder.Touch("in.mp4", 4'400'000);
+    request.direction = job::Direction::VideoToXvid;
+    const std::optional<job::PartsLayout> layout =
+        job::PlanParts(OutputKind::Xvid, hd, job::PlanConversion(OutputKind::Xvid, hd), 3);
+    ASSERT_TRUE(layout);
+    const std::uintmax_t needed = *job::PartsRoom(OutputKind::Xvid, hd, layout->rate);
+    struct Case {
+        const char* what;
+        std::optional<std::uintmax_t> free;
+        bool parts;
+    } cases[] = {
+        {"ten times the input, below what the parts take", 44'000'000, false},
+        {"just below", needed - 1, false},
+        {"just above", needed + 1, true},
+        {"not known", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> asked;
+        request.free_space = [&c, &asked](const std::string& where) {
+            asked.push_back(where);
+            return c.free;
+        };
+        const std::string output = folder.Folder() + "in-xvid.avi";
+        job::NewFile outcome = job::NewFile::Failed;
+        std::error_code error;
+        std::shared_ptr<job::OutputFile> file = job::OutputFile::CreateNew(output, outcome, error);
+        ASSERT_TRUE(file) << c.what;
+        const std::shared_ptr<job::PartsSetup> setup = job::MakePartsSetup(
+            request, output, file, hd, *layout,
+            job::MakeConverterCommand(request.app_folder, request.input, output, {}));
+        EXPECT_EQ(setup != nullptr, c.parts) << c.what;
+        EXPECT_EQ(asked, std::vector<std::string>{folder.Folder()}) << c.what;
+        if (setup) {
+            for (const std::shared_ptr<job::OutputFile>& own : setup->own_files) {
+                own->Remove();
+            }
+        }
+        file->Remove();
+    }
 }
 
 // One file in parts through the run, every converter scripted: the processes in the order
@@ -337,6 +407,79 @@ TEST(PartedRun, EveryEndRemovesTheParts) {
             EXPECT_FALSE(process->running) << c.what;
         }
     }
+}
+
+// A part (or the sound) that finds the disk full leaves the file to one converter, which needs
+// room for the output alone: the parts are removed first, the log says why, and the parts
+// still running end without a line of their own. One converter that finds it full too fails
+// the file with the program's reason.
+TEST(PartedRun, PartsThatRunOutOfRoomLeaveTheFileToOneConverter) {
+    const std::string full =
+        "[avi @ 0x1] av_interleaved_write_frame(): No space left on device\n"
+        "Conversion failed!\n";
+    struct Case {
+        const char* what;
+        std::size_t fails;  // the process that finds the disk full: a part, or the sound
+        bool whole_fits;
+    } cases[] = {
+        {"the second part", 2, true},
+        {"the sound", 4, true},
+        {"a part, and then the file as one", 1, false},
+    };
+    for (const Case& c : cases) {
+        PartsFixture f;
+        ASSERT_TRUE(f.run.InParts()) << c.what;
+        f.End(c.fails, full, 1);
+        f.Tick();
+        f.Tick();
+        ASSERT_EQ(f.processes.size(), 6u) << c.what;  // the file as one, from its start
+        for (std::size_t part = 1; part <= 4; ++part) {
+            EXPECT_FALSE(f.processes[part]->running) << c.what;
+        }
+        EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;  // their room freed before it starts
+        const std::string whole = Joined(f.processes[5]->started[0].arguments);
+        EXPECT_EQ(whole.find("-copyts"), std::string::npos) << whole;
+        if (c.whole_fits) {
+            f.Write(f.output);
+            f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
+            f.Tick();
+            ASSERT_EQ(f.processes.size(), 7u) << c.what;
+            f.End(6, XvidListing("00:00:45.00"), 1);
+        } else {
+            f.End(5, full, 1);
+        }
+        f.Tick();
+        f.Tick();
+        EXPECT_FALSE(f.run.Running()) << c.what;
+        const std::string text = f.log.Text();
+        EXPECT_NE(text.find("The disk has no room for the parts: the file is converted as one."),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("Conversion stopped."), std::string::npos) << text;
+        const job::QueuedFile& file = f.run.Queue().Files().at(0);
+        if (c.whole_fits) {
+            EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Written) << c.what;
+            EXPECT_EQ(file.outcome, job::FileOutcome::Written) << c.what;
+            EXPECT_NE(text.find("Output file: "), std::string::npos) << text;
+            EXPECT_TRUE(std::filesystem::exists(job::PathFromUtf8(f.output))) << c.what;
+        } else {
+            EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Failed) << c.what;
+            EXPECT_EQ(file.outcome, job::FileOutcome::Failed) << c.what;
+            EXPECT_EQ(file.reason, "the disk is full") << c.what;
+            EXPECT_EQ(text.find("Output file: "), std::string::npos) << text;
+            EXPECT_FALSE(std::filesystem::exists(job::PathFromUtf8(f.output))) << c.what;
+        }
+        EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;
+    }
+    // Any other failure of a part is the file's: nothing is converted again.
+    PartsFixture f;
+    f.End(2, "Error while decoding stream #0:0: Invalid data found when processing input\n", 1);
+    f.Tick();
+    f.Tick();
+    EXPECT_FALSE(f.run.Running());
+    EXPECT_EQ(f.processes.size(), 5u);
+    EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Failed);
+    EXPECT_EQ(f.log.Text().find("converted as one"), std::string::npos);
 }
 
 // Stop, or Pause and then Stop, at every stage of a file in parts, also in the instant after a
