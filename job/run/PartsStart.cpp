@@ -148,12 +148,23 @@ std::vector<ConverterArgument> Options(const std::vector<std::string>& options) 
     return arguments;
 }
 
+// The log of one file reads as one conversion's: the converter's banner and the input's
+// listing come once, from the first part; the other parts and the sound say only their
+// progress, warnings and errors.
+constexpr std::string_view kQuiet[] = {"-hide_banner", "-v", "warning", "-stats"};
+
 // "-y", what comes before the input, the input, the options and the file, written through the
-// file's own descriptor.
+// file's own descriptor; quiet as kQuiet says.
 ConverterCommand PartCommand(const ConversionRequest& request,
                              const std::vector<std::string>& before, const std::string& path,
-                             const OutputFile& file, const std::vector<std::string>& options) {
+                             const OutputFile& file, const std::vector<std::string>& options,
+                             bool quiet) {
     std::vector<ConverterArgument> arguments{{"-y"}};
+    if (quiet) {
+        for (const std::string_view option : kQuiet) {
+            arguments.push_back({std::string(option)});
+        }
+    }
     for (const std::string& option : before) {
         arguments.push_back({option});
     }
@@ -211,7 +222,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         PartsSetup::Piece step;
         step.request.start =
             ConvertAtOnce{PartCommand(request, layout.before_input[i], folder + own->names[i + 1],
-                                      *own->files[i + 1], layout.options[i]),
+                                      *own->files[i + 1], layout.options[i], i > 0),
                           std::nullopt, part_length};
         step.request.output = folder + own->names[i + 1];
         step.request.file = own->files[i + 1];
@@ -227,7 +238,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         PartsSetup::Piece step;
         const std::string path = folder + own->names.back();
         step.request.start =
-            ConvertAtOnce{PartCommand(request, {}, path, *own->files.back(), layout.sound),
+            ConvertAtOnce{PartCommand(request, {}, path, *own->files.back(), layout.sound, true),
                           std::nullopt, input.duration};
         step.request.output = path;
         step.request.file = own->files.back();
@@ -239,8 +250,10 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     }
 
     // The join reads the list by its path: the parts are named in it relative to its folder.
+    // It lists what it writes, the output itself, without the banner the first part showed.
     std::vector<ConverterArgument> arguments{
-        {"-y"}, {"-f"}, {"concat"}, {"-safe"}, {"0"}, {"-i"}, {folder + own->names.front(), true}};
+        {"-hide_banner"}, {"-y"}, {"-f"}, {"concat"},
+        {"-safe"},        {"0"},  {"-i"}, {folder + own->names.front(), true}};
     if (layout.join_reads_input) {
         for (const std::string& option : InputOptions(request.input)) {
             arguments.push_back({option});

@@ -1159,6 +1159,14 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{QFileInfo(output).fileName()});
+    // The log reads as one conversion's: the converter's banner once, as one converter shows
+    // it, and the join's listing of what it wrote.
+    QCOMPARE(log.count(QStringLiteral("configuration:")), one_log.count("configuration:"));
+    QCOMPARE(log.count(QStringLiteral("configuration:")), 1);
+    QVERIFY2(
+        log.indexOf(QStringLiteral("Output #0, ")) >= 0 &&
+            log.indexOf(QStringLiteral("Output #0, "), log.indexOf("Joining the parts\n")) >= 0,
+        qPrintable(OwnLines(log)));
 
     const Packets one_video = PacketsOf(one, "0:v");
     const Packets video = PacketsOf(output, "0:v");

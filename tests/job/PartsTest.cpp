@@ -306,15 +306,19 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
     PartsFixture f;
     ASSERT_TRUE(f.run.InParts());
     ASSERT_EQ(f.processes.size(), 5u);  // the listing, three parts and the sound
-    for (std::size_t part = 1; part <= 3; ++part) {
-        EXPECT_NE(Joined(f.processes[part]->started[0].arguments).find("-copyts"),
-                  std::string::npos);
+    for (std::size_t part = 1; part <= 4; ++part) {
+        const std::string arguments = Joined(f.processes[part]->started[0].arguments);
+        EXPECT_EQ(arguments.find("-copyts") != std::string::npos, part <= 3) << arguments;
+        // The banner and the input's listing once, from the first part; the others say their
+        // progress, warnings and errors.
+        EXPECT_EQ(arguments.starts_with("-y -hide_banner -v warning -stats "), part > 1)
+            << arguments;
     }
     EXPECT_EQ(f.OwnFilesLeft().size(), 5u);  // the list, three parts, the sound
     f.EndParts();
     ASSERT_EQ(f.processes.size(), 6u);
     const std::string join = Joined(f.processes[5]->started[0].arguments);
-    EXPECT_NE(join.find("-f concat -safe 0 -i "), std::string::npos) << join;
+    EXPECT_TRUE(join.starts_with("-hide_banner -y -f concat -safe 0 -i ")) << join;
     EXPECT_NE(join.find("-map 0:v -map 1:a -c copy"), std::string::npos) << join;
     f.Write(f.output);
     f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
