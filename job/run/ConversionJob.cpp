@@ -83,6 +83,7 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     file_ = std::move(request.file);
     check_ = std::move(request.check);
     report_ = request.report;
+    keep_when_full_ = request.keep_when_full;
     const ConverterCommand* first = nullptr;  // the converter that starts now
     JobState starting = JobState::Running;
     if (auto* at_once = std::get_if<ConvertAtOnce>(&request.start)) {
@@ -303,9 +304,11 @@ void ConversionJob::OnExit(const ConverterExit& exit) {
     }
     if (!exit.Succeeded() || output_error_) {
         process_->Terminate();
-        RemoveOutput();
-        reason_ = FailureReason(tail_, exit.signal == 0 && !exit.unknown);
         out_of_room_ = SaysOutOfRoom(tail_);
+        if (!out_of_room_ || !keep_when_full_) {
+            RemoveOutput();
+        }
+        reason_ = FailureReason(tail_, exit.signal == 0 && !exit.unknown);
         // A converter that exited with 0 after an error about its output failed all the same;
         // its exit code says nothing then.
         if (exit.Succeeded() && reason_.empty()) {

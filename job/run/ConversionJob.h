@@ -103,6 +103,9 @@ struct JobRequest {
     // False for a file that is a step towards the output (a part): it gets no "Output file:"
     // line, and the job that made it leaves its removal to its owner once it is written.
     bool report = true;
+    // True where the owner gives the file to another converter when this one finds the disk
+    // full (a file's join, then the file as one): the file is then left to it.
+    bool keep_when_full = false;
 };
 
 class ConversionJob : public FileWork {
@@ -263,6 +266,7 @@ class ConversionJob : public FileWork {
     bool paused_ = false;
     bool report_ = true;
     bool say_stopped_ = true;
+    bool keep_when_full_ = false;
     bool out_of_room_ = false;
     std::shared_ptr<PartsSetup> parts_;
     LogForward forward_;

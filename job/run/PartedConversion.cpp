@@ -75,7 +75,17 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
         }
         result = last_->Tick(now);
         if (!last_->Active()) {
+            // The join needs room for the output beside the parts; one converter, for the
+            // output alone.
+            if (stage_ == Stage::Join && last_->OutOfRoom() && !stopping_) {
+                AsOne(
+                    Words::tr("The disk has no room for the parts: the file is converted as one."),
+                    now);
+                result.ended = !Active();
+                return result;
+            }
             RemoveParts();
+            log_.Finish(setup_.parts.size() + 1);
             result.ended = true;
         }
         return result;
@@ -146,7 +156,6 @@ void PartedConversion::PartsEnded(Clock::time_point now) {
             return;
         }
     }
-    log_.Finish(join_section + 1);
     StartLast(setup_.join, join_section, Stage::Join, now);
 }
 
@@ -178,10 +187,13 @@ void PartedConversion::StartLast(PartsSetup::Piece& piece, std::size_t section, 
     }
 }
 
+// Let go of as well: a removed file held open keeps its room on the disk, which the file as
+// one needs, and the user's disk would stay that much fuller until the next Convert.
 void PartedConversion::RemoveParts() {
     for (const std::shared_ptr<OutputFile>& file : setup_.own_files) {
         file->Remove();
     }
+    setup_.own_files.clear();
 }
 
 void PartedConversion::Stop() {

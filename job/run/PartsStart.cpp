@@ -276,6 +276,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     setup->join.request.output = output;
     setup->join.request.file = file;
     setup->join.request.check = check;
+    setup->join.request.keep_when_full = true;  // the file as one writes it then
 
     setup->whole.request.start = ConvertAtOnce{std::move(whole), input, std::nullopt};
     setup->whole.request.output = output;

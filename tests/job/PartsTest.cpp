@@ -429,28 +429,39 @@ TEST(PartedRun, PartsThatRunOutOfRoomLeaveTheFileToOneConverter) {
         {"the second part", 2, true},
         {"the sound", 4, true},
         {"a part, and then the file as one", 1, false},
+        {"the join, beside the parts", 5, true},
     };
     for (const Case& c : cases) {
         PartsFixture f;
         ASSERT_TRUE(f.run.InParts()) << c.what;
+        const bool join = c.fails == 5;
+        if (join) {
+            f.EndParts();
+            ASSERT_EQ(f.processes.size(), 6u) << c.what;
+            f.Write(f.output);  // what it wrote before the disk was full
+        }
         f.End(c.fails, full, 1);
         f.Tick();
         f.Tick();
-        ASSERT_EQ(f.processes.size(), 6u) << c.what;  // the file as one, from its start
-        for (std::size_t part = 1; part <= 4; ++part) {
+        const std::size_t one = join ? 6 : 5;  // the file as one, from its start
+        ASSERT_EQ(f.processes.size(), one + 1) << c.what;
+        for (std::size_t part = 1; part < one; ++part) {
             EXPECT_FALSE(f.processes[part]->running) << c.what;
         }
         EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;  // their room freed before it starts
-        const std::string whole = Joined(f.processes[5]->started[0].arguments);
+        // The reserved output is kept for it to write.
+        EXPECT_TRUE(std::filesystem::exists(job::PathFromUtf8(f.output))) << c.what;
+        const std::string whole = Joined(f.processes[one]->started[0].arguments);
         EXPECT_EQ(whole.find("-copyts"), std::string::npos) << whole;
+        EXPECT_EQ(whole.find("concat"), std::string::npos) << whole;
         if (c.whole_fits) {
             f.Write(f.output);
-            f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
+            f.End(one, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
             f.Tick();
-            ASSERT_EQ(f.processes.size(), 7u) << c.what;
-            f.End(6, XvidListing("00:00:45.00"), 1);
+            ASSERT_EQ(f.processes.size(), one + 2) << c.what;
+            f.End(one + 1, XvidListing("00:00:45.00"), 1);
         } else {
-            f.End(5, full, 1);
+            f.End(one, full, 1);
         }
         f.Tick();
         f.Tick();
