@@ -547,8 +547,9 @@ bool ConversionJob::Pause() {
     if (!Active() || paused_ || state_ == JobState::Stopping || !process_) {
         return false;
     }
-    // Its converter has ended; the run pauses the check it waits for.
-    if (!AwaitingCheck() && !process_->Suspend()) {
+    // Its converter has ended; the run pauses the check it waits for. A converter that has
+    // exited cannot be suspended, nor needs to be: the job is paused where it is.
+    if (!AwaitingCheck() && !process_->Suspend() && !process_->Exit()) {
         AddLogLine(Words::tr("The converter could not be paused; the conversion goes on."));
         return false;
     }

@@ -580,9 +580,17 @@ TEST(PartedRun, StopAtEveryStage) {
                     break;
             }
             if (pause_first) {
-                f.run.Pause(f.now);
+                // As the system says: a converter that has exited cannot be suspended.
+                for (const auto& process : f.processes) {
+                    process->suspendable = process->running;
+                }
+                EXPECT_TRUE(f.run.Pause(f.now)) << what;
                 f.Tick();
                 f.Tick();
+                EXPECT_TRUE(f.run.Paused()) << what;
+                EXPECT_EQ(f.log.Text().find("could not be paused"), std::string::npos)
+                    << what << "\n"
+                    << f.log.Text();
             }
             f.run.Stop();
             for (int tick = 0; tick < 10 && f.run.Running(); ++tick) {

@@ -338,12 +338,16 @@ void LongJobTest::stopJustAfterEveryPartExitedStopsTheFile() {
                               : "size= 389kB time=00:00:15.00 bitrate= 212kbits/s\n";
         part.exit = {0, 0};
         part.running = false;
+        part.suspendable = false;  // as the system says of a process that has exited
     }
     if (pauseFirst) {
         f.form->PauseButton->click();
         // The ticks see every part end while the file is paused; the join waits.
         QTRY_VERIFY(f.LogShown().contains(QStringLiteral("time=00:00:45.00")));
         QCOMPARE(processes->size(), std::size_t(5));
+        QVERIFY(f.form->FRun->Paused());
+        QVERIFY2(!f.LogShown().contains(QStringLiteral("could not be paused")),
+                 qPrintable(f.LogShown()));
     }
     f.form->StopButton->click();
     QTRY_VERIFY(f.form->ConvertButton->isEnabled());
