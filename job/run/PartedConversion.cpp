@@ -28,6 +28,9 @@ PartedConversion::~PartedConversion() {
     if (stage_ == Stage::Parts && setup_.join.request.file) {
         setup_.join.request.file->Remove();  // nothing will write it now
     }
+    if (JoinLeftToOne()) {
+        setup_.whole.request.file->Remove();
+    }
     RemoveParts();
 }
 
@@ -71,17 +74,18 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
     if (stage_ != Stage::Parts) {
         if (!last_->Active()) {
             result.read = last_->Tick(now).read;  // what it wrote after its end
+            if (stage_ == Stage::Join && out_of_room_) {
+                result.ended = JoinOutOfRoom(now);
+            }
             return result;
         }
         result = last_->Tick(now);
         if (!last_->Active()) {
             // The join needs room for the output beside the parts; one converter, for the
             // output alone.
-            if (stage_ == Stage::Join && last_->OutOfRoom() && !stopping_) {
-                AsOne(
-                    Words::tr("The disk has no room for the parts: the file is converted as one."),
-                    now);
-                result.ended = !Active();
+            if (stage_ == Stage::Join && last_->OutOfRoom()) {
+                out_of_room_ = true;
+                result.ended = JoinOutOfRoom(now);
                 return result;
             }
             RemoveParts();
@@ -157,6 +161,27 @@ void PartedConversion::PartsEnded(Clock::time_point now) {
         }
     }
     StartLast(setup_.join, join_section, Stage::Join, now);
+}
+
+// The join left the reserved output to one converter: it starts once the file is not paused;
+// Stop ends the file here. True when the file has ended.
+bool PartedConversion::JoinOutOfRoom(Clock::time_point now) {
+    const std::size_t join_section = setup_.parts.size();
+    if (stopping_) {
+        setup_.whole.request.file->Remove();
+        RemoveParts();
+        log_.Add(join_section, {true, Words::tr("Conversion stopped.")});
+        log_.Finish(join_section);
+        log_.Finish(join_section + 1);
+        stopped_ = true;
+        stage_ = Stage::Ended;
+        return true;
+    }
+    if (paused_) {
+        return false;
+    }
+    AsOne(Words::tr("The disk has no room for the parts: the file is converted as one."), now);
+    return !Active();
 }
 
 // The parts are given up, their room freed, and one converter converts the file from its start.
@@ -236,6 +261,9 @@ void PartedConversion::Close() {
     } else if (setup_.join.request.file) {
         setup_.join.request.file->Remove();
     }
+    if (JoinLeftToOne()) {
+        setup_.whole.request.file->Remove();
+    }
     RemoveParts();
 }
 
@@ -260,6 +288,7 @@ bool PartedConversion::Active() const {
         case Stage::Parts:
             return true;
         case Stage::Join:
+            return last_->Active() || out_of_room_;
         case Stage::Whole:
             return last_->Active();
         case Stage::Ended:

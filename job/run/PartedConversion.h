@@ -77,6 +77,12 @@ class PartedConversion : public FileWork {
     std::unique_ptr<ConversionJob> MakeJob(std::size_t section);
     void PartsEnded(Clock::time_point now);
     void AsOne(const std::string& why, Clock::time_point now);
+    bool JoinOutOfRoom(Clock::time_point now);
+    // The join found the disk full and the file as one has not started: the reserved output
+    // is the file's to remove.
+    bool JoinLeftToOne() const {
+        return stage_ == Stage::Join && out_of_room_ && setup_.whole.request.file;
+    }
     // Ends the parts still running, without a line of theirs: the file's end says why.
     void EndOtherParts();
     void StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
@@ -92,8 +98,9 @@ class PartedConversion : public FileWork {
     const ConversionJob* failed_ = nullptr;
     Stage stage_ = Stage::Parts;
     bool stopping_ = false;
-    bool stopped_ = false;      // in its parts: no job of the file's ended as stopped by Stop
-    bool out_of_room_ = false;  // a part found the disk full: the file is converted as one
+    bool stopped_ = false;  // in its parts: no job of the file's ended as stopped by Stop
+    // A part or the join found the disk full: the file is converted as one.
+    bool out_of_room_ = false;
     bool paused_ = false;
 };
 

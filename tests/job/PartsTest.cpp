@@ -486,6 +486,40 @@ TEST(PartedRun, PartsThatRunOutOfRoomLeaveTheFileToOneConverter) {
         }
         EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;
     }
+    // A join that found the disk full as the file was paused: the file as one waits until it is
+    // resumed, and Stop meanwhile ends the file with nothing of it kept.
+    for (const bool resume : {true, false}) {
+        PartsFixture f;
+        f.EndParts();
+        ASSERT_EQ(f.processes.size(), 6u);
+        f.Write(f.output);
+        f.End(5, full, 1);
+        f.processes[5]->suspendable = false;  // it has exited
+        EXPECT_TRUE(f.run.Pause(f.now));
+        f.Tick();
+        f.Tick();
+        EXPECT_TRUE(f.run.Running());
+        EXPECT_EQ(f.processes.size(), 6u);
+        EXPECT_TRUE(std::filesystem::exists(job::PathFromUtf8(f.output)));
+        if (resume) {
+            f.run.Resume(f.now);
+            f.Tick();
+            ASSERT_EQ(f.processes.size(), 7u);
+            EXPECT_TRUE(f.OwnFilesLeft().empty());
+            f.run.Close();
+        } else {
+            f.run.Stop();
+            f.Tick();
+            EXPECT_FALSE(f.run.Running());
+            EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Stopped);
+            EXPECT_EQ(f.run.Queue().Files().at(0).outcome, job::FileOutcome::Stopped);
+            EXPECT_NE(f.log.Text().find("Conversion stopped."), std::string::npos);
+            EXPECT_EQ(f.processes.size(), 6u);
+            EXPECT_TRUE(f.OwnFilesLeft().empty());
+        }
+        EXPECT_FALSE(std::filesystem::exists(job::PathFromUtf8(f.output))) << resume;
+    }
+
     // Any other failure of a part is the file's: nothing is converted again.
     PartsFixture f;
     f.End(2, "Error while decoding stream #0:0: Invalid data found when processing input\n", 1);
