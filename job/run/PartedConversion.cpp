@@ -52,7 +52,7 @@ bool PartedConversion::Start(Clock::time_point now) {
         parts_.push_back(std::move(job));
         if (!started && !failed_) {
             failed_ = parts_.back().get();
-            EndOtherParts();
+            EndParts();
         }
         if (!parts_.back()->Active()) {
             log_.Finish(i);
@@ -119,7 +119,7 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
         } else {
             failed_ = &part;
         }
-        EndOtherParts();
+        EndParts();
     }
     // A paused file starts no converter: the join (or the whole file) waits until it is
     // resumed.
@@ -193,7 +193,7 @@ void PartedConversion::AsOne(const std::string& why, Clock::time_point now) {
     StartLast(setup_.whole, join_section + 1, Stage::Whole, now);
 }
 
-void PartedConversion::EndOtherParts() {
+void PartedConversion::EndParts() {
     for (std::unique_ptr<ConversionJob>& part : parts_) {
         part->StopUnsaid();
     }
@@ -223,7 +223,7 @@ void PartedConversion::RemoveParts() {
 
 void PartedConversion::Stop() {
     stopping_ = true;
-    EndOtherParts();  // the file's one line says it was stopped
+    EndParts();  // the file's one line says it was stopped
     if (last_) {
         last_->Stop();
     }

@@ -15,11 +15,11 @@
 // One file converted in parts (PartsPlan.h): every part's converter and the sound's at once,
 // each a ConversionJob whose messages are a section of the log, as a queue's files are; then
 // one converter that joins them into the reserved output, with the file's own output check
-// and report. A part that fails fails the file with its reason. A part that ends short of its
-// range (an input whose times were not what its listing said) would leave a gap or a repeat
-// at its seam, and one that found the disk full needs the parts' room: the file is then
-// converted as one, from its start. The parts are the job's own
-// files: they are removed at every end.
+// and report. A part that ends short of its range (an input whose times were not what its
+// listing said) would leave a gap or a repeat at its seam, and a part or a join that found the
+// disk full needs the parts' room: the file is then converted as one, from its start. Any
+// other failure of a part fails the file with its reason. The parts are the job's own files:
+// they are removed, and let go, at every end.
 namespace job {
 
 struct PartsSetup {
@@ -84,7 +84,7 @@ class PartedConversion : public FileWork {
         return stage_ == Stage::Join && out_of_room_ && setup_.whole.request.file;
     }
     // Ends the parts still running, without a line of theirs: the file's end says why.
-    void EndOtherParts();
+    void EndParts();
     void StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
                    Clock::time_point now);
     void RemoveParts();
@@ -98,7 +98,7 @@ class PartedConversion : public FileWork {
     const ConversionJob* failed_ = nullptr;
     Stage stage_ = Stage::Parts;
     bool stopping_ = false;
-    bool stopped_ = false;  // in its parts: no job of the file's ended as stopped by Stop
+    bool stopped_ = false;  // by Stop, where no converter of the file's says so
     // A part or the join found the disk full: the file is converted as one.
     bool out_of_room_ = false;
     bool paused_ = false;
