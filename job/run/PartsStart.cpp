@@ -16,7 +16,7 @@ namespace {
 
 // Bits a pixel of a frame takes at a parted kind's constant quality: about twice what
 // detailed video took (testsrc2 at 720p: MPEG-4 0.24, Xvid 0.22, Theora 0.20, MS-MPEG-4 0.27;
-// H.263 in CIF 0.27). Grain takes far more (1 to 2): such a film's parts may run out of room,
+// H.263 in CIF 0.27). Grain takes far more (1 to 3): such a film's parts may run out of room,
 // and the file is then converted as one (PartedConversion).
 constexpr double kBitsPerPixel = 0.5;
 // Each sound track: 64 kb/s a channel, at least the encoders' usual 128 kb/s.
