@@ -454,7 +454,7 @@ void TXvidForm::RunFinished() {
         FinishQueue();
         return;
     }
-    const job::JobOutcome outcome = FRun->LatestJob()->Outcome();
+    const job::JobOutcome outcome = FRun->LatestOutcome();
     SetMode(TMode::Idle);
     ShowJobEnded(outcome);
     // Refused at its start, the job said so in a box that waits for its user.

@@ -611,6 +611,10 @@ Der Desktop hat kein Programm dafür.</translation>
             <numerusform>%n von %1 Dateien konvertiert; nicht konvertiert: %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk has no room for the parts: the file is converted as one.</source>
+        <translation>Auf dem Datenträger ist kein Platz für die Teile: Die Datei wird am Stück konvertiert.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -611,6 +611,10 @@ el escritorio no tiene ningún programa para abrirla.</translation>
             <numerusform>Se convirtieron %n archivos de %1; sin convertir: %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk has no room for the parts: the file is converted as one.</source>
+        <translation>No hay espacio en el disco para las partes: el archivo se convierte entero.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

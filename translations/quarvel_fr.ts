@@ -611,6 +611,10 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
             <numerusform>%n fichiers sur %1 convertis&#x202f;; pas de conversion pour %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk has no room for the parts: the file is converted as one.</source>
+        <translation>Le disque n&apos;a pas la place pour les parties&#xa0;: le fichier est converti d&apos;un seul tenant.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -611,6 +611,10 @@ il desktop non ha un programma per aprirla.</translation>
             <numerusform>%n file convertiti su %1; nessuna conversione per %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk has no room for the parts: the file is converted as one.</source>
+        <translation>Sul disco non c&apos;è spazio per le parti: il file viene convertito per intero.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -600,6 +600,10 @@ the desktop has no program to open it.</source>
             <numerusform>%1 件中 %n 件のファイルを変換しました。変換されなかったファイル: %2。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk has no room for the parts: the file is converted as one.</source>
+        <translation>ディスクに各部分を置く空きがありません。ファイルをまとめて変換します。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

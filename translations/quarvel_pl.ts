@@ -622,6 +622,10 @@ pulpit nie ma programu, który go otworzy.</translation>
             <numerusform>Przekonwertowano %n plików z %1; nie przekonwertowano: %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk has no room for the parts: the file is converted as one.</source>
+        <translation>Na dysku nie ma miejsca na części: plik jest konwertowany w całości.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

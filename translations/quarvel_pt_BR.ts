@@ -611,6 +611,10 @@ a área de trabalho não tem um programa para abri-la.</translation>
             <numerusform>%n arquivos convertidos de %1; sem conversão: %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk has no room for the parts: the file is converted as one.</source>
+        <translation>Não há espaço no disco para as partes: o arquivo é convertido inteiro.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -622,6 +622,10 @@ the desktop has no program to open it.</source>
             <numerusform>Конвертировано %n файлов из %1; не конвертировано: %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk has no room for the parts: the file is converted as one.</source>
+        <translation>На диске нет места для частей: файл конвертируется целиком.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -600,6 +600,10 @@ the desktop has no program to open it.</source>
             <numerusform>已转换 %n 个文件，共 %1 个；未转换：%2。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk has no room for the parts: the file is converted as one.</source>
+        <translation>磁盘空间不足以存放各部分：将整体转换该文件。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -47,6 +47,11 @@ constexpr Cause kCauses[] = {
 
 }  // namespace
 
+bool SaysOutOfRoom(std::string_view tail) {
+    return tail.find("No space left on device") != std::string_view::npos ||
+           tail.find("Disk quota exceeded") != std::string_view::npos;
+}
+
 std::string FailureReason(std::string_view tail, bool or_last_line) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;

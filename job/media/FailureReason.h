@@ -13,6 +13,9 @@ namespace job {
 // that was killed did not say why, so its last line is no reason (or_last_line false).
 std::string FailureReason(std::string_view tail, bool or_last_line = true);
 
+// True when the converter said the disk had no room left for what it wrote.
+bool SaysOutOfRoom(std::string_view tail);
+
 // How much of the converter's text is kept for that.
 inline constexpr std::size_t kFailureTailBytes = 8 * 1024;
 

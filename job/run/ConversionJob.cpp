@@ -83,6 +83,7 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     file_ = std::move(request.file);
     check_ = std::move(request.check);
     report_ = request.report;
+    keep_when_full_ = request.keep_when_full;
     const ConverterCommand* first = nullptr;  // the converter that starts now
     JobState starting = JobState::Running;
     if (auto* at_once = std::get_if<ConvertAtOnce>(&request.start)) {
@@ -295,13 +296,18 @@ void ConversionJob::OnExit(const ConverterExit& exit) {
     if (state_ == JobState::Stopping) {
         process_->Terminate();
         RemoveOutput();
-        AddLogLine(Words::tr("Conversion stopped."));
+        if (say_stopped_) {
+            AddLogLine(Words::tr("Conversion stopped."));
+        }
         End(JobOutcome::Stopped);
         return;
     }
     if (!exit.Succeeded() || output_error_) {
         process_->Terminate();
-        RemoveOutput();
+        out_of_room_ = SaysOutOfRoom(tail_);
+        if (!out_of_room_ || !keep_when_full_) {
+            RemoveOutput();
+        }
         reason_ = FailureReason(tail_, exit.signal == 0 && !exit.unknown);
         // A converter that exited with 0 after an error about its output failed all the same;
         // its exit code says nothing then.
@@ -532,12 +538,18 @@ void ConversionJob::Stop() {
     state_ = JobState::Stopping;
 }
 
+void ConversionJob::StopUnsaid() {
+    say_stopped_ = false;
+    Stop();
+}
+
 bool ConversionJob::Pause() {
     if (!Active() || paused_ || state_ == JobState::Stopping || !process_) {
         return false;
     }
-    // Its converter has ended; the run pauses the check it waits for.
-    if (!AwaitingCheck() && !process_->Suspend()) {
+    // Its converter has ended; the run pauses the check it waits for. A converter that has
+    // exited cannot be suspended, nor needs to be: the job is paused where it is.
+    if (!AwaitingCheck() && !process_->Suspend() && !process_->Exit()) {
         AddLogLine(Words::tr("The converter could not be paused; the conversion goes on."));
         return false;
     }

@@ -103,6 +103,9 @@ struct JobRequest {
     // False for a file that is a step towards the output (a part): it gets no "Output file:"
     // line, and the job that made it leaves its removal to its owner once it is written.
     bool report = true;
+    // True where the owner gives the file to another converter when this one finds the disk
+    // full (a file's join, then the file as one): the file is then left to it.
+    bool keep_when_full = false;
 };
 
 class ConversionJob : public FileWork {
@@ -169,6 +172,12 @@ class ConversionJob : public FileWork {
     void Checked(const std::optional<MediaInfo>& written);
     // The job's own file at its output, for a converter that reads it; null when none.
     const std::shared_ptr<OutputFile>& OutputFileHeld() const { return file_; }
+
+    // As Stop, for a step of a file that goes on without it, or that ends for another reason:
+    // its end adds no line to the log.
+    void StopUnsaid();
+    // The converter failed because the disk had no room left for its output.
+    bool OutOfRoom() const { return out_of_room_; }
 
     // Why the job was refused or failed, in a few plain words; empty when not known.
     const std::string& Reason() const { return reason_; }
@@ -256,6 +265,9 @@ class ConversionJob : public FileWork {
     bool output_error_ = false;  // the converter said it could not write or finish the file
     bool paused_ = false;
     bool report_ = true;
+    bool say_stopped_ = true;
+    bool keep_when_full_ = false;
+    bool out_of_room_ = false;
     std::shared_ptr<PartsSetup> parts_;
     LogForward forward_;
     std::size_t read_budget_ = kTickReadBudget;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -29,6 +31,9 @@ struct ConversionRequest {
     // Where set, the width once the input's length (seconds; 0 when not known) is listed: a
     // queue's file, from what else is left to convert when it is.
     std::function<std::size_t(double)> parts_width_for;
+    // The room free in a folder for a user's files, in bytes (none: not known); empty: the
+    // file system's. Parts are made only where it holds them.
+    std::function<std::optional<std::uintmax_t>(const std::string& folder)> free_space;
 };
 
 struct ChosenName {

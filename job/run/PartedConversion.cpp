@@ -28,6 +28,9 @@ PartedConversion::~PartedConversion() {
     if (stage_ == Stage::Parts && setup_.join.request.file) {
         setup_.join.request.file->Remove();  // nothing will write it now
     }
+    if (JoinLeftToOne()) {
+        setup_.whole.request.file->Remove();
+    }
     RemoveParts();
 }
 
@@ -49,9 +52,7 @@ bool PartedConversion::Start(Clock::time_point now) {
         parts_.push_back(std::move(job));
         if (!started && !failed_) {
             failed_ = parts_.back().get();
-            for (std::unique_ptr<ConversionJob>& part : parts_) {
-                part->Stop();
-            }
+            EndParts();
         }
         if (!parts_.back()->Active()) {
             log_.Finish(i);
@@ -73,11 +74,22 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
     if (stage_ != Stage::Parts) {
         if (!last_->Active()) {
             result.read = last_->Tick(now).read;  // what it wrote after its end
+            if (stage_ == Stage::Join && out_of_room_) {
+                result.ended = JoinOutOfRoom(now);
+            }
             return result;
         }
         result = last_->Tick(now);
         if (!last_->Active()) {
+            // The join needs room for the output beside the parts; one converter, for the
+            // output alone.
+            if (stage_ == Stage::Join && last_->OutOfRoom()) {
+                out_of_room_ = true;
+                result.ended = JoinOutOfRoom(now);
+                return result;
+            }
             RemoveParts();
+            log_.Finish(setup_.parts.size() + 1);
             result.ended = true;
         }
         return result;
@@ -96,15 +108,21 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
             continue;
         }
         log_.Finish(i);
-        if (part.Outcome() != JobOutcome::Written && !failed_) {
-            // One part's failure is the file's: the others are not waited for.
-            failed_ = &part;
-            for (std::unique_ptr<ConversionJob>& other : parts_) {
-                other->Stop();
-            }
+        if (part.Outcome() == JobOutcome::Written || failed_ || stopping_ || out_of_room_) {
+            continue;
         }
+        // A part that found the disk full leaves the file to one converter, which needs room
+        // for the output alone; any other failure of a part is the file's. The others are not
+        // waited for.
+        if (part.OutOfRoom()) {
+            out_of_room_ = true;
+        } else {
+            failed_ = &part;
+        }
+        EndParts();
     }
-    // A paused file starts no converter: the join waits until it is resumed.
+    // A paused file starts no converter: the join (or the whole file) waits until it is
+    // resumed.
     if (!active && !(paused_ && !failed_ && !stopping_)) {
         PartsEnded(now);
         result.ended = !Active();
@@ -116,6 +134,12 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
 void PartedConversion::PartsEnded(Clock::time_point now) {
     const std::size_t join_section = setup_.parts.size();
     if (failed_ || stopping_) {
+        if (!failed_) {
+            // One line for the file, whether its parts were still running or had all been
+            // written when Stop came: nothing of it is kept.
+            log_.Add(join_section, {true, Words::tr("Conversion stopped.")});
+            stopped_ = true;
+        }
         if (setup_.join.request.file) {
             setup_.join.request.file->Remove();
         }
@@ -125,20 +149,54 @@ void PartedConversion::PartsEnded(Clock::time_point now) {
         stage_ = Stage::Ended;
         return;
     }
+    if (out_of_room_) {
+        AsOne(Words::tr("The disk has no room for the parts: the file is converted as one."), now);
+        return;
+    }
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const std::optional<double> reaches = setup_.parts[i].reaches;
         if (reaches && !ReachedItsRange(*parts_[i], *reaches, setup_.frame)) {
-            RemoveParts();
-            log_.Add(
-                join_section,
-                {true, Words::tr("The parts do not meet exactly: the file is converted as one.")});
-            log_.Finish(join_section);
-            StartLast(setup_.whole, join_section + 1, Stage::Whole, now);
+            AsOne(Words::tr("The parts do not meet exactly: the file is converted as one."), now);
             return;
         }
     }
-    log_.Finish(join_section + 1);
     StartLast(setup_.join, join_section, Stage::Join, now);
+}
+
+// The join left the reserved output to one converter: it starts once the file is not paused;
+// Stop ends the file here. True when the file has ended.
+bool PartedConversion::JoinOutOfRoom(Clock::time_point now) {
+    const std::size_t join_section = setup_.parts.size();
+    if (stopping_) {
+        setup_.whole.request.file->Remove();
+        RemoveParts();
+        log_.Add(join_section, {true, Words::tr("Conversion stopped.")});
+        log_.Finish(join_section);
+        log_.Finish(join_section + 1);
+        stopped_ = true;
+        stage_ = Stage::Ended;
+        return true;
+    }
+    if (paused_) {
+        return false;
+    }
+    AsOne(Words::tr("The disk has no room for the parts: the file is converted as one."), now);
+    return !Active();
+}
+
+// The parts are given up, their room freed, and one converter converts the file from its start.
+void PartedConversion::AsOne(const std::string& why, Clock::time_point now) {
+    const std::size_t join_section = setup_.parts.size();
+    RemoveParts();
+    log_.Add(join_section, {true, why});
+    log_.Finish(join_section);
+    StartLast(setup_.whole, join_section + 1, Stage::Whole, now);
+}
+
+void PartedConversion::EndParts() {
+    for (std::unique_ptr<ConversionJob>& part : parts_) {
+        part->StopUnsaid();
+    }
 }
 
 void PartedConversion::StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
@@ -154,18 +212,19 @@ void PartedConversion::StartLast(PartsSetup::Piece& piece, std::size_t section, 
     }
 }
 
+// Let go of as well: a removed file held open keeps its room on the disk, which the file as
+// one needs, and the user's disk would stay that much fuller until the next Convert.
 void PartedConversion::RemoveParts() {
     for (const std::shared_ptr<OutputFile>& file : setup_.own_files) {
         file->Remove();
     }
     setup_.recorded.Forget();
+    setup_.own_files.clear();
 }
 
 void PartedConversion::Stop() {
     stopping_ = true;
-    for (std::unique_ptr<ConversionJob>& part : parts_) {
-        part->Stop();
-    }
+    EndParts();  // the file's one line says it was stopped
     if (last_) {
         last_->Stop();
     }
@@ -203,6 +262,9 @@ void PartedConversion::Close() {
     } else if (setup_.join.request.file) {
         setup_.join.request.file->Remove();
     }
+    if (JoinLeftToOne()) {
+        setup_.whole.request.file->Remove();
+    }
     RemoveParts();
 }
 
@@ -227,6 +289,7 @@ bool PartedConversion::Active() const {
         case Stage::Parts:
             return true;
         case Stage::Join:
+            return last_->Active() || out_of_room_;
         case Stage::Whole:
             return last_->Active();
         case Stage::Ended:
@@ -254,6 +317,9 @@ std::size_t PartedConversion::Converters() const {
 JobOutcome PartedConversion::Outcome() const {
     if (Active()) {
         return JobOutcome::None;
+    }
+    if (stopped_) {
+        return JobOutcome::Stopped;
     }
     const ConversionJob* lead = LeadJob();
     return lead ? lead->Outcome() : JobOutcome::NoOutput;

@@ -16,10 +16,11 @@
 // One file converted in parts (PartsPlan.h): every part's converter and the sound's at once,
 // each a ConversionJob whose messages are a section of the log, as a queue's files are; then
 // one converter that joins them into the reserved output, with the file's own output check
-// and report. A part that fails fails the file with its reason. A part that ends short of its
-// range (an input whose times were not what its listing said) would leave a gap or a repeat
-// at its seam: the file is then converted as one, from its start. The parts are the job's own
-// files: they are removed at every end.
+// and report. A part that ends short of its range (an input whose times were not what its
+// listing said) would leave a gap or a repeat at its seam, and a part or a join that found the
+// disk full needs the parts' room: the file is then converted as one, from its start. Any
+// other failure of a part fails the file with its reason. The parts are the job's own files:
+// they are removed, and let go, at every end.
 namespace job {
 
 struct PartsSetup {
@@ -77,6 +78,15 @@ class PartedConversion : public FileWork {
     enum class Stage { Parts, Join, Whole, Ended };
     std::unique_ptr<ConversionJob> MakeJob(std::size_t section);
     void PartsEnded(Clock::time_point now);
+    void AsOne(const std::string& why, Clock::time_point now);
+    bool JoinOutOfRoom(Clock::time_point now);
+    // The join found the disk full and the file as one has not started: the reserved output
+    // is the file's to remove.
+    bool JoinLeftToOne() const {
+        return stage_ == Stage::Join && out_of_room_ && setup_.whole.request.file;
+    }
+    // Ends the parts still running, without a line of theirs: the file's end says why.
+    void EndParts();
     void StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
                    Clock::time_point now);
     void RemoveParts();
@@ -90,6 +100,9 @@ class PartedConversion : public FileWork {
     const ConversionJob* failed_ = nullptr;
     Stage stage_ = Stage::Parts;
     bool stopping_ = false;
+    bool stopped_ = false;  // by Stop, where no converter of the file's says so
+    // A part or the join found the disk full: the file is converted as one.
+    bool out_of_room_ = false;
     bool paused_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "run/PartsStart.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -13,17 +14,81 @@ namespace job {
 
 namespace {
 
-// A part and the sound are each about as large as their share of the output, and the output
-// is about as large as the input: the folder needs room for two of it.
-bool RoomForParts(const std::string& input, const std::string& folder) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(PathFromUtf8(input), error);
-    if (error) {
+// Bits a pixel of a frame takes at a parted kind's constant quality: about twice what
+// detailed video took (testsrc2 at 720p: MPEG-4 0.24, Xvid 0.22, Theora 0.20, MS-MPEG-4 0.27;
+// H.263 in CIF 0.27). Grain takes far more (1 to 3): such a film's parts may run out of room,
+// and the file is then converted as one (PartedConversion).
+constexpr double kBitsPerPixel = 0.5;
+// Each sound track: 64 kb/s a channel, at least the encoders' usual 128 kb/s.
+constexpr double kSoundBitsPerChannel = 64000;
+constexpr double kLeastSoundBits = 128000;
+constexpr double kRoomMargin = 1.25;
+
+// The picture the kind makes of the input's: within its bounds, its aspect kept; CIF whole
+// for 3GP.
+double OutputPixels(const KindRule& rule, const StreamInfo& video) {
+    double width = video.width;
+    double height = video.height;
+    if (rule.pad_cif) {
+        return double(rule.max_width) * rule.max_height;
+    }
+    if (rule.max_width > 0 && width > rule.max_width) {
+        height *= rule.max_width / width;
+        width = rule.max_width;
+    }
+    if (rule.max_height > 0 && height > rule.max_height) {
+        width *= rule.max_height / height;
+        height = rule.max_height;
+    }
+    return width * height;
+}
+
+}  // namespace
+
+std::optional<std::uintmax_t> PartsRoom(OutputKind kind, const MediaInfo& input, double rate) {
+    const StreamInfo* video = input.Video();
+    if (!video || !input.duration || !(rate > 0) || video->width <= 0 || video->height <= 0) {
+        return std::nullopt;
+    }
+    const KindRule& rule = RowOf(kind).rule;
+    double bits_a_second = kBitsPerPixel * OutputPixels(rule, *video) * rate;
+    std::vector<const StreamInfo*> sound = input.Audio();
+    if (!rule.all_audio && sound.size() > 1) {
+        sound.resize(1);
+    }
+    for (const StreamInfo* track : sound) {
+        const int channels =
+            rule.max_channels > 0 ? std::min(track->channels, rule.max_channels) : track->channels;
+        bits_a_second += std::max(kLeastSoundBits, kSoundBitsPerChannel * std::max(channels, 1));
+    }
+    // The parts and the sound are the output's size together, and the join writes the output
+    // beside them.
+    return std::uintmax_t(2 * kRoomMargin * bits_a_second / 8 * *input.duration);
+}
+
+namespace {
+
+bool RoomForParts(const ConversionRequest& request, const std::string& output,
+                  const MediaInfo& input, const PartsLayout& layout) {
+    const std::optional<std::uintmax_t> needed =
+        PartsRoom(KindOfOutput(output, request.direction), input, layout.rate);
+    if (!needed) {
         return false;
     }
-    const std::filesystem::space_info space =
-        std::filesystem::space(PathFromUtf8(folder.empty() ? "." : folder), error);
-    return !error && space.available / 2 > size;
+    const std::string folder = FolderPart(output);
+    const std::string where = folder.empty() ? "." : folder;
+    std::optional<std::uintmax_t> free;
+    if (request.free_space) {
+        free = request.free_space(where);
+    } else {
+        std::error_code error;
+        const std::filesystem::space_info space =
+            std::filesystem::space(PathFromUtf8(where), error);
+        if (!error) {
+            free = space.available;
+        }
+    }
+    return free && *free > *needed;
 }
 
 std::string Suffix(const std::string& output) {
@@ -93,12 +158,23 @@ std::vector<ConverterArgument> Options(const std::vector<std::string>& options) 
     return arguments;
 }
 
+// The log of one file reads as one conversion's: the converter's banner and the input's
+// listing come once, from the first part; the other parts and the sound say only their
+// progress, warnings and errors.
+constexpr std::string_view kQuiet[] = {"-hide_banner", "-v", "warning", "-stats"};
+
 // "-y", what comes before the input, the input, the options and the file, written through the
-// file's own descriptor.
+// file's own descriptor; quiet as kQuiet says.
 ConverterCommand PartCommand(const ConversionRequest& request,
                              const std::vector<std::string>& before, const std::string& path,
-                             const OutputFile& file, const std::vector<std::string>& options) {
+                             const OutputFile& file, const std::vector<std::string>& options,
+                             bool quiet) {
     std::vector<ConverterArgument> arguments{{"-y"}};
+    if (quiet) {
+        for (const std::string_view option : kQuiet) {
+            arguments.push_back({std::string(option)});
+        }
+    }
     for (const std::string& option : before) {
         arguments.push_back({option});
     }
@@ -124,7 +200,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            ConverterCommand whole) {
     const std::string folder = FolderPart(output);
     const bool sound = !layout.sound.empty();
-    if (!file || !RoomForParts(request.input, folder)) {
+    if (!file || !RoomForParts(request, output, input, layout)) {
         return nullptr;
     }
     std::optional<OwnFiles> own =
@@ -157,7 +233,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         PartsSetup::Piece step;
         step.request.start =
             ConvertAtOnce{PartCommand(request, layout.before_input[i], folder + own->names[i + 1],
-                                      *own->files[i + 1], layout.options[i]),
+                                      *own->files[i + 1], layout.options[i], i > 0),
                           std::nullopt, part_length};
         step.request.output = folder + own->names[i + 1];
         step.request.file = own->files[i + 1];
@@ -173,7 +249,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         PartsSetup::Piece step;
         const std::string path = folder + own->names.back();
         step.request.start =
-            ConvertAtOnce{PartCommand(request, {}, path, *own->files.back(), layout.sound),
+            ConvertAtOnce{PartCommand(request, {}, path, *own->files.back(), layout.sound, true),
                           std::nullopt, input.duration};
         step.request.output = path;
         step.request.file = own->files.back();
@@ -185,8 +261,10 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     }
 
     // The join reads the list by its path: the parts are named in it relative to its folder.
+    // It lists what it writes, the output itself, without the banner the first part showed.
     std::vector<ConverterArgument> arguments{
-        {"-y"}, {"-f"}, {"concat"}, {"-safe"}, {"0"}, {"-i"}, {folder + own->names.front(), true}};
+        {"-hide_banner"}, {"-y"}, {"-f"}, {"concat"},
+        {"-safe"},        {"0"},  {"-i"}, {folder + own->names.front(), true}};
     if (layout.join_reads_input) {
         for (const std::string& option : InputOptions(request.input)) {
             arguments.push_back({option});
@@ -209,6 +287,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     setup->join.request.output = output;
     setup->join.request.file = file;
     setup->join.request.check = check;
+    setup->join.request.keep_when_full = true;  // the file as one writes it then
 
     setup->whole.request.start = ConvertAtOnce{std::move(whole), input, std::nullopt};
     setup->whole.request.output = output;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "media/ConversionRules.h"
@@ -22,6 +24,10 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            const std::shared_ptr<OutputFile>& file,
                                            const MediaInfo& input, const PartsLayout& layout,
                                            ConverterCommand whole);
+
+// The room a folder needs for the parts of an input of the kind at rate frames a second, and
+// for the join's output beside them, with a margin; none when the listing does not tell.
+std::optional<std::uintmax_t> PartsRoom(OutputKind kind, const MediaInfo& input, double rate);
 
 // The parts' names start with this, beside the output.
 inline constexpr std::string_view kPartsPrefix = ".quarvel-parts-";

@@ -110,6 +110,11 @@ class Run {
     const ConversionJob* LatestJob() const {
         return last_started_ ? last_started_->LeadJob() : nullptr;
     }
+    // How the latest file to start ended: its work's outcome, which a file in parts stopped
+    // after its parts were written has while its lead job has none of its own.
+    JobOutcome LatestOutcome() const {
+        return last_started_ ? last_started_->Outcome() : JobOutcome::None;
+    }
     // Its converter, while it has one (none before the first start).
     ConverterProcess* Process() const {
         const ConversionJob* job = LatestJob();

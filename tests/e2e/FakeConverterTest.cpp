@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -50,8 +51,8 @@ const QString kFromStart = QStringLiteral("setpts='if(gt(abs(STARTT),600),PTS-ST
 
 // A window whose application folder holds the fake converter as "Quarvel.dll".
 struct FakeConverterFixture : FormFixture {
-    explicit FakeConverterFixture(std::size_t queueWidth = 1)
-        : FormFixture(RealProcess, true, queueWidth) {
+    explicit FakeConverterFixture(std::size_t queueWidth = 1, std::size_t partsWidth = 0)
+        : FormFixture(RealProcess, true, queueWidth, partsWidth) {
         const QString converter = appDir.filePath(QStringLiteral("Quarvel.dll"));
         QFile::remove(converter);
         QFile::copy(QStringLiteral(FAKE_CONVERTER_PATH), converter);
@@ -169,6 +170,34 @@ bool ProcessEnded(const QString& pidFile) {
 #endif
 }
 
+#ifndef Q_OS_WIN
+// The converters this process started: how many run, and how many have exited and wait to be
+// reaped.
+struct OwnConverters {
+    int running = 0;
+    int exited = 0;
+    bool operator==(const OwnConverters&) const = default;
+};
+OwnConverters CountOwnConverters() {
+    OwnConverters count;
+    const QByteArray parent = QByteArray::number(qint64(getpid()));
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!entry.front().isDigit() || !stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray fields = stat.readAll();
+        const qsizetype close = fields.lastIndexOf(')');
+        const QList<QByteArray> after = fields.mid(close + 2).split(' ');
+        if (!fields.contains("(Quarvel.dll)") || after.size() < 2 || after[1] != parent) {
+            continue;
+        }
+        ++(after[0] == "Z" ? count.exited : count.running);
+    }
+    return count;
+}
+#endif
+
 // Whether the process whose id the converter wrote to pidFile has written it yet.
 bool ProcessStarted(const QString& pidFile) {
     return QTest::qWaitFor([&pidFile] { return PidIn(pidFile) > 0; }, 20000);
@@ -219,6 +248,7 @@ class FakeConverterTest : public QObject {
     void aWideQueueLogsInQueueOrder();
     void stopAndClosingEndEveryFileOfAWideQueue();
     void aFileThatCannotBeOpenedIsSaidAndTheWindowStays();
+    void stopJustAfterThePartsExitedStopsTheFile();
 };
 
 void FakeConverterTest::refusals_data() {
@@ -1075,6 +1105,53 @@ void FakeConverterTest::aQueueStoppedBeforeItsFirstTurnSaysStopped() {
     QVERIFY(ProcessEnded(pidFile));
     QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Stopped"));
     QVERIFY(!QFile::exists(f.WorkFolder() + "a.mp4"));
+}
+
+// A 45-second file in three parts and the sound, each converter a real process: every one has
+// exited, and none has been reaped, when Stop comes (or Pause, and Stop once the ticks have
+// seen them end). The file is stopped, and the bar says so.
+void FakeConverterTest::stopJustAfterThePartsExitedStopsTheFile() {
+#ifdef Q_OS_WIN
+    QSKIP("the converters' states are read from /proc");
+#else
+    for (const bool pauseFirst : {false, true}) {
+        FakeConverterFixture f(1, 3);
+        const QString go = f.workDir.filePath(QStringLiteral("go"));
+        f.Script({"output 4", "print frame=  375 time=00:00:15.00\\n", "waitfor " + go, "exit 0"});
+        const QString input = f.Input();
+        FakeConverterFixture::Listing(input, QStringLiteral("00:00:45.00"));
+        f.PrepareJob(0, input);
+        QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(CountOwnConverters(), (OwnConverters{4, 0}), 10000);
+        const QString output = f.form->FOutputFile;
+        FormFixture::Touch(go);
+        // The window's loop does not run meanwhile: nothing reaps them.
+        QElapsedTimer waited;
+        waited.start();
+        while (CountOwnConverters() != OwnConverters{0, 4} && waited.elapsed() < 20000) {
+            QThread::msleep(5);
+        }
+        QCOMPARE(CountOwnConverters(), (OwnConverters{0, 4}));
+        if (pauseFirst) {
+            f.form->PauseButton->click();
+            QVERIFY(f.form->FRun->Paused());
+            QTRY_COMPARE_WITH_TIMEOUT(CountOwnConverters(), (OwnConverters{0, 0}), 10000);
+            QVERIFY(f.form->FRun->Paused());
+        }
+        f.form->StopButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.form->ConvertButton->isEnabled(), 10000);
+        const QString log = f.LogShown();
+        QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Stopped"));
+        QVERIFY2(log.endsWith(QStringLiteral("Conversion stopped.\n")), qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("Joining the parts")), qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("could not be paused")), qPrintable(log));
+        QVERIFY(!QFile::exists(output));
+        QCOMPARE(QDir(f.workDir.path())
+                     .entryList({QStringLiteral(".quarvel-parts-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(CountOwnConverters(), (OwnConverters{0, 0}));
+    }
+#endif
 }
 
 QTEST_MAIN(FakeConverterTest)

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStorageInfo>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -275,6 +276,7 @@ class FfmpegTest : public QObject {
     void aTagCannotWriteTheNextFilesListing();
     void aLongFileInPartsIsAsGoodAsOneConverter_data();
     void aLongFileInPartsIsAsGoodAsOneConverter();
+    void aDiskThatFillsBesideThePartsLeavesTheFileToOneConverter();
     void aStillEndingKeepsEveryFrameInOgg_data();
     void aStillEndingKeepsEveryFrameInOgg();
     void holesKeepEveryFrameAtItsTime_data();
@@ -474,7 +476,8 @@ void FfmpegTest::aFullDiskIsAFailure() {
     }
     struct Unmount {
         QString folder;
-        ~Unmount() { Run(QStringLiteral("umount"), {folder}); }
+        // Lazily: the window's last run still holds the folder open.
+        ~Unmount() { Run(QStringLiteral("umount"), {"-l", folder}); }
     } unmount{folder};
     const QString log = f.Convert(clip, folder, 3);
     QVERIFY2(log.endsWith("Conversion failed: the disk is full.\n"), qPrintable(log));
@@ -1086,6 +1089,63 @@ void FfmpegTest::aTagCannotWriteTheNextFilesListing() {
     }
 }
 
+// A grainy film takes far more room than its kind's usual bits a pixel: its parts pass the
+// check for room, and on a disk of 1.6 times what one converter writes the join, beside the
+// parts, finds it full. The parts are given up and one converter writes the whole file.
+void FfmpegTest::aDiskThatFillsBesideThePartsLeavesTheFileToOneConverter() {
+#ifdef Q_OS_WIN
+    QSKIP("a small disk is made with Linux's tmpfs");
+#else
+    if (geteuid() != 0) {
+        QSKIP("a small disk (tmpfs) is mounted as root only");
+    }
+    const QString input = MakeClip("grainy.avi",
+                                   {"-vf", "noise=alls=40:allf=t+u", "-vcodec", "libxvid", "-q:v",
+                                    "2", "-acodec", "libmp3lame"},
+                                   45, "320x240");
+    QVERIFY(!input.isEmpty());
+    FfmpegFixture whole(1);
+    const QString one_log = whole.Convert(input, whole.Folder("one"), 0);
+    const QString one = whole.form->FOutputFile;
+    QVERIFY2(one_log.endsWith("Output file: " + one + "\n"), qPrintable(OwnLines(one_log)));
+    const qint64 room = QFileInfo(one).size() * 16 / 10;
+
+    FfmpegFixture parted(3);
+    const QString folder = parted.Folder("small");
+    const auto [mounted, said] =
+        Run(QStringLiteral("mount"),
+            {"-t", "tmpfs", "-o", "size=" + QString::number(room), "quarvel-test", folder});
+    if (mounted != 0) {
+        QSKIP(qPrintable("no tmpfs can be mounted here: " + said));
+    }
+    struct Unmount {
+        QString folder;
+        // Lazily: the window's last run still holds the folder open.
+        ~Unmount() { Run(QStringLiteral("umount"), {"-l", folder}); }
+    } unmount{folder};
+    const QString log = parted.Convert(input, folder, 0);
+    const QString output = parted.form->FOutputFile;
+    QVERIFY2(log.contains(QStringLiteral("Part 1 of 3")), qPrintable(OwnLines(log)));
+    QVERIFY2(log.contains(QStringLiteral("Joining the parts\n")), qPrintable(OwnLines(log)));
+    QVERIFY2(log.contains(QStringLiteral(
+                 "The disk has no room for the parts: the file is converted as one.\n")),
+             qPrintable(OwnLines(log)));
+    QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log.right(3000)));
+    QCOMPARE(parted.form->ProgressBar->text(), QStringLiteral("100%"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QFileInfo(output).fileName()});
+    // The parts' room is the disk's again while the window still holds the run.
+    QStorageInfo disk(folder);
+    QVERIFY2(disk.bytesAvailable() >= room - QFileInfo(output).size() - (1 << 20),
+             qPrintable(QString("%1 bytes free of %2").arg(disk.bytesAvailable()).arg(room)));
+    QCOMPARE(PacketsOf(output, "0:v").times.size(), PacketsOf(one, "0:v").times.size());
+    QCOMPARE(PacketsOf(output, "0:a").sums, PacketsOf(one, "0:a").sums);
+    const auto [code, errors] = Run(Converter(), {"-v", "error", "-i", output, "-f", "null", "-"});
+    QCOMPARE(code, 0);
+    QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));
+#endif
+}
+
 void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("clip");
@@ -1166,6 +1226,14 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{QFileInfo(output).fileName()});
+    // The log reads as one conversion's: the converter's banner once, as one converter shows
+    // it, and the join's listing of what it wrote.
+    QCOMPARE(log.count(QStringLiteral("configuration:")), one_log.count("configuration:"));
+    QCOMPARE(log.count(QStringLiteral("configuration:")), 1);
+    QVERIFY2(
+        log.indexOf(QStringLiteral("Output #0, ")) >= 0 &&
+            log.indexOf(QStringLiteral("Output #0, "), log.indexOf("Joining the parts\n")) >= 0,
+        qPrintable(OwnLines(log)));
 
     const Packets one_video = PacketsOf(one, "0:v");
     const Packets video = PacketsOf(output, "0:v");

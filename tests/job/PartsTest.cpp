@@ -13,6 +13,7 @@
 #include "log/IncrementalLog.h"
 #include "media/PartsPlan.h"
 #include "output/RunRecord.h"
+#include "run/ConversionStart.h"
 #include "run/PartsStart.h"
 #include "run/QueueWidth.h"
 #include "run/Run.h"
@@ -153,6 +154,75 @@ TEST(PartsPlan, WhatStaysOneConverter) {
         job::PlanParts(OutputKind::Avi, real, job::PlanConversion(OutputKind::Avi, real), 8));
 }
 
+// The room the parts need is reckoned from what they will be, the kind's bits a pixel over
+// the input's length, not from the input's size: a small H.264 input whose Xvid output is
+// three to five times larger, or a film bound for 3GP's CIF, is weighed by its output.
+TEST(PartsStart, TheRoomIsReckonedFromWhatThePartsWillBe) {
+    const auto listing = [](const std::string& size, const std::string& duration) {
+        std::string text = XvidListing(duration, "mov,mp4,m4a,3gp,3g2,mj2");
+        text.replace(text.find("320x240"), 7, size);
+        return job::ParseMediaListing(text);
+    };
+    const job::MediaInfo hd = listing("1280x720", "00:01:00.00");
+    // 0.5 bits a pixel at 25 fps and one sound track of 128 kb/s, twice over (the parts, then
+    // the join's output beside them) with a quarter more.
+    const double hd_second = 0.5 * 1280 * 720 * 25 + 128000;
+    EXPECT_EQ(job::PartsRoom(OutputKind::Xvid, hd, 25), std::uintmax_t(2.5 * hd_second / 8 * 60));
+    // Measured: a 30 s H.264 720p clip of 4.4 MB became a 14.2 MB Xvid AVI; the parts and the
+    // join's output took 28.4 MB, where twice the input is 8.9 MB.
+    const job::MediaInfo half = listing("1280x720", "00:00:30.00");
+    EXPECT_GT(*job::PartsRoom(OutputKind::Xvid, half, 25), std::uintmax_t(28.4e6));
+    // 3GP's picture is CIF whatever comes in; the sound is there once.
+    const job::MediaInfo full_hd = listing("1920x1080", "00:01:00.00");
+    EXPECT_EQ(job::PartsRoom(OutputKind::ThreeGp, full_hd, 25),
+              std::uintmax_t(2.5 * (0.5 * 352 * 288 * 25 + 128000) / 8 * 60));
+    EXPECT_FALSE(job::PartsRoom(OutputKind::Xvid, listing("1280x720", "N/A"), 25));
+
+    // The folder's free room, as the file system says it, against that.
+    TempFolder folder;
+    job::ConversionRequest request;
+    request.app_folder = folder.Folder();
+    request.input = folder.Touch("in.mp4", 4'400'000);
+    request.direction = job::Direction::VideoToXvid;
+    const std::optional<job::PartsLayout> layout =
+        job::PlanParts(OutputKind::Xvid, hd, job::PlanConversion(OutputKind::Xvid, hd), 3);
+    ASSERT_TRUE(layout);
+    const std::uintmax_t needed = *job::PartsRoom(OutputKind::Xvid, hd, layout->rate);
+    struct Case {
+        const char* what;
+        std::optional<std::uintmax_t> free;
+        bool parts;
+    } cases[] = {
+        {"ten times the input, below what the parts take", 44'000'000, false},
+        {"just below", needed - 1, false},
+        {"just above", needed + 1, true},
+        {"not known", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> asked;
+        request.free_space = [&c, &asked](const std::string& where) {
+            asked.push_back(where);
+            return c.free;
+        };
+        const std::string output = folder.Folder() + "in-xvid.avi";
+        job::NewFile outcome = job::NewFile::Failed;
+        std::error_code error;
+        std::shared_ptr<job::OutputFile> file = job::OutputFile::CreateNew(output, outcome, error);
+        ASSERT_TRUE(file) << c.what;
+        const std::shared_ptr<job::PartsSetup> setup = job::MakePartsSetup(
+            request, output, file, hd, *layout,
+            job::MakeConverterCommand(request.app_folder, request.input, output, {}));
+        EXPECT_EQ(setup != nullptr, c.parts) << c.what;
+        EXPECT_EQ(asked, std::vector<std::string>{folder.Folder()}) << c.what;
+        if (setup) {
+            for (const std::shared_ptr<job::OutputFile>& own : setup->own_files) {
+                own->Remove();
+            }
+        }
+        file->Remove();
+    }
+}
+
 // One file in parts through the run, every converter scripted: the processes in the order
 // they start, each a fresh state.
 struct PartsFixture {
@@ -239,15 +309,19 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
     PartsFixture f;
     ASSERT_TRUE(f.run.InParts());
     ASSERT_EQ(f.processes.size(), 5u);  // the listing, three parts and the sound
-    for (std::size_t part = 1; part <= 3; ++part) {
-        EXPECT_NE(Joined(f.processes[part]->started[0].arguments).find("-copyts"),
-                  std::string::npos);
+    for (std::size_t part = 1; part <= 4; ++part) {
+        const std::string arguments = Joined(f.processes[part]->started[0].arguments);
+        EXPECT_EQ(arguments.find("-copyts") != std::string::npos, part <= 3) << arguments;
+        // The banner and the input's listing once, from the first part; the others say their
+        // progress, warnings and errors.
+        EXPECT_EQ(arguments.starts_with("-y -hide_banner -v warning -stats "), part > 1)
+            << arguments;
     }
     EXPECT_EQ(f.OwnFilesLeft().size(), 5u);  // the list, three parts, the sound
     f.EndParts();
     ASSERT_EQ(f.processes.size(), 6u);
     const std::string join = Joined(f.processes[5]->started[0].arguments);
-    EXPECT_NE(join.find("-f concat -safe 0 -i "), std::string::npos) << join;
+    EXPECT_TRUE(join.starts_with("-hide_banner -y -f concat -safe 0 -i ")) << join;
     EXPECT_NE(join.find("-map 0:v -map 1:a -c copy"), std::string::npos) << join;
     f.Write(f.output);
     f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
@@ -499,6 +573,252 @@ TEST(QueueParts, EachPartAboutAsLongAsEachSlotsShareOfWhatIsLeft) {
     for (const Case& c : cases) {
         EXPECT_EQ(job::QueuePartsWidth(c.slots, c.seconds, c.others), c.parts)
             << c.slots << " slots, " << c.seconds << " s, " << c.others << " s beside";
+    }
+}
+
+// A part (or the sound) that finds the disk full leaves the file to one converter, which needs
+// room for the output alone: the parts are removed first, the log says why, and the parts
+// still running end without a line of their own. One converter that finds it full too fails
+// the file with the program's reason.
+TEST(PartedRun, PartsThatRunOutOfRoomLeaveTheFileToOneConverter) {
+    const std::string full =
+        "[avi @ 0x1] av_interleaved_write_frame(): No space left on device\n"
+        "Conversion failed!\n";
+    struct Case {
+        const char* what;
+        std::size_t fails;  // the process that finds the disk full: a part, or the sound
+        bool whole_fits;
+    } cases[] = {
+        {"the second part", 2, true},
+        {"the sound", 4, true},
+        {"a part, and then the file as one", 1, false},
+        {"the join, beside the parts", 5, true},
+    };
+    for (const Case& c : cases) {
+        PartsFixture f;
+        ASSERT_TRUE(f.run.InParts()) << c.what;
+        const bool join = c.fails == 5;
+        if (join) {
+            f.EndParts();
+            ASSERT_EQ(f.processes.size(), 6u) << c.what;
+            f.Write(f.output);  // what it wrote before the disk was full
+        }
+        f.End(c.fails, full, 1);
+        f.Tick();
+        f.Tick();
+        const std::size_t one = join ? 6 : 5;  // the file as one, from its start
+        ASSERT_EQ(f.processes.size(), one + 1) << c.what;
+        for (std::size_t part = 1; part < one; ++part) {
+            EXPECT_FALSE(f.processes[part]->running) << c.what;
+        }
+        EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;  // their room freed before it starts
+        // The reserved output is kept for it to write.
+        EXPECT_TRUE(std::filesystem::exists(job::PathFromUtf8(f.output))) << c.what;
+        const std::string whole = Joined(f.processes[one]->started[0].arguments);
+        EXPECT_EQ(whole.find("-copyts"), std::string::npos) << whole;
+        EXPECT_EQ(whole.find("concat"), std::string::npos) << whole;
+        if (c.whole_fits) {
+            f.Write(f.output);
+            f.End(one, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
+            f.Tick();
+            ASSERT_EQ(f.processes.size(), one + 2) << c.what;
+            f.End(one + 1, XvidListing("00:00:45.00"), 1);
+        } else {
+            f.End(one, full, 1);
+        }
+        f.Tick();
+        f.Tick();
+        EXPECT_FALSE(f.run.Running()) << c.what;
+        const std::string text = f.log.Text();
+        EXPECT_NE(text.find("The disk has no room for the parts: the file is converted as one."),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("Conversion stopped."), std::string::npos) << text;
+        const job::QueuedFile& file = f.run.Queue().Files().at(0);
+        if (c.whole_fits) {
+            EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Written) << c.what;
+            EXPECT_EQ(file.outcome, job::FileOutcome::Written) << c.what;
+            EXPECT_NE(text.find("Output file: "), std::string::npos) << text;
+            EXPECT_TRUE(std::filesystem::exists(job::PathFromUtf8(f.output))) << c.what;
+        } else {
+            EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Failed) << c.what;
+            EXPECT_EQ(file.outcome, job::FileOutcome::Failed) << c.what;
+            EXPECT_EQ(file.reason, "the disk is full") << c.what;
+            EXPECT_EQ(text.find("Output file: "), std::string::npos) << text;
+            EXPECT_FALSE(std::filesystem::exists(job::PathFromUtf8(f.output))) << c.what;
+        }
+        EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;
+    }
+    // A join that found the disk full as the file was paused: the file as one waits until it is
+    // resumed, and Stop meanwhile ends the file with nothing of it kept.
+    for (const bool resume : {true, false}) {
+        PartsFixture f;
+        f.EndParts();
+        ASSERT_EQ(f.processes.size(), 6u);
+        f.Write(f.output);
+        f.End(5, full, 1);
+        f.processes[5]->suspendable = false;  // it has exited
+        EXPECT_TRUE(f.run.Pause(f.now));
+        f.Tick();
+        f.Tick();
+        EXPECT_TRUE(f.run.Running());
+        EXPECT_EQ(f.processes.size(), 6u);
+        EXPECT_TRUE(std::filesystem::exists(job::PathFromUtf8(f.output)));
+        if (resume) {
+            f.run.Resume(f.now);
+            f.Tick();
+            ASSERT_EQ(f.processes.size(), 7u);
+            EXPECT_TRUE(f.OwnFilesLeft().empty());
+            f.run.Close();
+        } else {
+            f.run.Stop();
+            f.Tick();
+            EXPECT_FALSE(f.run.Running());
+            EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Stopped);
+            EXPECT_EQ(f.run.Queue().Files().at(0).outcome, job::FileOutcome::Stopped);
+            EXPECT_NE(f.log.Text().find("Conversion stopped."), std::string::npos);
+            EXPECT_EQ(f.processes.size(), 6u);
+            EXPECT_TRUE(f.OwnFilesLeft().empty());
+        }
+        EXPECT_FALSE(std::filesystem::exists(job::PathFromUtf8(f.output))) << resume;
+    }
+
+    // Any other failure of a part is the file's: nothing is converted again.
+    PartsFixture f;
+    f.End(2, "Error while decoding stream #0:0: Invalid data found when processing input\n", 1);
+    f.Tick();
+    f.Tick();
+    EXPECT_FALSE(f.run.Running());
+    EXPECT_EQ(f.processes.size(), 5u);
+    EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Failed);
+    EXPECT_EQ(f.log.Text().find("converted as one"), std::string::npos);
+}
+
+// Stop, or Pause and then Stop, at every stage of a file in parts, also in the instant after a
+// converter has exited and before a tick has seen it: the file ends stopped with nothing of it
+// left, or, once the join's converter has exited, written and reported as such. Never written
+// with nothing there.
+TEST(PartedRun, StopAtEveryStage) {
+    enum class Stage {
+        PartsRun,
+        PartsExitedUnseen,    // every part and the sound exited, no tick since
+        PartsEndedSoundRuns,  // the video parts seen ended, the sound still runs
+        SoundExitedUnseen,    // then the sound exited, no tick since
+        JoinRuns,
+        JoinExitedUnseen,  // the join wrote the file and exited, no tick since
+        CheckRuns,         // the finished file is being listed
+    };
+    struct Case {
+        const char* what;
+        Stage stage;
+        bool written;  // else stopped
+    } cases[] = {
+        {"the parts run", Stage::PartsRun, false},
+        {"every part exited, unseen", Stage::PartsExitedUnseen, false},
+        {"the sound runs after the parts", Stage::PartsEndedSoundRuns, false},
+        {"the sound exited, unseen", Stage::SoundExitedUnseen, false},
+        {"the join runs", Stage::JoinRuns, false},
+        {"the join exited, unseen", Stage::JoinExitedUnseen, true},
+        {"the finished file is checked", Stage::CheckRuns, true},
+    };
+    const std::string sound_path = std::string(job::kPartsPrefix) + "1-sound.avi";
+    for (const Case& c : cases) {
+        for (const bool pause_first : {false, true}) {
+            const std::string what = std::string(c.what) + (pause_first ? ", paused first" : "");
+            PartsFixture f;
+            ASSERT_TRUE(f.run.InParts()) << what;
+            const auto end_video_parts = [&f] {
+                for (int part = 1; part <= 3; ++part) {
+                    f.Write(f.PartPath(part));
+                    f.End(std::size_t(part), f.Progress("00:00:15.00"), 0);
+                }
+            };
+            const auto end_sound = [&f, &sound_path] {
+                f.Write(f.folder.Folder() + sound_path);
+                f.End(4, f.Progress("00:00:45.00"), 0);
+            };
+            const auto join = [&f] {
+                f.Tick();
+                f.Tick();
+                ASSERT_EQ(f.processes.size(), 6u);
+            };
+            switch (c.stage) {
+                case Stage::PartsRun:
+                    break;
+                case Stage::PartsExitedUnseen:
+                    end_video_parts();
+                    end_sound();
+                    break;
+                case Stage::PartsEndedSoundRuns:
+                    end_video_parts();
+                    f.Tick();
+                    break;
+                case Stage::SoundExitedUnseen:
+                    end_video_parts();
+                    f.Tick();
+                    end_sound();
+                    break;
+                case Stage::JoinRuns:
+                    end_video_parts();
+                    end_sound();
+                    join();
+                    break;
+                case Stage::JoinExitedUnseen:
+                case Stage::CheckRuns:
+                    end_video_parts();
+                    end_sound();
+                    join();
+                    f.Write(f.output);
+                    f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
+                    if (c.stage == Stage::CheckRuns) {
+                        f.Tick();
+                        ASSERT_EQ(f.processes.size(), 7u) << what;
+                    }
+                    break;
+            }
+            if (pause_first) {
+                // As the system says: a converter that has exited cannot be suspended.
+                for (const auto& process : f.processes) {
+                    process->suspendable = process->running;
+                }
+                EXPECT_TRUE(f.run.Pause(f.now)) << what;
+                f.Tick();
+                f.Tick();
+                EXPECT_TRUE(f.run.Paused()) << what;
+                EXPECT_EQ(f.log.Text().find("could not be paused"), std::string::npos)
+                    << what << "\n"
+                    << f.log.Text();
+            }
+            f.run.Stop();
+            for (int tick = 0; tick < 10 && f.run.Running(); ++tick) {
+                // A check that was under way answers as a finished file's listing does.
+                if (f.processes.size() == 7u && f.processes[6]->running) {
+                    f.End(6, XvidListing("00:00:45.00"), 1);
+                }
+                f.Tick();
+            }
+            EXPECT_FALSE(f.run.Running()) << what;
+            const std::string text = f.log.Text();
+            const job::FileOutcome outcome = f.run.Queue().Files().at(0).outcome;
+            if (c.written) {
+                EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Written) << what;
+                EXPECT_EQ(outcome, job::FileOutcome::Written) << what;
+                EXPECT_TRUE(std::filesystem::exists(job::PathFromUtf8(f.output))) << what;
+                EXPECT_NE(text.find("Output file: "), std::string::npos) << what << "\n" << text;
+                EXPECT_EQ(text.find("Conversion stopped."), std::string::npos) << what;
+            } else {
+                EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Stopped) << what;
+                EXPECT_EQ(outcome, job::FileOutcome::Stopped) << what;
+                EXPECT_FALSE(std::filesystem::exists(job::PathFromUtf8(f.output))) << what;
+                EXPECT_EQ(text.find("Output file: "), std::string::npos) << what << "\n" << text;
+                EXPECT_NE(text.find("Conversion stopped."), std::string::npos) << what << "\n"
+                                                                               << text;
+            }
+            EXPECT_TRUE(f.OwnFilesLeft().empty()) << what;
+            for (const auto& process : f.processes) {
+                EXPECT_FALSE(process->running) << what;
+            }
+        }
     }
 }
 

@@ -26,8 +26,10 @@ struct FormFixture {
 
     // The scripted converter is the conversion alone: the window does not ask it first what the
     // input holds, unless lookFirst says so.
+    // partsWidth: the most parts a long file is converted in (0: as the machine takes).
     explicit FormFixture(std::function<std::unique_ptr<job::ConverterProcess>()> makeProcess = {},
-                         bool lookFirst = false, std::size_t queueWidth = 1) {
+                         bool lookFirst = false, std::size_t queueWidth = 1,
+                         std::size_t partsWidth = 0) {
         for (auto name : job::kCompanionFiles) {
             Touch(appDir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size()))));
         }
@@ -42,6 +44,7 @@ struct FormFixture {
         services.lookAtInputFirst = lookFirst;
         services.whenDoneCountdownSeconds = 1;  // counted down by the window's own timer
         services.queueWidth = queueWidth;       // one scripted converter: one file at a time
+        services.partsWidth = partsWidth;
         form = std::make_unique<TXvidForm>(std::move(services));
     }
 

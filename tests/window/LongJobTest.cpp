@@ -62,6 +62,8 @@ class LongJobTest : public QObject {
     void aQueueOrJobEndedByStopDoesNothing();
     void quitClosesTheWindow();
     void timeLeftLeavesPausesOut();
+    void stopJustAfterEveryPartExitedStopsTheFile_data();
+    void stopJustAfterEveryPartExitedStopsTheFile();
 };
 
 void LongJobTest::pauseSuspendsAndResumeGoesOn() {
@@ -290,6 +292,74 @@ void LongJobTest::timeLeftLeavesPausesOut() {
     QCOMPARE(time.Seconds(start + std::chrono::seconds(70)), 10.0);  // frozen while paused
     time.Resume(start + std::chrono::seconds(70));
     QCOMPARE(time.Seconds(start + std::chrono::seconds(75)), 15.0);  // the pause left out
+}
+
+void LongJobTest::stopJustAfterEveryPartExitedStopsTheFile_data() {
+    QTest::addColumn<bool>("pauseFirst");
+    QTest::newRow("Stop") << false;
+    QTest::newRow("Pause, then Stop") << true;
+}
+
+// A 45-second AVI in three parts and the sound, each converter exiting in the instant before
+// Stop, before any tick has seen it: the file is stopped, and the bar says so.
+void LongJobTest::stopJustAfterEveryPartExitedStopsTheFile() {
+    QFETCH(bool, pauseFirst);
+    auto processes = std::make_shared<std::vector<std::shared_ptr<FakeConverterState>>>();
+    FormFixture f(
+        [processes] {
+            processes->push_back(std::make_shared<FakeConverterState>());
+            return std::make_unique<FakeConverterProcess>(processes->back());
+        },
+        true, 1, 3);
+    f.form->show();
+    f.PrepareJob(0);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QTRY_COMPARE(processes->size(), std::size_t(1));
+    FakeConverterState& listing = *processes->front();
+    listing.waiting =
+        "Input #0, avi, from 'clip.avi':\n  Duration: 00:00:45.00, start: 0.000000, bitrate: "
+        "341 kb/s\n  Stream #0:0: Video: mpeg4, yuv420p, 320x240, 25 fps, 25 tbr, 25 tbn\n"
+        "  Stream #0:1: Audio: mp3, 44100 Hz, mono, fltp, 64 kb/s\n"
+        "At least one output file must be specified\n";
+    listing.exit = {1, 0};
+    listing.running = false;
+    QTRY_COMPARE(processes->size(), std::size_t(5));  // three parts and the sound
+    const QString output = f.form->FOutputFile;
+    const QStringList parts =
+        QDir(f.workDir.path())
+            .entryList({QStringLiteral(".quarvel-parts-*.avi")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(parts.size(), 4);
+    for (const QString& part : parts) {
+        FormFixture::Touch(f.workDir.filePath(part), "data");
+    }
+    for (std::size_t i = 1; i < processes->size(); ++i) {
+        FakeConverterState& part = *(*processes)[i];
+        part.waiting = i == 4 ? "size= 90kB time=00:00:45.00 bitrate= 16kbits/s\n"
+                              : "size= 389kB time=00:00:15.00 bitrate= 212kbits/s\n";
+        part.exit = {0, 0};
+        part.running = false;
+        part.suspendable = false;  // as the system says of a process that has exited
+    }
+    if (pauseFirst) {
+        f.form->PauseButton->click();
+        // The ticks see every part end while the file is paused; the join waits.
+        QTRY_VERIFY(f.LogShown().contains(QStringLiteral("time=00:00:45.00")));
+        QCOMPARE(processes->size(), std::size_t(5));
+        QVERIFY(f.form->FRun->Paused());
+        QVERIFY2(!f.LogShown().contains(QStringLiteral("could not be paused")),
+                 qPrintable(f.LogShown()));
+    }
+    f.form->StopButton->click();
+    QTRY_VERIFY(f.form->ConvertButton->isEnabled());
+    QCOMPARE(f.form->ProgressBar->text(), QStringLiteral("Stopped"));
+    QVERIFY2(f.LogShown().contains(QStringLiteral("Conversion stopped.")),
+             qPrintable(f.LogShown()));
+    QVERIFY(!f.LogShown().contains(QStringLiteral("Output file:")));
+    QCOMPARE(processes->size(), std::size_t(5));  // no join started
+    QVERIFY(!QFile::exists(output));
+    QVERIFY(QDir(f.workDir.path())
+                .entryList({QStringLiteral(".quarvel-parts-*")}, QDir::Files | QDir::Hidden)
+                .isEmpty());
 }
 
 QTEST_MAIN(LongJobTest)
