@@ -158,6 +158,9 @@ void PartedConversion::RemoveParts() {
     for (const std::shared_ptr<OutputFile>& file : setup_.own_files) {
         file->Remove();
     }
+    if (setup_.own_folder) {
+        setup_.own_folder->Remove();
+    }
 }
 
 void PartedConversion::Stop() {

@@ -12,8 +12,9 @@
 #include "run/PartedConversion.h"
 
 // The parts' files and commands for one file (PartsPlan.h): each part's file and the list the
-// join reads are made beside the output under hidden names of their own, only where nothing is
-// there yet. None when they cannot be made, or when the folder has too little room for the
+// join reads are made in a hidden folder of the file's own beside the output, made for its
+// owner alone where nothing was; every converter of the file reads the input the job holds
+// open. None when they cannot be made, or when the folder has too little room for the
 // parts and the output both: the file is then one converter.
 namespace job {
 
@@ -23,7 +24,9 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            const MediaInfo& input, const PartsLayout& layout,
                                            ConverterCommand whole);
 
-// The parts' names start with this, beside the output.
+// The parts' folder's name starts with this, beside the output (on its file system, for room);
+// in it the list the join reads, "part-1.avi" and so on, and the sound, "sound.avi".
 inline constexpr std::string_view kPartsPrefix = ".quarvel-parts-";
+inline constexpr std::string_view kPartsListName = "list.txt";
 
 }  // namespace job

@@ -45,6 +45,13 @@ std::optional<job::PartsLayout> Layout(OutputKind kind, const std::string& listi
     return job::PlanParts(kind, input, job::PlanConversion(kind, input), width);
 }
 
+// The file a descriptor of this process is open on.
+std::string Resolved(int descriptor) {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error)
+        .string();
+}
+
 std::string Joined(const std::vector<std::string>& arguments) {
     std::string text;
     for (const std::string& argument : arguments) {
@@ -201,20 +208,23 @@ struct PartsFixture {
     }
     // What a part's converter writes into its file (through its descriptor, here by name).
     void Write(const std::string& path) { std::ofstream(path, std::ios::binary) << "data"; }
+    // The parts' folder and what is in it.
     std::vector<std::string> OwnFilesLeft() const {
         std::vector<std::string> left;
         for (const auto& entry :
-             std::filesystem::directory_iterator(job::PathFromUtf8(folder.Folder()))) {
-            const std::string name = entry.path().filename().string();
+             std::filesystem::recursive_directory_iterator(job::PathFromUtf8(folder.Folder()))) {
+            const std::string name = entry.path().lexically_relative(folder.Folder()).string();
             if (name.starts_with(job::kPartsPrefix)) {
                 left.push_back(name);
             }
         }
         return left;
     }
+    std::string OwnPath(const std::string& name) const {
+        return folder.Folder() + std::string(job::kPartsPrefix) + "1/" + name;
+    }
     std::string PartPath(int number) const {
-        return folder.Folder() + std::string(job::kPartsPrefix) + "1-" + std::to_string(number) +
-               ".avi";
+        return OwnPath("part-" + std::to_string(number) + ".avi");
     }
     std::string Progress(const std::string& time) const {
         return "frame=  375 fps=0.0 q=5.0 Lsize=  389kB time=" + time + " bitrate= 212kbits/s\n";
@@ -225,7 +235,7 @@ struct PartsFixture {
             Write(PartPath(part));
             End(std::size_t(part), Progress(part == 1 ? first_time : "00:00:15.00"), 0);
         }
-        Write(folder.Folder() + std::string(job::kPartsPrefix) + "1-sound.avi");
+        Write(OwnPath("sound.avi"));
         End(4, Progress("00:00:45.00"), 0);
         Tick();
         Tick();
@@ -236,16 +246,41 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
     PartsFixture f;
     ASSERT_TRUE(f.run.InParts());
     ASSERT_EQ(f.processes.size(), 5u);  // the listing, three parts and the sound
-    for (std::size_t part = 1; part <= 3; ++part) {
-        EXPECT_NE(Joined(f.processes[part]->started[0].arguments).find("-copyts"),
-                  std::string::npos);
+    for (std::size_t part = 1; part <= 4; ++part) {
+        const job::ConverterCommand& started = f.processes[part]->started[0];
+        EXPECT_EQ(Joined(started.arguments).find("-copyts") != std::string::npos, part < 4);
+        // Each reads the input the job holds.
+        EXPECT_NE(Joined(started.arguments).find("-i /proc/self/fd/4 "), std::string::npos)
+            << Joined(started.arguments);
+        ASSERT_EQ(started.descriptors.size(), 2u);
+        EXPECT_EQ(Resolved(started.descriptors[1]), f.folder.Folder() + "in.avi");
     }
-    EXPECT_EQ(f.OwnFilesLeft().size(), 5u);  // the list, three parts, the sound
+    // The parts' folder is its owner's alone.
+    EXPECT_EQ(std::filesystem::status(f.OwnPath("")).permissions(),
+              std::filesystem::perms::owner_all);
+    EXPECT_EQ(f.OwnFilesLeft().size(), 6u);  // the folder, the list, three parts, the sound
     f.EndParts();
     ASSERT_EQ(f.processes.size(), 6u);
     const std::string join = Joined(f.processes[5]->started[0].arguments);
     EXPECT_NE(join.find("-f concat -safe 0 -i "), std::string::npos) << join;
     EXPECT_NE(join.find("-map 0:v -map 1:a -c copy"), std::string::npos) << join;
+    // The join reads the list, the parts and the sound through the files the job holds, and
+    // the list names the parts by the descriptors the join is handed.
+    EXPECT_NE(join.find("-i /proc/self/fd/4 -i /proc/self/fd/5 "), std::string::npos) << join;
+    const std::vector<int>& handed = f.processes[5]->started[0].descriptors;
+    ASSERT_EQ(handed.size(), 6u);
+    EXPECT_EQ(Resolved(handed[0]), f.output);
+    EXPECT_EQ(Resolved(handed[1]), f.OwnPath("list.txt"));
+    EXPECT_EQ(Resolved(handed[2]), f.OwnPath("sound.avi"));
+    for (int part = 1; part <= 3; ++part) {
+        EXPECT_EQ(Resolved(handed[std::size_t(part) + 2]), f.PartPath(part));
+    }
+    std::ifstream list(f.OwnPath("list.txt"));
+    std::stringstream listed;
+    listed << list.rdbuf();
+    EXPECT_EQ(listed.str(),
+              "ffconcat version 1.0\nfile 'file:/proc/self/fd/6'\nduration 15\n"
+              "file 'file:/proc/self/fd/7'\nduration 15\nfile 'file:/proc/self/fd/8'\n");
     f.Write(f.output);
     f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
     f.Tick();
@@ -315,7 +350,11 @@ TEST(PartedRun, EveryEndRemovesTheParts) {
                 ASSERT_EQ(f.processes.size(), 6u) << c.what;
                 const std::string whole = Joined(f.processes[5]->started[0].arguments);
                 EXPECT_EQ(whole.find("-copyts"), std::string::npos) << whole;
-                EXPECT_NE(whole.find("in.avi"), std::string::npos) << whole;
+                // The input the job holds, not whatever is at its path by now.
+                EXPECT_NE(whole.find("-i /proc/self/fd/4 "), std::string::npos) << whole;
+                ASSERT_EQ(f.processes[5]->started[0].descriptors.size(), 2u);
+                EXPECT_EQ(Resolved(f.processes[5]->started[0].descriptors[1]),
+                          f.folder.Folder() + "in.avi");
                 EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;  // gone before it starts
                 f.Write(f.output);
                 f.End(5, "time=00:00:45.00\n", 0);
