@@ -105,6 +105,7 @@ bool OwnFolder::Remove() {
 
 struct HeldInput::Handles {
     HANDLE file = INVALID_HANDLE_VALUE;
+    BY_HANDLE_FILE_INFORMATION identity{};
 };
 
 std::unique_ptr<HeldInput> HeldInput::Open(const std::string& path) {
@@ -116,7 +117,7 @@ std::unique_ptr<HeldInput> HeldInput::Open(const std::string& path) {
     if (handles->file == INVALID_HANDLE_VALUE) {
         return nullptr;
     }
-    BY_HANDLE_FILE_INFORMATION info{};
+    BY_HANDLE_FILE_INFORMATION& info = handles->identity;
     if (GetFileType(handles->file) != FILE_TYPE_DISK ||
         !GetFileInformationByHandle(handles->file, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -130,6 +131,20 @@ HeldInput::~HeldInput() {
     if (handles_->file != INVALID_HANDLE_VALUE) {
         CloseHandle(handles_->file);
     }
+}
+
+bool HeldInput::AtItsPath() const {
+    const HANDLE entry = CreateFileW(PathFromUtf8(path_).c_str(), FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (entry == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool same =
+        GetFileInformationByHandle(entry, &info) && SameEntry(info, handles_->identity);
+    CloseHandle(entry);
+    return same;
 }
 
 int HeldInput::Descriptor() const {
@@ -245,6 +260,13 @@ HeldInput::~HeldInput() {
     if (handles_->file >= 0) {
         ::close(handles_->file);
     }
+}
+
+bool HeldInput::AtItsPath() const {
+    struct stat held {};
+    struct stat there {};
+    return ::fstat(handles_->file, &held) == 0 && ::stat(path_.c_str(), &there) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 int HeldInput::Descriptor() const {

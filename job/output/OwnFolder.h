@@ -58,6 +58,9 @@ class HeldInput {
     HeldInput& operator=(const HeldInput&) = delete;
 
     const std::string& Path() const { return path_; }
+    // True while the path, links followed, leads to this very file: what a converter read by
+    // the path meanwhile (a listing) was this file.
+    bool AtItsPath() const;
     // The descriptor a converter inherits to read this file (-1 on Windows).
     int Descriptor() const;
 

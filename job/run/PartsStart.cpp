@@ -145,15 +145,19 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            const std::string& output,
                                            const std::shared_ptr<OutputFile>& file,
                                            const MediaInfo& input, const PartsLayout& layout,
-                                           ConverterCommand whole) {
+                                           ConverterCommand whole,
+                                           std::shared_ptr<HeldInput> held) {
     const std::string folder = FolderPart(output);
     const bool sound = !layout.sound.empty();
     if (!file || !RoomForParts(request.input, folder)) {
         return nullptr;
     }
-    // Every converter of the file reads this very input, whatever is put at its path later.
-    const std::shared_ptr<HeldInput> held = HeldInput::Open(request.input);
+    // Every converter of the file reads this very input, whatever is put at its path later:
+    // the file that was listed, if the path still leads to it.
     if (!held) {
+        held = HeldInput::Open(request.input);
+    }
+    if (!held || !held->AtItsPath()) {
         return nullptr;
     }
     std::optional<OwnFiles> own =

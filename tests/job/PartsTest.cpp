@@ -167,8 +167,15 @@ struct PartsFixture {
     job::Run run;
     job::ConversionJob::Clock::time_point now{};
 
-    explicit PartsFixture(const std::string& duration = "00:00:45.00") : run(MakeRun()) {
+    // replaced: another file is put at the input's path while it is listed.
+    explicit PartsFixture(const std::string& duration = "00:00:45.00", bool replaced = false)
+        : run(MakeRun()) {
         EXPECT_TRUE(run.Start(now));
+        if (replaced) {
+            std::filesystem::rename(job::PathFromUtf8(folder.Folder() + "in.avi"),
+                                    job::PathFromUtf8(folder.Folder() + "old.avi"));
+            folder.Touch("in.avi", 100);
+        }
         End(0, XvidListing(duration), 1);
         Tick();
     }
@@ -301,6 +308,15 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
         ASSERT_NE(next, std::string::npos) << line << " in\n" << text;
         at = next;
     }
+}
+
+// An input replaced while it is listed is not the file that was listed: its parts would
+// read the one or the other, so it is one converter, by its path as any other.
+TEST(PartedRun, AnInputReplacedWhileListedIsOneConverter) {
+    PartsFixture f("00:00:45.00", true);
+    EXPECT_FALSE(f.run.InParts());
+    ASSERT_EQ(f.processes.size(), 2u);
+    EXPECT_TRUE(f.OwnFilesLeft().empty());
 }
 
 // Whatever ends the file, the parts go with it; so does the output, unless it was written.
