@@ -104,6 +104,32 @@ void ReadThroughDescriptor(ConverterCommand& command, int descriptor) {
 #endif
 }
 
+std::string HandOver(ConverterCommand& command, int descriptor) {
+    if (descriptor < 0) {
+        return {};
+    }
+    command.descriptors.push_back(descriptor);
+    return "/proc/self/fd/" +
+           std::to_string(kConverterOutputDescriptor + int(command.descriptors.size()) - 1);
+}
+
+void ReadInputThroughDescriptor(ConverterCommand& command, const std::string& input,
+                                int descriptor) {
+    if (descriptor < 0) {
+        return;
+    }
+    const std::string given = ConverterPathArgument(input);
+    std::string handed;
+    for (std::size_t i = 1; i < command.arguments.size(); ++i) {
+        if (command.arguments[i - 1] == "-i" && command.arguments[i] == given) {
+            if (handed.empty()) {
+                handed = HandOver(command, descriptor);
+            }
+            command.arguments[i] = handed;
+        }
+    }
+}
+
 namespace {
 
 // The options a kind gets when nothing is known of the input: a path of none of the kinds

@@ -79,6 +79,16 @@ void WriteThroughDescriptor(ConverterCommand& command, OutputKind kind, int desc
 // job holds, whatever has been put at its path since. The Windows text is unchanged.
 void ReadThroughDescriptor(ConverterCommand& command, int descriptor);
 
+// Hands the converter one more file this program holds, after those it has: what the
+// converter reaches it by (/proc/self/fd/N). Nothing is handed for no descriptor (Windows).
+std::string HandOver(ConverterCommand& command, int descriptor);
+
+// The command changed to read the input it names by that path through a file this program
+// holds open (HandOver), whatever has been put at the path since. The Windows text is
+// unchanged.
+void ReadInputThroughDescriptor(ConverterCommand& command, const std::string& input,
+                                int descriptor);
+
 // True where the output path names a sound-only kind (MP3, WMA, WAV), whose output must drop
 // the input's video: their muxers would otherwise keep it (WMA's ASF takes a video stream, MP3
 // a picture).

@@ -6,6 +6,7 @@
 #include "base/Words.h"
 #include "media/ConversionRules.h"
 #include "output/OutputNaming.h"
+#include "output/OwnFolder.h"
 #include "output/RunRecord.h"
 #include "process/ConverterContract.h"
 #include "run/PartsStart.h"
@@ -75,10 +76,15 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
     } else {
         ListFirst list_first;
         list_first.probe = MakeProbeCommand(request.app_folder, request.input);
-        // The plan shares the job's file: a file in parts is joined into it.
+        // The plan shares the job's file: a file in parts is joined into it. Its parts read
+        // the input held from before it is listed.
         const OutputKind kind = RequestedKind(request, output);
-        list_first.plan = [request, output, descriptor, own_file, kind,
-                           shared = file](const MediaInfo& input) -> PlannedCommand {
+        std::shared_ptr<HeldInput> held;
+        if (request.parts_width > 1) {
+            held = HeldInput::Open(request.input);
+        }
+        list_first.plan = [request, output, descriptor, own_file, kind, shared = file,
+                           held](const MediaInfo& input) -> PlannedCommand {
             const ConversionPlan plan = PlanConversion(kind, input);
             if (!plan.refusal.empty()) {
                 return Refusal{plan.refusal};
@@ -94,8 +100,8 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
                                           : request.parts_width;
             if (width > 1) {
                 if (const std::optional<PartsLayout> layout = PlanParts(kind, input, plan, width)) {
-                    if (std::shared_ptr<PartsSetup> parts =
-                            MakePartsSetup(request, output, shared, input, *layout, command)) {
+                    if (std::shared_ptr<PartsSetup> parts = MakePartsSetup(
+                            request, output, shared, input, *layout, command, held)) {
                         return parts;
                     }
                 }

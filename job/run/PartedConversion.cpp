@@ -220,6 +220,9 @@ void PartedConversion::RemoveParts() {
     }
     setup_.recorded.Forget();
     setup_.own_files.clear();
+    if (setup_.own_folder) {
+        setup_.own_folder->Remove();
+    }
 }
 
 void PartedConversion::Stop() {

@@ -9,6 +9,7 @@
 
 #include "log/QueueLog.h"
 #include "output/OutputFile.h"
+#include "output/OwnFolder.h"
 #include "output/RunRecord.h"
 #include "run/ConversionJob.h"
 #include "run/FileWork.h"
@@ -38,7 +39,9 @@ struct PartsSetup {
     double frame = 0;                                    // one output frame, in seconds
     std::optional<double> length;                        // the input's
     std::vector<std::shared_ptr<OutputFile>> own_files;  // the parts and their list
-    RecordedFiles recorded;  // they, in the run's record until they are removed
+    RecordedFiles recorded;                 // they, in the run's record until they are removed
+    std::shared_ptr<OwnFolder> own_folder;  // they are in; removed after them
+    std::shared_ptr<HeldInput> input;       // what every converter reads
 };
 
 class PartedConversion : public FileWork {

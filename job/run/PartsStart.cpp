@@ -8,6 +8,7 @@
 #include "base/Paths.h"
 #include "base/Words.h"
 #include "media/Progress.h"
+#include "output/OwnFolder.h"
 #include "process/ConverterContract.h"
 
 namespace job {
@@ -71,7 +72,7 @@ namespace {
 bool RoomForParts(const ConversionRequest& request, const std::string& output,
                   const MediaInfo& input, const PartsLayout& layout) {
     const std::optional<std::uintmax_t> needed =
-        PartsRoom(KindOfOutput(output, request.direction), input, layout.rate);
+        PartsRoom(RequestedKind(request, output), input, layout.rate);
     if (!needed) {
         return false;
     }
@@ -97,42 +98,64 @@ std::string Suffix(const std::string& output) {
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
-// The parts' files under one free number: the list, each video part, the sound.
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+// The parts' files in a folder of their own under one free number: the list, each video part,
+// the sound.
 struct OwnFiles {
-    std::vector<std::string> names;  // in the folder
+    std::shared_ptr<OwnFolder> folder;
+    std::vector<std::string> paths;  // as the log names them
     std::vector<std::shared_ptr<OutputFile>> files;
     RecordedFiles recorded;  // in the run's record
+    void Remove() {
+        for (const std::shared_ptr<OutputFile>& file : files) {
+            file->Remove();
+        }
+        folder->Remove();
+    }
 };
 
 std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t parts, bool sound,
                                        const std::string& suffix) {
+    std::vector<std::string> names{std::string(kPartsListName)};
+    for (std::size_t i = 1; i <= parts; ++i) {
+        names.push_back("part-" + std::to_string(i) + suffix);
+    }
+    if (sound) {
+        names.push_back("sound" + suffix);
+    }
     for (int number = 1; number <= 100; ++number) {
-        const std::string stem = std::string(kPartsPrefix) + std::to_string(number);
-        std::vector<std::string> names{stem + ".txt"};
-        for (std::size_t i = 1; i <= parts; ++i) {
-            names.push_back(stem + "-" + std::to_string(i) + suffix);
+        NewFile outcome = NewFile::Failed;
+        std::error_code error;
+        std::unique_ptr<OwnFolder> own_folder = OwnFolder::CreateNew(
+            folder + std::string(kPartsPrefix) + std::to_string(number), outcome, error);
+        if (!own_folder) {
+            if (outcome == NewFile::Taken) {
+                continue;
+            }
+            return std::nullopt;  // the folder takes nothing of ours: one converter says why
         }
-        if (sound) {
-            names.push_back(stem + "-sound" + suffix);
-        }
+        OwnFiles own;
+        own.folder = std::move(own_folder);
         std::vector<std::string> paths;
         for (const std::string& name : names) {
-            paths.push_back(folder + name);
+            paths.push_back(own.folder->Path() + kSeparator + name);
         }
         // Named in the run's record before they are made; until each is stamped, nothing tells
         // it from a file somebody else put there, so a crash in between leaves it.
         RecordedFiles recorded = RecordedFiles::Before(paths);
-        OwnFiles own;
-        bool taken = false;
+        // Made in the folder this program holds, whatever is put at its path meanwhile.
         for (const std::string& name : names) {
-            NewFile outcome = NewFile::Failed;
-            std::error_code error;
-            std::unique_ptr<OutputFile> file = OutputFile::CreateNew(folder + name, outcome, error);
+            std::unique_ptr<OutputFile> file =
+                OutputFile::CreateNew(own.folder->Reach() + name, outcome, error);
             if (!file) {
-                taken = outcome == NewFile::Taken;
                 break;
             }
-            own.names.push_back(name);
+            own.paths.push_back(own.folder->Path() + kSeparator + name);
             own.files.push_back(std::move(file));
         }
         if (own.files.size() == names.size()) {
@@ -140,14 +163,24 @@ std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t pa
             own.recorded = std::move(recorded);
             return own;
         }
-        for (const std::shared_ptr<OutputFile>& file : own.files) {
-            file->Remove();
-        }
-        if (!taken) {
-            return std::nullopt;  // the folder takes no file of ours: one converter says why
-        }
+        own.Remove();
+        return std::nullopt;
     }
     return std::nullopt;
+}
+
+// How the join's list names a part: the file handed to the join where a converter can be
+// handed files, else its whole path (in a folder nobody can rename while it is held). Either
+// with the "file:" protocol, so that no "#", "?" or "%" in it is read as a URL's.
+std::string ListedPart(ConverterCommand& join, const OutputFile& part, const std::string& path) {
+    const std::string handed = HandOver(join, part.Descriptor());
+    if (!handed.empty()) {
+        return "file:" + handed;
+    }
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), error);
+    const std::u8string text = absolute.u8string();
+    return "file:" + (error ? path : std::string(text.begin(), text.end()));
 }
 
 std::vector<ConverterArgument> Options(const std::vector<std::string>& options) {
@@ -165,7 +198,7 @@ constexpr std::string_view kQuiet[] = {"-hide_banner", "-v", "warning", "-stats"
 
 // "-y", what comes before the input, the input, the options and the file, written through the
 // file's own descriptor; quiet as kQuiet says.
-ConverterCommand PartCommand(const ConversionRequest& request,
+ConverterCommand PartCommand(const ConversionRequest& request, const HeldInput& input,
                              const std::vector<std::string>& before, const std::string& path,
                              const OutputFile& file, const std::vector<std::string>& options,
                              bool quiet) {
@@ -188,6 +221,7 @@ ConverterCommand PartCommand(const ConversionRequest& request,
     arguments.push_back({path, true});
     ConverterCommand command = MakeConverterCommandFrom(request.app_folder, arguments);
     WriteThroughDescriptor(command, path, file.Descriptor());
+    ReadInputThroughDescriptor(command, request.input, input.Descriptor());
     return command;
 }
 
@@ -197,10 +231,19 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            const std::string& output,
                                            const std::shared_ptr<OutputFile>& file,
                                            const MediaInfo& input, const PartsLayout& layout,
-                                           ConverterCommand whole) {
+                                           ConverterCommand whole,
+                                           std::shared_ptr<HeldInput> held) {
     const std::string folder = FolderPart(output);
     const bool sound = !layout.sound.empty();
     if (!file || !RoomForParts(request, output, input, layout)) {
+        return nullptr;
+    }
+    // Every converter of the file reads this very input, whatever is put at its path later:
+    // the file that was listed, if the path still leads to it.
+    if (!held) {
+        held = HeldInput::Open(request.input);
+    }
+    if (!held || !held->AtItsPath()) {
         return nullptr;
     }
     std::optional<OwnFiles> own =
@@ -208,34 +251,66 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     if (!own) {
         return nullptr;
     }
-    const std::vector<std::string> part_names(own->names.begin() + 1,
-                                              own->names.begin() + 1 + layout.ranges.size());
-    if (!own->files.front()->Write(ConcatList(part_names, layout))) {
-        for (const std::shared_ptr<OutputFile>& own_file : own->files) {
-            own_file->Remove();
+    const std::size_t count = layout.ranges.size();
+    const std::string list_path = own->paths.front();
+
+    // The join reads the list and each part through the files this program holds, where it
+    // can be handed them, else by their paths in the held folder. It lists what it writes,
+    // the output itself, without the banner the first part showed.
+    std::vector<ConverterArgument> arguments{{"-hide_banner"}, {"-y"}, {"-f"}, {"concat"},
+                                             {"-safe"},        {"0"},  {"-i"}, {list_path, true}};
+    const std::string& sound_path = own->paths.back();
+    if (layout.join_reads_input) {
+        for (const std::string& option : InputOptions(request.input)) {
+            arguments.push_back({option});
         }
+        arguments.push_back({"-i"});
+        arguments.push_back({request.input, true});
+    } else if (sound) {
+        arguments.push_back({"-i"});
+        arguments.push_back({sound_path, true});
+    }
+    const std::vector<ConverterArgument> join = Options(layout.join);
+    arguments.insert(arguments.end(), join.begin(), join.end());
+    arguments.push_back({output, true});
+    ConverterCommand join_command = MakeConverterCommandFrom(request.app_folder, arguments);
+    WriteThroughDescriptor(join_command, RequestedKind(request, output), file->Descriptor());
+    ReadInputThroughDescriptor(join_command, list_path, own->files.front()->Descriptor());
+    if (layout.join_reads_input) {
+        ReadInputThroughDescriptor(join_command, request.input, held->Descriptor());
+    } else if (sound) {
+        ReadInputThroughDescriptor(join_command, sound_path, own->files.back()->Descriptor());
+    }
+    std::vector<std::string> listed;
+    for (std::size_t i = 1; i <= count; ++i) {
+        listed.push_back(ListedPart(join_command, *own->files[i], own->paths[i]));
+    }
+    if (!own->files.front()->Write(ConcatList(listed, layout))) {
+        own->Remove();
         return nullptr;
     }
+    ReadInputThroughDescriptor(whole, request.input, held->Descriptor());
 
     auto setup = std::make_shared<PartsSetup>();
     setup->own_files = own->files;
+    setup->own_folder = own->folder;
+    setup->input = held;
     setup->recorded = std::move(own->recorded);
     setup->frame = 1 / layout.rate;
     setup->length = input.duration;
     const double length = input.duration.value_or(0);
     const double sound_weight = sound ? 0.02 : 0.0;
     const double video_weight = 1 - PartedConversion::kJoinWeight - sound_weight;
-    const std::size_t count = layout.ranges.size();
     for (std::size_t i = 0; i < count; ++i) {
         const PartRange& range = layout.ranges[i];
         const double from = range.Start(layout.rate);
         const double part_length = range.Length(layout.rate).value_or(std::max(0.0, length - from));
         PartsSetup::Piece step;
         step.request.start =
-            ConvertAtOnce{PartCommand(request, layout.before_input[i], folder + own->names[i + 1],
+            ConvertAtOnce{PartCommand(request, *held, layout.before_input[i], own->paths[i + 1],
                                       *own->files[i + 1], layout.options[i], i > 0),
                           std::nullopt, part_length};
-        step.request.output = folder + own->names[i + 1];
+        step.request.output = own->paths[i + 1];
         step.request.file = own->files[i + 1];
         step.request.report = false;
         step.header =
@@ -247,11 +322,10 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     }
     if (sound) {
         PartsSetup::Piece step;
-        const std::string path = folder + own->names.back();
-        step.request.start =
-            ConvertAtOnce{PartCommand(request, {}, path, *own->files.back(), layout.sound, true),
-                          std::nullopt, input.duration};
-        step.request.output = path;
+        step.request.start = ConvertAtOnce{
+            PartCommand(request, *held, {}, sound_path, *own->files.back(), layout.sound, true),
+            std::nullopt, input.duration};
+        step.request.output = sound_path;
         step.request.file = own->files.back();
         step.request.report = false;
         step.header = Words::tr("Sound");
@@ -260,26 +334,6 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         setup->parts.push_back(std::move(step));
     }
 
-    // The join reads the list by its path: the parts are named in it relative to its folder.
-    // It lists what it writes, the output itself, without the banner the first part showed.
-    std::vector<ConverterArgument> arguments{
-        {"-hide_banner"}, {"-y"}, {"-f"}, {"concat"},
-        {"-safe"},        {"0"},  {"-i"}, {folder + own->names.front(), true}};
-    if (layout.join_reads_input) {
-        for (const std::string& option : InputOptions(request.input)) {
-            arguments.push_back({option});
-        }
-        arguments.push_back({"-i"});
-        arguments.push_back({request.input, true});
-    } else if (sound) {
-        arguments.push_back({"-i"});
-        arguments.push_back({folder + own->names.back(), true});
-    }
-    const std::vector<ConverterArgument> join = Options(layout.join);
-    arguments.insert(arguments.end(), join.begin(), join.end());
-    arguments.push_back({output, true});
-    ConverterCommand join_command = MakeConverterCommandFrom(request.app_folder, arguments);
-    WriteThroughDescriptor(join_command, RequestedKind(request, output), file->Descriptor());
     OwnCheck check{MakeProbeCommand(request.app_folder, output)};
     ReadThroughDescriptor(check.command, file->Descriptor());
     setup->join.header = Words::tr("Joining the parts");

@@ -277,6 +277,10 @@ class FfmpegTest : public QObject {
     void aLongFileInPartsIsAsGoodAsOneConverter_data();
     void aLongFileInPartsIsAsGoodAsOneConverter();
     void aDiskThatFillsBesideThePartsLeavesTheFileToOneConverter();
+    void aFileInPartsTakesAnyFolderName_data();
+    void aFileInPartsTakesAnyFolderName();
+    void aFileInPartsReadsOnlyWhatItHolds_data();
+    void aFileInPartsReadsOnlyWhatItHolds();
     void aStillEndingKeepsEveryFrameInOgg_data();
     void aStillEndingKeepsEveryFrameInOgg();
     void holesKeepEveryFrameAtItsTime_data();
@@ -1386,6 +1390,207 @@ TheoraFrames TheoraFramesOf(const QString& file) {
 }
 
 }  // namespace
+
+namespace {
+
+QTemporaryDir gReferences;
+
+// The clip converted by one converter into the kind, once for every test that asks.
+QString OneConverterOutput(const QString& input, int format) {
+    static std::map<std::pair<QString, int>, QString> made;
+    QString& output = made[{input, format}];
+    if (output.isEmpty()) {
+        FfmpegFixture whole(1);
+        const QString folder = QDir::toNativeSeparators(
+            gReferences.filePath(QString::number(format) + QFileInfo(input).baseName()));
+        QDir().mkpath(folder);
+        whole.Convert(input, folder + QDir::separator(), format);
+        output = whole.form->FOutputFile;
+    }
+    return output;
+}
+
+// Converts input in three parts into folder; mid_parts, when given, is done while every
+// part's converter is paused, before the join. The log shown.
+QString ConvertInParts(FfmpegFixture& f, const QString& input, const QString& folder, int format,
+                       const std::function<void()>& mid_parts = {}) {
+    f.form->RadioButton1->setChecked(true);
+    f.form->OpenEdit->setText(input);
+    f.form->OutputEdit->setText(folder);
+    f.form->FormatButtons->button(format)->setChecked(true);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    if (mid_parts) {
+        if (!QTest::qWaitFor(
+                [&f] {
+                    return f.form->LogMemo->toPlainText().contains("Part 1 of 3") ||
+                           f.form->ConvertButton->isEnabled();
+                },
+                120000)) {
+            return QStringLiteral("<the parts did not start>");
+        }
+        QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
+        if (!f.form->FRun->Paused()) {
+            return "<not paused>\n" + f.form->LogMemo->toPlainText();
+        }
+        if (f.form->LogMemo->toPlainText().contains("Joining the parts")) {
+            return "<the parts had ended>\n" + f.form->LogMemo->toPlainText();
+        }
+        mid_parts();
+        QTest::mouseClick(f.form->PauseButton, Qt::LeftButton);
+    }
+    if (!QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 180000)) {
+        return QStringLiteral("<timed out>");
+    }
+    return f.form->LogMemo->toPlainText();
+}
+
+// What a file in parts gave: the input's picture, frames and sound, as one converter gives
+// them, or a failure said in the program's words and nothing at the output. Empty when it is
+// one of these; else what is wrong.
+QString WrongOutcome(const QString& log, const QString& output, const QString& one) {
+    if (!log.contains(QStringLiteral("Part 1 of 3"))) {
+        return "not in parts:\n" + OwnLines(log);
+    }
+    if (!log.contains("\nOutput file: ")) {
+        const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+        if (QFileInfo::exists(output) || lines.isEmpty() ||
+            !lines.back().startsWith(QStringLiteral("Conversion failed"))) {
+            return "neither written nor failed:\n" + OwnLines(log);
+        }
+        return {};
+    }
+    const job::MediaInfo written = job::ParseMediaListing(
+        Run(Converter(), {"-hide_banner", "-i", output}).second.toStdString());
+    const job::MediaInfo expected =
+        job::ParseMediaListing(Run(Converter(), {"-hide_banner", "-i", one}).second.toStdString());
+    if (!written.Video() || !expected.Video() ||
+        written.Video()->width != expected.Video()->width ||
+        written.Video()->height != expected.Video()->height) {
+        return QStringLiteral("another picture size");
+    }
+    if (PacketsOf(output, "0:v").times.size() != PacketsOf(one, "0:v").times.size()) {
+        return QStringLiteral("another count of frames");
+    }
+    if (PacketsOf(output, "0:a").sums != PacketsOf(one, "0:a").sums) {
+        return QStringLiteral("another sound");
+    }
+    return {};
+}
+
+}  // namespace
+
+void FfmpegTest::aFileInPartsTakesAnyFolderName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("#") << QStringLiteral("Season #1");
+    QTest::newRow("%") << QStringLiteral("100%25 %d");
+    QTest::newRow("quote") << QStringLiteral("it's");
+#ifndef Q_OS_WIN
+    QTest::newRow("?") << QStringLiteral("what?x=1");
+    QTest::newRow("line break") << QStringLiteral("two\nlines");
+#endif
+}
+
+// Whatever the output folder is named, the join reads the file's own parts: not what lies
+// where a URL of that name would lead (another conversion's parts in the folder above, named
+// as parts once were), and not a list broken by the name.
+void FfmpegTest::aFileInPartsTakesAnyFolderName() {
+    QFETCH(QString, name);
+    const QString input =
+        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
+    QVERIFY(!input.isEmpty());
+    const QString one = OneConverterOutput(input, 0);
+    QVERIFY(QFileInfo::exists(one));
+    FfmpegFixture f(3);
+    for (const QString& decoy :
+         {QStringLiteral(".quarvel-parts-1-1.avi"), QStringLiteral(".quarvel-parts-1-2.avi"),
+          QStringLiteral(".quarvel-parts-1-3.avi"), QStringLiteral(".quarvel-parts-1-sound.avi"),
+          QStringLiteral(".quarvel-parts-1/part-1.avi")}) {
+        QDir(f.workDir.path()).mkpath(QStringLiteral(".quarvel-parts-1"));
+        QVERIFY(QFile::copy(FXvidClip, f.workDir.filePath(decoy)));
+    }
+    const QString folder = f.Folder(name);
+    const QString log = ConvertInParts(f, input, folder, 0);
+    const QString output = folder + QStringLiteral("long.avi");
+    QVERIFY2(log.contains("Output file: "), qPrintable(OwnLines(log).right(800)));
+    QCOMPARE(f.form->FOutputFile, output);
+    const QString wrong = WrongOutcome(log, output, one);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("long.avi")});
+}
+
+void FfmpegTest::aFileInPartsReadsOnlyWhatItHolds_data() {
+    QTest::addColumn<int>("format");
+    // A shell script run as another process, in the output folder, while the parts run: $1 is
+    // another film, $2 the input. It finds the parts wherever they are kept.
+    QTest::addColumn<QString>("script");
+    const QString find = QStringLiteral(
+        "list=$(ls -d .quarvel-parts-1/list.txt .quarvel-parts-1.txt 2>/dev/null); "
+        "part=$(ls -d .quarvel-parts-1/part-2.avi .quarvel-parts-1-2.avi "
+        "2>/dev/null); ");
+    const QString forged_list = QStringLiteral(
+        "printf \"ffconcat version 1.0\\nfile 'file:%s'\\nfile 'file:%s'\\n\" \"$1\" \"$1\" > x; ");
+    QTest::newRow("the list replaced")
+        << 0 << find + forged_list + QStringLiteral("mv -f x \"$list\"");
+    QTest::newRow("a part replaced")
+        << 0 << find + QStringLiteral("mv \"$part\" y && cp \"$1\" \"$part\"");
+    QTest::newRow("the parts' folder replaced")
+        << 0
+        << find +
+               QStringLiteral(
+                   "[ -d .quarvel-parts-1 ] && mv .quarvel-parts-1 moved && "
+                   "mkdir .quarvel-parts-1 && ") +
+               forged_list +
+               QStringLiteral(
+                   "mv x .quarvel-parts-1/list.txt && "
+                   "for p in 1 2 3; do cp \"$1\" .quarvel-parts-1/part-$p.avi; done; "
+                   "cp \"$1\" .quarvel-parts-1/sound.avi");
+    const QString input_replaced = QStringLiteral("mv \"$2\" \"$2.old\" && cp \"$1\" \"$2\"");
+    QTest::newRow("the input replaced, AVI") << 0 << input_replaced;
+    QTest::newRow("the input replaced, WMV") << 12 << input_replaced;
+}
+
+// Somebody else who writes in the output folder (0777, no sticky bit) replaces the parts'
+// list, a part, their folder or the input while the parts run: the file is the input's own
+// or fails in the program's words, never another film's content reported as written.
+void FfmpegTest::aFileInPartsReadsOnlyWhatItHolds() {
+#ifdef Q_OS_WIN
+    QSKIP("held files cannot be replaced on Windows");
+#else
+    QFETCH(int, format);
+    QFETCH(QString, script);
+    const QString clip =
+        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
+    const QString other =
+        MakeOwnClip("other.avi", {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=60",
+                                  "-f", "lavfi", "-i", "sine=frequency=880:duration=60", "-vcodec",
+                                  "libxvid", "-acodec", "libmp3lame"});
+    QVERIFY(!clip.isEmpty() && !other.isEmpty());
+    FfmpegFixture f(3);
+    const QString folder = f.Folder("shared");
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+    const QString input = f.Folder("in") + QStringLiteral("long.avi");
+    QVERIFY(QFile::copy(clip, input));
+    const QString one = OneConverterOutput(clip, format);
+    QVERIFY(QFileInfo::exists(one));
+    QString said;
+    const QString log = ConvertInParts(f, input, folder, format, [&] {
+        QProcess other_process;
+        other_process.setWorkingDirectory(folder);
+        other_process.setProcessChannelMode(QProcess::MergedChannels);
+        other_process.start(QStringLiteral("/bin/sh"),
+                            {QStringLiteral("-c"), script, QStringLiteral("sh"), other, input});
+        other_process.waitForFinished(60000);
+        said = QString::number(other_process.exitCode()) + " " +
+               QString::fromUtf8(other_process.readAll());
+    });
+    QVERIFY2(said.startsWith(QStringLiteral("0 ")), qPrintable(said + "\n" + log.left(300)));
+    const QString output = folder + (format == 12 ? "long.wmv" : "long.avi");
+    const QString wrong = WrongOutcome(log, output, one);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong + "\n" + OwnLines(log)));
+#endif
+}
 
 // A video whose last frames are one picture (a slide, a title card, a paused screen recording)
 // through OGG: as long as the input, with as many frames, each at the input's time.

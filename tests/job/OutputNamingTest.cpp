@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <set>
 
 #include "TempFolder.h"
 #include "Unprivileged.h"
 #include "output/OutputNaming.h"
+#include "output/OwnFolder.h"
 
 using job::Direction;
 using job::NamingOutcome;
@@ -346,6 +351,82 @@ TEST(OutputFile, OnlyTheJobsOwnFileIsEverRemoved) {
     EXPECT_TRUE(moved->Remove());
     EXPECT_FALSE(job::EntryExists(folder + "-moved/d.mp4"));
     EXPECT_EQ(job::FileSizeOf(elsewhere + "/d.mp4", ec), 4u);
+#endif
+}
+
+// A folder of the job's own is made only where nothing was, for its owner alone; files made
+// through it land in it whatever has been put at its path since, and it is removed only while
+// it is still the one made.
+TEST(OwnFolder, MadeWhereNothingWasAndRemovedOnlyWhileItIsItself) {
+    TempFolder out;
+    std::error_code ec;
+    job::NewFile outcome = job::NewFile::Failed;
+    out.Touch("taken");
+    EXPECT_FALSE(job::OwnFolder::CreateNew(out.Folder() + "taken", outcome, ec));
+    EXPECT_EQ(outcome, job::NewFile::Taken);
+    out.MakeFolder("taken too");
+    EXPECT_FALSE(job::OwnFolder::CreateNew(out.Folder() + "taken too", outcome, ec));
+    EXPECT_EQ(outcome, job::NewFile::Taken);
+
+    auto own = job::OwnFolder::CreateNew(out.Folder() + "own", outcome, ec);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(outcome, job::NewFile::Created);
+    EXPECT_EQ(own->Path(), out.Folder() + "own");
+#ifndef _WIN32
+    EXPECT_EQ(std::filesystem::status(job::PathFromUtf8(own->Path())).permissions(),
+              std::filesystem::perms::owner_all);
+    // Moved away and another folder put at its path: files go into the one made, and the
+    // other is never removed.
+    std::filesystem::rename(job::PathFromUtf8(own->Path()),
+                            job::PathFromUtf8(out.Folder() + "moved"));
+    out.MakeFolder("own");
+    auto file = job::OutputFile::CreateNew(own->Reach() + "part-1.avi", outcome, ec);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(job::EntryExists(out.Folder() + "moved/part-1.avi"));
+    EXPECT_FALSE(job::EntryExists(out.Folder() + "own/part-1.avi"));
+    EXPECT_TRUE(file->Remove());
+    EXPECT_FALSE(own->Remove());
+    EXPECT_TRUE(std::filesystem::is_directory(job::PathFromUtf8(out.Folder() + "own")));
+#else
+    // Nobody renames it while it is held.
+    std::filesystem::rename(job::PathFromUtf8(own->Path()),
+                            job::PathFromUtf8(out.Folder() + "moved"), ec);
+    EXPECT_TRUE(ec);
+#endif
+    auto kept = job::OwnFolder::CreateNew(out.Folder() + "kept", outcome, ec);
+    ASSERT_TRUE(kept);
+    out.Touch("kept/left");
+    EXPECT_FALSE(kept->Remove());  // only an empty one
+    EXPECT_TRUE(job::EntryExists(out.Folder() + "kept/left"));
+    std::filesystem::remove(job::PathFromUtf8(out.Folder() + "kept/left"));
+    EXPECT_TRUE(kept->Remove());
+    EXPECT_FALSE(job::EntryExists(out.Folder() + "kept"));
+}
+
+// The input held is the file that was at its path, read through what a converter is handed,
+// and never a folder or a pipe.
+TEST(HeldInput, TheFileThatWasThere) {
+    TempFolder in;
+    const std::string input = in.Touch("in.avi", 7);
+    auto held = job::HeldInput::Open(input);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(job::HeldInput::Open(in.MakeFolder("folder")));
+    EXPECT_FALSE(job::HeldInput::Open(in.Folder() + "missing.avi"));
+#ifndef _WIN32
+    std::filesystem::rename(job::PathFromUtf8(input), job::PathFromUtf8(in.Folder() + "old.avi"));
+    in.Touch("in.avi", 3);
+    std::error_code ec;
+    EXPECT_EQ(job::FileSizeOf("/proc/self/fd/" + std::to_string(held->Descriptor()), ec), 7u);
+    const std::string pipe = in.Folder() + "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(job::HeldInput::Open(pipe));  // refused at once, not waited on
+#else
+    // Nobody writes, renames or removes it while it is held.
+    std::error_code ec;
+    std::filesystem::rename(job::PathFromUtf8(input), job::PathFromUtf8(in.Folder() + "old.avi"),
+                            ec);
+    EXPECT_TRUE(ec);
+    EXPECT_FALSE(std::ofstream(job::PathFromUtf8(input), std::ios::app).is_open());
 #endif
 }
 

@@ -49,6 +49,13 @@ std::optional<job::PartsLayout> Layout(OutputKind kind, const std::string& listi
     return job::PlanParts(kind, input, job::PlanConversion(kind, input), width);
 }
 
+// The file a descriptor of this process is open on.
+std::string Resolved(int descriptor) {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error)
+        .string();
+}
+
 std::string Joined(const std::vector<std::string>& arguments) {
     std::string text;
     for (const std::string& argument : arguments) {
@@ -233,8 +240,15 @@ struct PartsFixture {
     job::Run run;
     job::ConversionJob::Clock::time_point now{};
 
-    explicit PartsFixture(const std::string& duration = "00:00:45.00") : run(MakeRun()) {
+    // replaced: another file is put at the input's path while it is listed.
+    explicit PartsFixture(const std::string& duration = "00:00:45.00", bool replaced = false)
+        : run(MakeRun()) {
         EXPECT_TRUE(run.Start(now));
+        if (replaced) {
+            std::filesystem::rename(job::PathFromUtf8(folder.Folder() + "in.avi"),
+                                    job::PathFromUtf8(folder.Folder() + "old.avi"));
+            folder.Touch("in.avi", 100);
+        }
         End(0, XvidListing(duration), 1);
         Tick();
     }
@@ -274,20 +288,23 @@ struct PartsFixture {
     }
     // What a part's converter writes into its file (through its descriptor, here by name).
     void Write(const std::string& path) { std::ofstream(path, std::ios::binary) << "data"; }
+    // The parts' folder and what is in it.
     std::vector<std::string> OwnFilesLeft() const {
         std::vector<std::string> left;
         for (const auto& entry :
-             std::filesystem::directory_iterator(job::PathFromUtf8(folder.Folder()))) {
-            const std::string name = entry.path().filename().string();
+             std::filesystem::recursive_directory_iterator(job::PathFromUtf8(folder.Folder()))) {
+            const std::string name = entry.path().lexically_relative(folder.Folder()).string();
             if (name.starts_with(job::kPartsPrefix)) {
                 left.push_back(name);
             }
         }
         return left;
     }
+    std::string OwnPath(const std::string& name) const {
+        return folder.Folder() + std::string(job::kPartsPrefix) + "1/" + name;
+    }
     std::string PartPath(int number) const {
-        return folder.Folder() + std::string(job::kPartsPrefix) + "1-" + std::to_string(number) +
-               ".avi";
+        return OwnPath("part-" + std::to_string(number) + ".avi");
     }
     std::string Progress(const std::string& time) const {
         return "frame=  375 fps=0.0 q=5.0 Lsize=  389kB time=" + time + " bitrate= 212kbits/s\n";
@@ -298,7 +315,7 @@ struct PartsFixture {
             Write(PartPath(part));
             End(std::size_t(part), Progress(part == 1 ? first_time : "00:00:15.00"), 0);
         }
-        Write(folder.Folder() + std::string(job::kPartsPrefix) + "1-sound.avi");
+        Write(OwnPath("sound.avi"));
         End(4, Progress("00:00:45.00"), 0);
         Tick();
         Tick();
@@ -310,19 +327,44 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
     ASSERT_TRUE(f.run.InParts());
     ASSERT_EQ(f.processes.size(), 5u);  // the listing, three parts and the sound
     for (std::size_t part = 1; part <= 4; ++part) {
-        const std::string arguments = Joined(f.processes[part]->started[0].arguments);
+        const job::ConverterCommand& started = f.processes[part]->started[0];
+        const std::string arguments = Joined(started.arguments);
         EXPECT_EQ(arguments.find("-copyts") != std::string::npos, part <= 3) << arguments;
         // The banner and the input's listing once, from the first part; the others say their
         // progress, warnings and errors.
         EXPECT_EQ(arguments.starts_with("-y -hide_banner -v warning -stats "), part > 1)
             << arguments;
+        // Each reads the input the job holds.
+        EXPECT_NE(arguments.find("-i /proc/self/fd/4 "), std::string::npos) << arguments;
+        ASSERT_EQ(started.descriptors.size(), 2u);
+        EXPECT_EQ(Resolved(started.descriptors[1]), f.folder.Folder() + "in.avi");
     }
-    EXPECT_EQ(f.OwnFilesLeft().size(), 5u);  // the list, three parts, the sound
+    // The parts' folder is its owner's alone.
+    EXPECT_EQ(std::filesystem::status(f.OwnPath("")).permissions(),
+              std::filesystem::perms::owner_all);
+    EXPECT_EQ(f.OwnFilesLeft().size(), 6u);  // the folder, the list, three parts, the sound
     f.EndParts();
     ASSERT_EQ(f.processes.size(), 6u);
     const std::string join = Joined(f.processes[5]->started[0].arguments);
     EXPECT_TRUE(join.starts_with("-hide_banner -y -f concat -safe 0 -i ")) << join;
     EXPECT_NE(join.find("-map 0:v -map 1:a -c copy"), std::string::npos) << join;
+    // The join reads the list, the parts and the sound through the files the job holds, and
+    // the list names the parts by the descriptors the join is handed.
+    EXPECT_NE(join.find("-i /proc/self/fd/4 -i /proc/self/fd/5 "), std::string::npos) << join;
+    const std::vector<int>& handed = f.processes[5]->started[0].descriptors;
+    ASSERT_EQ(handed.size(), 6u);
+    EXPECT_EQ(Resolved(handed[0]), f.output);
+    EXPECT_EQ(Resolved(handed[1]), f.OwnPath("list.txt"));
+    EXPECT_EQ(Resolved(handed[2]), f.OwnPath("sound.avi"));
+    for (int part = 1; part <= 3; ++part) {
+        EXPECT_EQ(Resolved(handed[std::size_t(part) + 2]), f.PartPath(part));
+    }
+    std::ifstream list(f.OwnPath("list.txt"));
+    std::stringstream listed;
+    listed << list.rdbuf();
+    EXPECT_EQ(listed.str(),
+              "ffconcat version 1.0\nfile 'file:/proc/self/fd/6'\nduration 15\n"
+              "file 'file:/proc/self/fd/7'\nduration 15\nfile 'file:/proc/self/fd/8'\n");
     f.Write(f.output);
     f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
     f.Tick();
@@ -343,6 +385,15 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
         ASSERT_NE(next, std::string::npos) << line << " in\n" << text;
         at = next;
     }
+}
+
+// An input replaced while it is listed is not the file that was listed: its parts would
+// read the one or the other, so it is one converter, by its path as any other.
+TEST(PartedRun, AnInputReplacedWhileListedIsOneConverter) {
+    PartsFixture f("00:00:45.00", true);
+    EXPECT_FALSE(f.run.InParts());
+    ASSERT_EQ(f.processes.size(), 2u);
+    EXPECT_TRUE(f.OwnFilesLeft().empty());
 }
 
 // Whatever ends the file, the parts go with it; so does the output, unless it was written.
@@ -392,7 +443,11 @@ TEST(PartedRun, EveryEndRemovesTheParts) {
                 ASSERT_EQ(f.processes.size(), 6u) << c.what;
                 const std::string whole = Joined(f.processes[5]->started[0].arguments);
                 EXPECT_EQ(whole.find("-copyts"), std::string::npos) << whole;
-                EXPECT_NE(whole.find("in.avi"), std::string::npos) << whole;
+                // The input the job holds, not whatever is at its path by now.
+                EXPECT_NE(whole.find("-i /proc/self/fd/4 "), std::string::npos) << whole;
+                ASSERT_EQ(f.processes[5]->started[0].descriptors.size(), 2u);
+                EXPECT_EQ(Resolved(f.processes[5]->started[0].descriptors[1]),
+                          f.folder.Folder() + "in.avi");
                 EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;  // gone before it starts
                 f.Write(f.output);
                 f.End(5, "time=00:00:45.00\n", 0);
@@ -455,10 +510,12 @@ struct QueueFixture {
 
     // The file a process was started for, and whether it is the file's listing.
     std::optional<std::size_t> FileOf(const FakeConverterState& process, bool* listing) const {
-        const std::string command = Joined(process.started.at(0).arguments);
+        // A part reads the input through a descriptor: the command's text names its path.
+        const job::ConverterCommand& started = process.started.at(0);
+        const std::string command = Joined(started.arguments) + started.command_line;
         for (std::size_t i = 0; i < inputs.size(); ++i) {
-            if (command.find(inputs[i] + " ") != std::string::npos) {
-                *listing = command.starts_with("-hide_banner ");
+            if (command.find(inputs[i]) != std::string::npos) {
+                *listing = command.starts_with("-hide_banner -i ");
                 return i;
             }
         }
@@ -721,7 +778,6 @@ TEST(PartedRun, StopAtEveryStage) {
         {"the join exited, unseen", Stage::JoinExitedUnseen, true},
         {"the finished file is checked", Stage::CheckRuns, true},
     };
-    const std::string sound_path = std::string(job::kPartsPrefix) + "1-sound.avi";
     for (const Case& c : cases) {
         for (const bool pause_first : {false, true}) {
             const std::string what = std::string(c.what) + (pause_first ? ", paused first" : "");
@@ -733,8 +789,8 @@ TEST(PartedRun, StopAtEveryStage) {
                     f.End(std::size_t(part), f.Progress("00:00:15.00"), 0);
                 }
             };
-            const auto end_sound = [&f, &sound_path] {
-                f.Write(f.folder.Folder() + sound_path);
+            const auto end_sound = [&f] {
+                f.Write(f.OwnPath("sound.avi"));
                 f.End(4, f.Progress("00:00:45.00"), 0);
             };
             const auto join = [&f] {
