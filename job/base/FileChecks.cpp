@@ -62,11 +62,13 @@ std::int64_t Ticks(const FILETIME& time) {
     return std::int64_t((std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime);
 }
 
-std::optional<EntryStamp> StampFromHandle(HANDLE file) {
+// Of a regular file, or with folder of a folder; never of a link, a junction or a device.
+std::optional<EntryStamp> StampFromHandle(HANDLE file, bool folder = false) {
     BY_HANDLE_FILE_INFORMATION information{};
     if (!GetFileInformationByHandle(file, &information) ||
-        (information.dwFileAttributes &
-         (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) != 0) {
+        (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) !=
+            0 ||
+        ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder) {
         return std::nullopt;
     }
     EntryStamp stamp;
@@ -97,11 +99,12 @@ std::int64_t Ticks(const struct statx_timestamp& time) {
     return std::int64_t(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-std::optional<EntryStamp> StampAt(int folder, const char* name, int flags) {
+// Of a regular file, or with of_folder of a folder; never of a link or anything else.
+std::optional<EntryStamp> StampAt(int folder, const char* name, int flags, bool of_folder = false) {
     struct statx status {};
     if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
                 &status) != 0 ||
-        !S_ISREG(status.stx_mode)) {
+        !(of_folder ? S_ISDIR(status.stx_mode) : S_ISREG(status.stx_mode))) {
         return std::nullopt;
     }
     EntryStamp stamp;
@@ -220,6 +223,29 @@ std::optional<EntryStamp> StampOfOpen(std::intptr_t handle) {
     return StampFromHandle(reinterpret_cast<HANDLE>(handle));
 }
 
+std::optional<EntryStamp> FolderStampOf(const std::string& path) {
+    const HANDLE entry = OpenEntry(path, FILE_READ_ATTRIBUTES);
+    if (entry == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    const std::optional<EntryStamp> stamp = StampFromHandle(entry, true);
+    CloseHandle(entry);
+    return stamp;
+}
+
+bool RemoveEmptyFolderIf(const std::string& path,
+                         const std::function<bool(const EntryStamp&)>& still) {
+    const HANDLE entry = OpenEntry(path, DELETE | FILE_READ_ATTRIBUTES);
+    if (entry == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const std::optional<EntryStamp> stamp = StampFromHandle(entry, true);
+    // The system deletes a folder only while it is empty.
+    const bool removed = stamp && still(*stamp) && DeleteThrough(entry);
+    CloseHandle(entry);
+    return removed;
+}
+
 bool RemoveEntryIf(const std::string& path, const std::function<bool(const EntryStamp&)>& still) {
     const HANDLE entry = OpenEntry(path, DELETE | FILE_READ_ATTRIBUTES);
     if (entry == INVALID_HANDLE_VALUE) {
@@ -300,6 +326,25 @@ std::optional<EntryStamp> EntryStampOf(const std::string& path) {
 
 std::optional<EntryStamp> StampOfOpen(std::intptr_t handle) {
     return StampAt(int(handle), "", AT_EMPTY_PATH);
+}
+
+std::optional<EntryStamp> FolderStampOf(const std::string& path) {
+    return path.empty() ? std::nullopt : StampAt(AT_FDCWD, path.c_str(), 0, true);
+}
+
+bool RemoveEmptyFolderIf(const std::string& path,
+                         const std::function<bool(const EntryStamp&)>& still) {
+    std::string name;
+    const int folder = OpenFolderOf(path, name);
+    if (folder < 0) {
+        return false;
+    }
+    const std::optional<EntryStamp> stamp = StampAt(folder, name.c_str(), 0, true);
+    // The system removes a folder only while it is empty.
+    const bool removed =
+        stamp && still(*stamp) && ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0;
+    ::close(folder);
+    return removed;
 }
 
 bool RemoveEntryIf(const std::string& path, const std::function<bool(const EntryStamp&)>& still) {

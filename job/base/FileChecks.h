@@ -85,6 +85,14 @@ std::optional<EntryStamp> EntryStampOf(const std::string& path);
 // (Windows), whatever is at its path now.
 std::optional<EntryStamp> StampOfOpen(std::intptr_t handle);
 
+// The stamp of the folder that is itself the entry at path (a link to one has none).
+std::optional<EntryStamp> FolderStampOf(const std::string& path);
+
+// Removes the folder at path only while it is empty, itself a folder, and its stamp still
+// passes `still`.
+bool RemoveEmptyFolderIf(const std::string& path,
+                         const std::function<bool(const EntryStamp&)>& still);
+
 // Removes the entry at path only while it is a regular file whose stamp still passes
 // `still`; nothing else is ever removed. Windows checks and deletes through one handle.
 bool RemoveEntryIf(const std::string& path, const std::function<bool(const EntryStamp&)>& still);

@@ -35,6 +35,9 @@ class OwnFolder {
     // at its path since: on Linux the folder through the descriptor this program holds.
     std::string Reach() const;
 
+    // The folder this program holds, as it is now.
+    std::optional<EntryStamp> Stamp() const { return FolderStampOf(Reach()); }
+
     // Removes the folder if it is empty and still the entry at its path; nothing else.
     bool Remove();
 

@@ -67,6 +67,8 @@ std::string_view KindWord(MadeKind kind) {
             return "output";
         case MadeKind::Part:
             return "part";
+        case MadeKind::Folder:
+            return "folder";
     }
     return "part";
 }
@@ -94,6 +96,8 @@ std::optional<RecordedFile> ReadLine(std::string_view line) {
     const std::optional<std::string_view> kind = NextWord(line);
     if (kind == "output") {
         file.kind = MadeKind::Output;
+    } else if (kind == "folder") {
+        file.kind = MadeKind::Folder;
     } else if (kind != "part") {
         return std::nullopt;
     }
@@ -197,6 +201,8 @@ bool StillWhatTheRunMade(const RecordedFile& recorded, const EntryStamp& now) {
         case MadeKind::Part:
             // A converter was writing it: it can only have grown since it was made.
             return now.size >= then.size && now.written >= then.written;
+        case MadeKind::Folder:
+            return true;  // its files come and go: it is itself, and empty when removed
     }
     return false;
 }
@@ -327,11 +333,20 @@ std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder) {
             if (!files && EntryExists(record)) {
                 continue;  // not a record this version reads: it is left as it is
             }
-            for (const RecordedFile& file : files.value_or(std::vector<RecordedFile>{})) {
-                if (RemoveEntryIf(file.path, [&file](const EntryStamp& now) {
+            // The files first, then the folders they were in, each only once it is empty.
+            const std::vector<RecordedFile> recorded = files.value_or(std::vector<RecordedFile>{});
+            for (const bool folders : {false, true}) {
+                for (const RecordedFile& file : recorded) {
+                    if ((file.kind == MadeKind::Folder) != folders) {
+                        continue;
+                    }
+                    const auto still = [&file](const EntryStamp& now) {
                         return StillWhatTheRunMade(file, now);
-                    })) {
-                    removed.push_back(file.path);
+                    };
+                    if (folders ? RemoveEmptyFolderIf(file.path, still)
+                                : RemoveEntryIf(file.path, still)) {
+                        removed.push_back(file.path);
+                    }
                 }
             }
         } else if (EntryExists(record)) {
@@ -402,6 +417,16 @@ RecordedFiles RecordedFiles::Made(const OutputFile& file, MadeKind kind) {
     const std::optional<EntryStamp> made = file.Stamp();
     if (record && made) {
         recorded.ids_ = record->Add({{kind, file.Path(), made}});
+    }
+    return recorded;
+}
+
+RecordedFiles RecordedFiles::MadeFolder(const std::string& path,
+                                        const std::optional<EntryStamp>& made) {
+    RecordedFiles recorded;
+    RunRecord* record = ProcessRecord();
+    if (record && made) {
+        recorded.ids_ = record->Add({{MadeKind::Folder, path, made}});
     }
     return recorded;
 }

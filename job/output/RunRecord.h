@@ -25,6 +25,7 @@ namespace job {
 enum class MadeKind {
     Output,  // the reserved output: removed only while it is still empty
     Part,    // a part, the sound or the list: removed while it is the file that was made
+    Folder,  // the parts' folder: removed once its files are, while it is empty and itself
 };
 
 struct RecordedFile {
@@ -99,6 +100,8 @@ class RecordedFiles {
     static RecordedFiles Before(const std::vector<std::string>& paths);
     // Notes a file already made (the reserved output: only while it is empty is it the run's).
     static RecordedFiles Made(const OutputFile& file, MadeKind kind);
+    // Notes a folder just made, as it was then.
+    static RecordedFiles MadeFolder(const std::string& path, const std::optional<EntryStamp>& made);
     ~RecordedFiles();
     RecordedFiles(RecordedFiles&& other) noexcept;
     RecordedFiles& operator=(RecordedFiles&& other) noexcept;

@@ -223,6 +223,7 @@ void PartedConversion::RemoveParts() {
     if (setup_.own_folder) {
         setup_.own_folder->Remove();
     }
+    setup_.recorded_folder.Forget();
 }
 
 void PartedConversion::Stop() {

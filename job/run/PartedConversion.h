@@ -40,6 +40,7 @@ struct PartsSetup {
     std::optional<double> length;                        // the input's
     std::vector<std::shared_ptr<OutputFile>> own_files;  // the parts and their list
     RecordedFiles recorded;                 // they, in the run's record until they are removed
+    RecordedFiles recorded_folder;          // their folder, the same
     std::shared_ptr<OwnFolder> own_folder;  // they are in; removed after them
     std::shared_ptr<HeldInput> input;       // what every converter reads
 };

@@ -110,7 +110,8 @@ struct OwnFiles {
     std::shared_ptr<OwnFolder> folder;
     std::vector<std::string> paths;  // as the log names them
     std::vector<std::shared_ptr<OutputFile>> files;
-    RecordedFiles recorded;  // in the run's record
+    RecordedFiles recorded;         // in the run's record
+    RecordedFiles recorded_folder;  // the same, removed after them
     void Remove() {
         for (const std::shared_ptr<OutputFile>& file : files) {
             file->Remove();
@@ -141,6 +142,7 @@ std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t pa
         }
         OwnFiles own;
         own.folder = std::move(own_folder);
+        own.recorded_folder = RecordedFiles::MadeFolder(own.folder->Path(), own.folder->Stamp());
         std::vector<std::string> paths;
         for (const std::string& name : names) {
             paths.push_back(own.folder->Path() + kSeparator + name);
@@ -296,6 +298,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     setup->own_folder = own->folder;
     setup->input = held;
     setup->recorded = std::move(own->recorded);
+    setup->recorded_folder = std::move(own->recorded_folder);
     setup->frame = 1 / layout.rate;
     setup->length = input.duration;
     const double length = input.duration.value_or(0);

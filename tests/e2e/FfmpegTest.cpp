@@ -1865,18 +1865,22 @@ void FfmpegTest::whatAKilledWindowsPartsLeftGoesAtTheNextStart() {
             files = *records.begin()->second;
             return std::all_of(files.begin(), files.end(), [](const job::RecordedFile& file) {
                 return file.made &&
-                       (file.kind == job::MadeKind::Output || file.path.ends_with(".txt") ||
+                       (file.kind != job::MadeKind::Part || file.path.ends_with(".txt") ||
                         QFileInfo(QString::fromStdString(file.path)).size() > 0);
             });
         },
         120000));
     QString output;
+    QString own_folder;
     QStringList parts;
     for (const job::RecordedFile& file : files) {
-        (file.kind == job::MadeKind::Output ? output : parts.emplace_back()) =
+        (file.kind == job::MadeKind::Output   ? output
+         : file.kind == job::MadeKind::Folder ? own_folder
+                                              : parts.emplace_back()) =
             QString::fromStdString(file.path);
     }
     QVERIFY(!output.isEmpty());
+    QVERIFY(!own_folder.isEmpty());
     QVERIFY(parts.size() >= 4);  // the list, two parts at least, the sound
 #ifndef Q_OS_WIN
     // Held still, so that the join cannot start before the kill.
@@ -1907,7 +1911,7 @@ void FfmpegTest::whatAKilledWindowsPartsLeftGoesAtTheNextStart() {
     QVERIFY(other.open(QIODevice::WriteOnly) && other.write("someone else's") == 14);
     other.close();
     const QString look_alike =
-        QFileInfo(parts[0]).path() + "/" +
+        QFileInfo(own_folder).path() + "/" +
         QString::fromLatin1(job::kPartsPrefix.data(), int(job::kPartsPrefix.size())) + "7-1.ogg";
     QFile alike(look_alike);
     QVERIFY(alike.open(QIODevice::WriteOnly) && alike.write("a look-alike") == 12);
@@ -1932,7 +1936,10 @@ void FfmpegTest::whatAKilledWindowsPartsLeftGoesAtTheNextStart() {
     QVERIFY(!QFile::exists(output));
     QCOMPARE(Contents(replaced), QByteArray("someone else's"));
     QCOMPARE(Contents(look_alike), QByteArray("a look-alike"));
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    // The parts' folder stays while it holds somebody else's file.
+    QCOMPARE(QDir(own_folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(replaced).fileName()});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
 #ifndef Q_OS_WIN
     QVERIFY(Records(states).empty());
 #endif

@@ -891,17 +891,23 @@ TEST(PartedRun, TheRecordNamesTheFilesWhileTheyAreThere) {
         PartsFixture f;
         ASSERT_TRUE(f.run.InParts());
         const std::vector<job::RecordedFile> files = job::ProcessRecord()->Files();
-        ASSERT_EQ(files.size(), 6u);  // the list, three parts, the sound, the output
+        // Their folder, the list, three parts, the sound, the output.
+        ASSERT_EQ(files.size(), 7u);
         std::size_t outputs = 0;
+        std::size_t folders = 0;
         for (const job::RecordedFile& file : files) {
             ASSERT_TRUE(file.made) << file.path;
-            const std::optional<job::EntryStamp> now = job::EntryStampOf(file.path);
+            const bool folder = file.kind == job::MadeKind::Folder;
+            folders += folder;
+            const std::optional<job::EntryStamp> now =
+                folder ? job::FolderStampOf(file.path) : job::EntryStampOf(file.path);
             ASSERT_TRUE(now) << file.path;
             EXPECT_TRUE(job::StillWhatTheRunMade(file, *now)) << file.path;
             outputs += file.kind == job::MadeKind::Output;
             EXPECT_EQ(file.kind == job::MadeKind::Output, file.path == f.output) << file.path;
         }
         EXPECT_EQ(outputs, 1u);
+        EXPECT_EQ(folders, 1u);
         f.run.Stop();
         f.Tick();
         f.Tick();

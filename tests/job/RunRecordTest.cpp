@@ -65,7 +65,7 @@ TEST(RunRecord, ARecordNotWholeIsNotTrusted) {
         std::string text;
     } cases[] = {
         {"a later version", "quarvel-run-record 2\nend\n"},
-        {"an unknown kind", "quarvel-run-record 1\nfolder planned /x\nend\n"},
+        {"an unknown kind", "quarvel-run-record 1\nsocket planned /x\nend\n"},
         {"an unknown state", "quarvel-run-record 1\npart done /x\nend\n"},
         {"a number that is not one", "quarvel-run-record 1\npart made 1 2 3x 4 5 /x\nend\n"},
         {"a stamp cut short", "quarvel-run-record 1\npart made 1 2 3 /x\nend\n"},
@@ -162,6 +162,38 @@ TEST(RunRecord, TheNextStartRemovesWhatAnEndedRunMadeAndNothingElse) {
     EXPECT_EQ(Read(planned), "made by someone else after the record named it");
     EXPECT_EQ(Read(look_alike), "a look-alike");
     EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(state)));
+}
+
+// A parts' folder goes after its files, only while it is empty and still the folder made: one
+// that holds somebody else's file, or that was made anew at its path, stays.
+TEST(RunRecord, APartsFolderGoesOnceEmptyAndOnlyItself) {
+    for (const std::string left : {"nothing", "somebody's file", "made anew"}) {
+        SCOPED_TRACE(left);
+        TempFolder folder;
+        const std::string state = folder.MakeFolder("state");
+        const std::string parts = folder.MakeFolder(".quarvel-parts-1");
+        const RecordedFile own{MadeKind::Folder, parts, job::FolderStampOf(parts)};
+        ASSERT_TRUE(own.made);
+        const RecordedFile part = Make(parts + "/part-1.avi", MadeKind::Part);
+        if (left == "somebody's file") {
+            Append(parts + "/theirs.avi", "theirs");
+        } else if (left == "made anew") {
+            ASSERT_TRUE(std::filesystem::remove(job::PathFromUtf8(part.path)));
+            ASSERT_TRUE(std::filesystem::remove(job::PathFromUtf8(parts)));
+            // Another folder beside first, so that the new one cannot reuse the old one's index.
+            folder.MakeFolder("other");
+            folder.MakeFolder(".quarvel-parts-1");
+        }
+        std::ofstream(job::PathFromUtf8(state + "/run-0123456789abcdef.record"), std::ios::binary)
+            << job::RecordText({own, part});
+        std::ofstream(job::PathFromUtf8(state + "/run-0123456789abcdef.lock"));
+        job::RemoveWhatEndedRunsLeft(state);
+        EXPECT_FALSE(Exists(part.path));
+        EXPECT_EQ(Exists(parts), left != "nothing");
+        if (left == "somebody's file") {
+            EXPECT_EQ(Read(parts + "/theirs.avi"), "theirs");
+        }
+    }
 }
 
 // A running instance holds its lock: another one's start leaves its files and record alone,
