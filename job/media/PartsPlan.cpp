@@ -210,6 +210,16 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
         part[filters + 1] = chain + "," + trim + ",setpts=round(PTS-" +
                             NumberText(start + range.Start(*rate)) + "/TB)";
         part.insert(part.end(), {"-an", "-sn", "-dn"});
+        if (row.muxer == "avi") {
+            // AVI places frames by their count from its first: a part whose range starts in a
+            // hole of the input (a frame libxvid did not code) would have its first frame
+            // moved to its start. Matroska keeps each frame's time, and the join writes AVI.
+            if (Find(part, "-vcodec") < 0 && Find(part, "-c:v") < 0) {
+                part.insert(part.end(), {"-c:v", "mpeg4"});  // AVI's own, not Matroska's
+            }
+            part.insert(part.end(), {"-f", "matroska"});
+            layout.video_suffix = ".mkv";
+        }
         layout.ranges.push_back(range);
         layout.before_input.push_back(std::move(before));
         layout.options.push_back(std::move(part));
@@ -236,6 +246,10 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
         layout.join.insert(layout.join.end(), row.rule.picture_muxer.begin(),
                            row.rule.picture_muxer.end());
     }
+    if (const std::ptrdiff_t codec = Find(options, "-vcodec");
+        !layout.video_suffix.empty() && codec >= 0 && options[codec + 1] == "libxvid") {
+        layout.join.insert(layout.join.end(), {"-tag:v", "xvid"});  // Matroska keeps no tag
+    }
     layout.join.insert(layout.join.end(), {"-r", options[rate_at + 1]});
     return layout;
 }
@@ -247,7 +261,7 @@ std::string ConcatList(const std::vector<std::string>& names, const PartsLayout&
         for (char c : names[i]) {
             quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
         }
-        list += "file '" + quoted + "'\n";
+        list += "file '" + quoted + "'\ninpoint 0\n";
         if (const std::optional<double> length = layout.ranges[i].Length(layout.rate)) {
             list += "duration " + NumberText(*length) + "\n";
         }

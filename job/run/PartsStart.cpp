@@ -39,12 +39,12 @@ struct OwnFiles {
 };
 
 std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t parts, bool sound,
-                                       const std::string& suffix) {
+                                       const std::string& suffix, const std::string& video_suffix) {
     for (int number = 1; number <= 100; ++number) {
         const std::string stem = std::string(kPartsPrefix) + std::to_string(number);
         std::vector<std::string> names{stem + ".txt"};
         for (std::size_t i = 1; i <= parts; ++i) {
-            names.push_back(stem + "-" + std::to_string(i) + suffix);
+            names.push_back(stem + "-" + std::to_string(i) + video_suffix);
         }
         if (sound) {
             names.push_back(stem + "-sound" + suffix);
@@ -118,7 +118,8 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         return nullptr;
     }
     const std::optional<OwnFiles> own =
-        CreateOwnFiles(folder, layout.ranges.size(), sound, Suffix(output));
+        CreateOwnFiles(folder, layout.ranges.size(), sound, Suffix(output),
+                       layout.video_suffix.empty() ? Suffix(output) : layout.video_suffix);
     if (!own) {
         return nullptr;
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the rate table's clips: 31 s at every standard rate and a variable one, in each
 # container users bring, each with a frame missing near its start (as libxvid leaves a frame not
-# coded) and a hole of a few frames at 10 s. Made with
-# Linux's FFmpeg; files already there are kept.
+# coded), a hole of a few frames at 10 s, and a frame missing where two parts meet at 25 fps
+# (libxvid's AVI has it at the second part's first frame). Made with Linux's FFmpeg; files
+# already there are kept.
 #   tests/e2e/make-gaps.sh FOLDER
 # Names: gap-RATE.SUFFIX, RATE as FFmpeg writes it with "_" for "/" ("30000_1001"), or "vfr".
 set -euo pipefail
@@ -10,7 +11,7 @@ folder=$1
 mkdir -p "$folder"
 cd "$folder"
 seconds=31
-holes="not(eq(n,1))*not(between(t,9.9,10.1))"
+holes="not(eq(n,1))*not(between(t,9.9,10.1))*not(eq(n,387))"
 clip() {
     local name=$1 rate=$2 select=$3 suffix=${1##*.}
     shift 3

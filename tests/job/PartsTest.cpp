@@ -72,7 +72,16 @@ TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
               std::string::npos)
         << middle;
     EXPECT_NE(middle.find("-r 25 "), std::string::npos) << middle;
-    EXPECT_TRUE(middle.ends_with("-an -sn -dn ")) << middle;
+    // AVI's parts are Matroska, with AVI's own encoder.
+    EXPECT_TRUE(middle.ends_with("-an -sn -dn -c:v mpeg4 -f matroska ")) << middle;
+    EXPECT_EQ(layout->video_suffix, ".mkv");
+    // Video to Xvid's join tags the picture as one converter's is tagged.
+    const std::optional<job::PartsLayout> xvid =
+        Layout(OutputKind::Xvid, XvidListing("00:00:45.00"));
+    ASSERT_TRUE(xvid);
+    EXPECT_TRUE(Joined(xvid->options[1]).ends_with("-an -sn -dn -f matroska "))
+        << Joined(xvid->options[1]);
+    EXPECT_EQ(Joined(xvid->join), "-map 0:v -map 1:a -c copy -tag:v xvid -r 25 ");
     EXPECT_NE(Joined(layout->options[0]).find("trim=end=14.980000,setpts=round(PTS-0/TB)"),
               std::string::npos);
     EXPECT_NE(Joined(layout->options[2]).find("trim=start=29.980000,setpts=round(PTS-30/TB)"),
@@ -85,6 +94,7 @@ TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
     // the sound from the input itself, as one converter does.
     const std::optional<job::PartsLayout> wmv = Layout(OutputKind::Wmv, XvidListing("00:00:45.00"));
     ASSERT_TRUE(wmv);
+    EXPECT_TRUE(wmv->video_suffix.empty());
     EXPECT_TRUE(wmv->sound.empty());
     EXPECT_TRUE(wmv->join_reads_input);
     EXPECT_EQ(Joined(wmv->join),
@@ -92,8 +102,8 @@ TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
               "-q:v 6 -g 250 -c:v copy -r 25 ");
 
     EXPECT_EQ(job::ConcatList({".p-1.avi", "it's.avi", ".p-3.avi"}, *layout),
-              "ffconcat version 1.0\nfile '.p-1.avi'\nduration 15\nfile 'it'\\''s.avi'\n"
-              "duration 15\nfile '.p-3.avi'\n");
+              "ffconcat version 1.0\nfile '.p-1.avi'\ninpoint 0\nduration 15\n"
+              "file 'it'\\''s.avi'\ninpoint 0\nduration 15\nfile '.p-3.avi'\ninpoint 0\n");
 }
 
 // Every standard rate is cut half a frame before each range, rounded up to the microsecond:
@@ -260,7 +270,7 @@ struct PartsFixture {
     }
     std::string PartPath(int number) const {
         return folder.Folder() + std::string(job::kPartsPrefix) + "1-" + std::to_string(number) +
-               ".avi";
+               ".mkv";  // AVI's picture parts are Matroska
     }
     std::string Progress(const std::string& time) const {
         return "frame=  375 fps=0.0 q=5.0 Lsize=  389kB time=" + time + " bitrate= 212kbits/s\n";
