@@ -1648,8 +1648,9 @@ void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
     for (const QString& failure : failures) {
         qWarning("%s", qPrintable(failure));
     }
-    QVERIFY2(failures.isEmpty(),
-             qPrintable(QString("%1 of %2 rows").arg(failures.size()).arg(rows.size())));
+    QVERIFY2(
+        failures.isEmpty(),
+        qPrintable(QString("%1 failures among %2 rows").arg(failures.size()).arg(rows.size())));
 }
 
 #include "FfmpegTest.moc"
