@@ -3,7 +3,8 @@
 // ceiling: the very part commands the window runs, all at once, then the join, by this program
 // with no window, reading their pipes as a shell would. Run by hand, not by the tests:
 //   cmake --build build --target parts_bench && QT_QPA_PLATFORM=offscreen build/bench/parts_bench
-//   [ROUNDS [KIND]]      (KIND: one of the kinds below, alone)
+//   [ROUNDS [KIND [RATE]]]   (KIND: one of the kinds below alone, or "all"; RATE: the clip's
+//   frames a second as FFmpeg writes it, 25 unless given)
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -173,17 +174,18 @@ int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     QTemporaryDir work;
     const QString length = QString::number(kSeconds);
-    const QString avi =
-        Made({"-v", "error", "-y", "-f", "lavfi", "-i",
-              "testsrc2=size=1280x720:rate=25:duration=" + length + ",noise=alls=7:allf=t", "-f",
-              "lavfi", "-i", "sine=frequency=440:duration=" + length, "-vcodec", "libxvid", "-q:v",
-              "4", "-acodec", "libmp3lame", work.filePath("clip.avi")});
+    const QString rate = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("25");
+    const QString avi = Made(
+        {"-v", "error", "-y", "-f", "lavfi", "-i",
+         "testsrc2=size=1280x720:rate=" + rate + ":duration=" + length + ",noise=alls=7:allf=t",
+         "-f", "lavfi", "-i", "sine=frequency=440:duration=" + length, "-vcodec", "libxvid", "-q:v",
+         "4", "-acodec", "libmp3lame", work.filePath("clip.avi")});
     const QString mp4 =
         Made({"-v", "error", "-y", "-i", avi, "-vcodec", "libx264", "-preset", "veryfast", "-crf",
               "20", "-acodec", "aac", work.filePath("clip.mp4")});
     const job::MachineSize machine = job::ThisMachine();
-    std::printf("a %d s 720p clip with sound; %u cores; %d round(s)\n", kSeconds, machine.cores,
-                rounds);
+    std::printf("a %d s 720p clip at %s fps with sound; %u cores; %d round(s)\n", kSeconds,
+                qPrintable(rate), machine.cores, rounds);
     // "one": the window with parts off; "parts": the window; "ceiling": the same part commands
     // and join with no window; "of it": the ceiling's time over the window's; "busy": the cores
     // the converters kept busy, one converter and in parts.
@@ -192,7 +194,8 @@ int main(int argc, char* argv[]) {
     const std::pair<const char*, int> kinds[] = {
         {"AVI", 0}, {"Video to Xvid", -1}, {"OGG", 7}, {"3GP", 9}, {"WMV", 12}};
     for (const auto& [name, format] : kinds) {
-        if (argc > 2 && QString::fromLatin1(name) != QString::fromLocal8Bit(argv[2])) {
+        if (argc > 2 && QString::fromLocal8Bit(argv[2]) != QStringLiteral("all") &&
+            QString::fromLatin1(name) != QString::fromLocal8Bit(argv[2])) {
             continue;
         }
         const QString clip = format >= 0 ? avi : mp4;

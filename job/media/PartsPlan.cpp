@@ -26,26 +26,51 @@ bool CutsCleanly(const std::string& format) {
     return false;
 }
 
-// "25", "30000/1001".
-std::optional<double> RateValue(std::string_view text) {
+// A rate as FFmpeg's text gives it: "25", "30000/1001".
+struct Fraction {
+    long long numerator = 0;
+    long long denominator = 1;
+    double Value() const { return double(numerator) / double(denominator); }
+};
+
+std::optional<Fraction> RateFraction(std::string_view text) {
     const std::size_t slash = text.find('/');
-    double numerator = 0;
-    double denominator = 1;
+    Fraction rate;
     const std::string_view top = text.substr(0, slash);
-    if (std::from_chars(top.data(), top.data() + top.size(), numerator).ec != std::errc()) {
+    if (std::from_chars(top.data(), top.data() + top.size(), rate.numerator).ec != std::errc()) {
         return std::nullopt;
     }
     if (slash != std::string_view::npos) {
         const std::string_view bottom = text.substr(slash + 1);
-        if (std::from_chars(bottom.data(), bottom.data() + bottom.size(), denominator).ec !=
+        if (std::from_chars(bottom.data(), bottom.data() + bottom.size(), rate.denominator).ec !=
             std::errc()) {
             return std::nullopt;
         }
     }
-    if (!(numerator > 0) || !(denominator > 0)) {
+    // The rates ConstantRate gives; bounded so that the cuts' arithmetic stays within 64 bits
+    // for every input that is cut (under FFmpeg's time jump of 30 hours).
+    if (rate.numerator <= 0 || rate.denominator <= 0 || rate.denominator > 1001 ||
+        rate.numerator > 1000 * rate.denominator) {
         return std::nullopt;
     }
-    return numerator / denominator;
+    return rate;
+}
+
+// The cut before the output frame `frame`: half a frame before its place, as whole
+// microseconds, rounded up. FFmpeg reads a trim's times as microseconds, cutting off what is
+// finer, and then rounds them to its input's ticks, halves up; AVI's ticks are its frames, so
+// that the exact half (465.5 frames at 30 fps) must not be read a hair below it, which would
+// move the cut by a whole frame.
+std::string CutText(long long start_microseconds, long long frame, const Fraction& rate) {
+    const long long numerator = (2 * frame - 1) * rate.denominator * 1000000;
+    const long long denominator = 2 * rate.numerator;
+    long long microseconds = numerator / denominator + (numerator % denominator > 0 ? 1 : 0);
+    microseconds += start_microseconds;
+    const bool negative = microseconds < 0;
+    const long long whole = (negative ? -microseconds : microseconds) / 1000000;
+    std::string fraction = std::to_string((negative ? -microseconds : microseconds) % 1000000);
+    fraction.insert(0, 6 - fraction.size(), '0');
+    return std::string(negative ? "-" : "") + std::to_string(whole) + "." + fraction;
 }
 
 std::ptrdiff_t Find(const std::vector<std::string>& options, std::string_view option) {
@@ -142,15 +167,18 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
         options.insert(options.begin() + filters + 2, {"-r", ConstantRate(video->frame_rate, 0)});
         rate_at = filters + 2;
     }
-    const std::optional<double> rate = RateValue(options[rate_at + 1]);
-    if (!rate) {
+    const std::optional<Fraction> fraction = RateFraction(options[rate_at + 1]);
+    if (!fraction) {
         return std::nullopt;
     }
+    const std::optional<double> rate = fraction->Value();
 
     PartsLayout layout;
     layout.rate = *rate;
     const std::string chain(*after_first);
     const double start = *input.start;
+    // The listing gives the start in microseconds.
+    const auto start_microseconds = (long long)std::llround(start * 1e6);
     const auto frames = (long long)std::ceil(*input.duration * *rate);
     const long long per = (frames + (long long)count - 1) / (long long)count;
     for (std::size_t i = 0; i < count; ++i) {
@@ -164,11 +192,11 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
         const double cut = (double(range.first) - 0.5) / *rate;
         std::string trim = "trim=";
         if (i > 0) {
-            trim += "start=" + NumberText(start + cut);
+            trim += "start=" + CutText(start_microseconds, range.first, *fraction);
         }
         if (range.end) {
             trim += std::string(i > 0 ? ":" : "") +
-                    "end=" + NumberText(start + (double(*range.end) - 0.5) / *rate);
+                    "end=" + CutText(start_microseconds, *range.end, *fraction);
         }
         std::vector<std::string> before{"-copyts"};
         if (i > 0) {
@@ -176,9 +204,22 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
                                          "-noaccurate_seek"});
         }
         std::vector<std::string> part = options;
-        part[filters + 1] =
-            chain + "," + trim + ",setpts=PTS-" + NumberText(start + range.Start(*rate)) + "/TB";
+        // The part's own zero is no whole number of ticks of a rate such as 30000/1001 written
+        // in decimals: each frame's time is rounded to its tick, where setpts would cut the
+        // fraction off and put a frame a hair before its tick onto the one before.
+        part[filters + 1] = chain + "," + trim + ",setpts=round(PTS-" +
+                            NumberText(start + range.Start(*rate)) + "/TB)";
         part.insert(part.end(), {"-an", "-sn", "-dn"});
+        if (row.muxer == "avi") {
+            // AVI places frames by their count from its first: a part whose range starts in a
+            // hole of the input (a frame libxvid did not code) would have its first frame
+            // moved to its start. Matroska keeps each frame's time, and the join writes AVI.
+            if (Find(part, "-vcodec") < 0 && Find(part, "-c:v") < 0) {
+                part.insert(part.end(), {"-c:v", "mpeg4"});  // AVI's own, not Matroska's
+            }
+            part.insert(part.end(), {"-f", "matroska"});
+            layout.video_suffix = ".mkv";
+        }
         layout.ranges.push_back(range);
         layout.before_input.push_back(std::move(before));
         layout.options.push_back(std::move(part));
@@ -205,6 +246,10 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
         layout.join.insert(layout.join.end(), row.rule.picture_muxer.begin(),
                            row.rule.picture_muxer.end());
     }
+    if (const std::ptrdiff_t codec = Find(options, "-vcodec");
+        !layout.video_suffix.empty() && codec >= 0 && options[codec + 1] == "libxvid") {
+        layout.join.insert(layout.join.end(), {"-tag:v", "xvid"});  // Matroska keeps no tag
+    }
     layout.join.insert(layout.join.end(), {"-r", options[rate_at + 1]});
     return layout;
 }
@@ -216,7 +261,7 @@ std::string ConcatList(const std::vector<std::string>& names, const PartsLayout&
         for (char c : names[i]) {
             quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
         }
-        list += "file '" + quoted + "'\n";
+        list += "file '" + quoted + "'\ninpoint 0\n";
         if (const std::optional<double> length = layout.ranges[i].Length(layout.rate)) {
             list += "duration " + NumberText(*length) + "\n";
         }

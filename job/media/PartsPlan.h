@@ -34,6 +34,8 @@ struct PartsLayout {
     // Each part's converter: its options before the input, and after it.
     std::vector<std::vector<std::string>> before_input;
     std::vector<std::vector<std::string>> options;
+    // What the picture's parts' files end in, where not in the output's suffix.
+    std::string video_suffix;
     std::vector<std::string> sound;  // the sound's converter's options; empty: none of its own
     // The join's options after its inputs: the parts' list, then the sound's file, or the
     // input itself where the join converts the sound (join_reads_input).
@@ -55,7 +57,8 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
                                      const ConversionPlan& plan, std::size_t count);
 
 // The concat list of the parts, named relative to the list's own folder, each with its exact
-// length but the last.
+// length but the last, and each read from its own zero: a part whose range starts in a hole of
+// the input starts that much after its zero, and keeps it.
 std::string ConcatList(const std::vector<std::string>& names, const PartsLayout& layout);
 
 }  // namespace job

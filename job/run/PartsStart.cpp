@@ -121,10 +121,10 @@ struct OwnFiles {
 };
 
 std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t parts, bool sound,
-                                       const std::string& suffix) {
+                                       const std::string& suffix, const std::string& video_suffix) {
     std::vector<std::string> names{std::string(kPartsListName)};
     for (std::size_t i = 1; i <= parts; ++i) {
-        names.push_back("part-" + std::to_string(i) + suffix);
+        names.push_back("part-" + std::to_string(i) + video_suffix);
     }
     if (sound) {
         names.push_back("sound" + suffix);
@@ -249,7 +249,8 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         return nullptr;
     }
     std::optional<OwnFiles> own =
-        CreateOwnFiles(folder, layout.ranges.size(), sound, Suffix(output));
+        CreateOwnFiles(folder, layout.ranges.size(), sound, Suffix(output),
+                       layout.video_suffix.empty() ? Suffix(output) : layout.video_suffix);
     if (!own) {
         return nullptr;
     }

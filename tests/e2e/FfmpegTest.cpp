@@ -286,6 +286,7 @@ class FfmpegTest : public QObject {
     void holesKeepEveryFrameAtItsTime_data();
     void holesKeepEveryFrameAtItsTime();
     void aQueuesLongLastFileIsPartedAndKeepsItsFrames();
+    void everyRateWithGapsKeepsItsFramesInParts();
     void theWindowInGerman();
     void whatAKilledWindowsPartsLeftGoesAtTheNextStart();
 
@@ -1292,10 +1293,13 @@ QString MakeOwnClip(const QString& name, const QStringList& making) {
 // The times of the file's video frames as the converter decodes them, in seconds, each frame
 // at its own time (no frame made or dropped for a constant rate). The frames are handed on
 // wrapped, not encoded: the Windows converter has no encoder for raw pictures.
-QList<double> DecodedFrameTimes(const QString& file) {
-    const auto [code, text] =
-        Run(Converter(), {"-v", "error", "-i", file, "-map", "0:v", "-fps_mode", "passthrough",
-                          "-c:v", "wrapped_avframe", "-f", "framecrc", "-"});
+QStringList FrameTimesArguments(const QString& file) {
+    return {"-v",   "error",           "-i", file,       "-map", "0:v", "-fps_mode", "passthrough",
+            "-c:v", "wrapped_avframe", "-f", "framecrc", "-"};
+}
+
+// The times that FrameTimesArguments' converter wrote.
+QList<double> FrameTimesIn(const QString& text) {
     QList<double> times;
     double unit = 0;
     for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
@@ -1310,6 +1314,10 @@ QList<double> DecodedFrameTimes(const QString& file) {
         }
     }
     return times;
+}
+
+QList<double> DecodedFrameTimes(const QString& file) {
+    return FrameTimesIn(Run(Converter(), FrameTimesArguments(file)).second);
 }
 
 // The frames of the file's Theora stream, read from its Ogg pages themselves: Theora codes a
@@ -2003,6 +2011,213 @@ void FfmpegTest::theWindowInGerman() {
     QCOMPARE(f.form->StopButton->text(), QStringLiteral("&Stopp"));
     QVERIFY(f.desktop->sessionEnds.isEmpty());
     QCOMPARE(f.desktop->messages.size(), 1);  // the queue said its refusal in the log
+}
+
+namespace {
+
+// The rate table's clips (tests/e2e/make-gaps.sh); on Windows made beforehand.
+QString GapClips() {
+#ifdef Q_OS_WIN
+    return QDir(QStringLiteral(QUARVEL_TEST_GAPS)).absolutePath();
+#else
+    static QTemporaryDir folder;
+    static const bool made = [] {
+        const auto [code, output] =
+            Run(QStringLiteral("bash"),
+                {QStringLiteral(QUARVEL_SOURCE_DIR "/tests/e2e/make-gaps.sh"), folder.path()});
+        if (code != 0) {
+            qWarning("%s", qPrintable(output));
+        }
+        return code == 0;
+    }();
+    return made ? folder.path() : QString();
+#endif
+}
+
+// What is wrong with the output's frames against the input's, each from its first: every input
+// frame on the output's grid (all of them, but where the kind halves the rate) has an output
+// frame within half an output frame of its time, and no two output frames are closer than most
+// of a frame. Empty when nothing is.
+QString MisplacedFrames(const QList<double>& input, const QList<double>& output, double frame) {
+    if (input.isEmpty() || output.isEmpty()) {
+        return QString("%1 input frames, %2 output frames").arg(input.size()).arg(output.size());
+    }
+    for (qsizetype i = 1; i < output.size(); ++i) {
+        if (output[i] - output[i - 1] < 0.75 * frame) {
+            return QString("output frame %1 at %2, %3 after the one before")
+                .arg(i)
+                .arg(output[i] - output[0])
+                .arg(output[i] - output[i - 1]);
+        }
+    }
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        const double time = input[i] - input[0];
+        const double places = time / frame;
+        if (std::abs(places - std::round(places)) > 0.25) {
+            continue;  // between the output's frames: a converter halving the rate drops it
+        }
+        while (at < output.size() && output[at] - output[0] < time - frame / 2) {
+            ++at;
+        }
+        if (at == output.size() || std::abs(output[at] - output[0] - time) > frame / 2) {
+            return QString("input frame %1 at %2: the output's nearest after it is at %3")
+                .arg(i)
+                .arg(time)
+                .arg(at == output.size() ? -1.0 : output[at] - output[0]);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+// Every standard rate and a variable one, in every container users bring, with a frame missing
+// near the start and a hole where the file is cut, through every kind that is converted in
+// parts: one converter and two parts each keep every input frame at its time, the two give as
+// many frames, and the parts meet (the file is never converted again as one). Several windows
+// convert at once.
+void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
+    const QString clips = GapClips();
+    QVERIFY(!clips.isEmpty());
+    struct Row {
+        QString clip;
+        double rate;  // the input's frames a second
+        int format;   // -1: Video to Xvid
+        std::unique_ptr<FfmpegFixture> one;
+        std::unique_ptr<FfmpegFixture> parted;
+    };
+    const std::pair<const char*, double> rates[] = {
+        {"24000_1001", 24000.0 / 1001}, {"24", 24}, {"25", 25},
+        {"30000_1001", 30000.0 / 1001}, {"30", 30}, {"50", 50},
+        {"60000_1001", 60000.0 / 1001}};
+    QStringList names;
+    std::vector<double> clipRates;
+    for (const auto& [rate, value] : rates) {
+        for (const char* suffix : {".avi"}) {
+            names << QString("gap-%1%2").arg(rate, suffix);
+            clipRates.push_back(value);
+        }
+    }
+    std::vector<Row> rows;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        for (const int format : {0, -1, 7, 9, 12}) {
+            rows.push_back({names[i], clipRates[std::size_t(i)], format, nullptr, nullptr});
+        }
+    }
+    std::map<QString, QList<double>> inputs;
+    {
+        std::vector<std::pair<QString, QStringList>> commands;
+        for (const QString& name : names) {
+            commands.push_back({Converter(), FrameTimesArguments(clips + "/" + name)});
+        }
+        const std::vector<std::pair<int, QString>> listed = RunAll(commands);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            inputs[names[i]] = FrameTimesIn(listed[std::size_t(i)].second);
+            QVERIFY2(inputs[names[i]].size() > 600, qPrintable(names[i]));
+        }
+    }
+    QStringList failures;
+#ifdef Q_OS_WIN
+    constexpr std::size_t kAtOnce = 2;  // Wine's processes start slowly when many start at once
+#else
+    constexpr std::size_t kAtOnce = 5;
+#endif
+    const auto start = [&clips](FfmpegFixture& window, const Row& row) {
+        TXvidForm& form = *window.form;
+        form.RadioButton1->setChecked(row.format >= 0);
+        form.RadioButton2->setChecked(row.format < 0);
+        form.OpenEdit->setText(QDir::toNativeSeparators(clips + "/" + row.clip));
+        form.OutputEdit->setText(window.Folder("out"));
+        if (row.format >= 0) {
+            form.FormatButtons->button(row.format)->setChecked(true);
+        }
+        QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    };
+    for (std::size_t first = 0; first < rows.size(); first += kAtOnce) {
+        const std::size_t end = std::min(rows.size(), first + kAtOnce);
+        for (std::size_t i = first; i < end; ++i) {
+            rows[i].one = std::make_unique<FfmpegFixture>(1);
+            rows[i].parted = std::make_unique<FfmpegFixture>(2);
+            start(*rows[i].one, rows[i]);
+            start(*rows[i].parted, rows[i]);
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (std::size_t i = first; i < end; ++i) {
+                    if (!rows[i].one->form->ConvertButton->isEnabled() ||
+                        !rows[i].parted->form->ConvertButton->isEnabled()) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            600000));
+        std::vector<std::pair<QString, QStringList>> commands;
+        for (std::size_t i = first; i < end; ++i) {
+            commands.push_back({Converter(), FrameTimesArguments(rows[i].one->form->FOutputFile)});
+            commands.push_back(
+                {Converter(), FrameTimesArguments(rows[i].parted->form->FOutputFile)});
+        }
+        const std::vector<std::pair<int, QString>> decoded = RunAll(commands);
+        for (std::size_t i = first; i < end; ++i) {
+            Row& row = rows[i];
+            const QString what =
+                row.clip + " as " +
+                (row.format < 0
+                     ? QStringLiteral("Xvid")
+                     : QString::fromLatin1(job::kFormatNames[std::size_t(row.format)].data())) +
+                ": ";
+            const QString one_log = row.one->form->LogMemo->toPlainText();
+            const QString log = row.parted->form->LogMemo->toPlainText();
+            const QString one_output = row.one->form->FOutputFile;
+            const QString output = row.parted->form->FOutputFile;
+            if (!one_log.endsWith("Output file: " + one_output + "\n") ||
+                one_log.contains(QStringLiteral("Part 1 of"))) {
+                failures << what + "one converter: " + OwnLines(one_log).right(600);
+                continue;
+            }
+            if (!log.endsWith("Output file: " + output + "\n") ||
+                !log.contains(QStringLiteral("Part 1 of 2")) ||
+                log.contains(QStringLiteral("converted as one"))) {
+                failures << what + "in parts: " +
+                                (log.contains(QStringLiteral("Part 1 of 2"))
+                                     ? QStringLiteral("converted as one")
+                                     : QStringLiteral("one converter")) +
+                                "; " + OwnLines(log).right(300);
+                continue;
+            }
+            // 3GP's players take at most 30 frames a second: its converter halves faster rates.
+            const double rate = row.format == 9 && row.rate > 30.03 ? row.rate / 2 : row.rate;
+            const QList<double>& input = inputs[row.clip];
+            // Theora's repeated frames are empty packets that the Ogg demuxer drops: its frames
+            // are read from the pages.
+            const bool theora = row.format == 7;
+            const QList<double> one = theora ? TheoraFramesOf(one_output).times
+                                             : FrameTimesIn(decoded[2 * (i - first)].second);
+            const QList<double> parts = theora ? TheoraFramesOf(output).times
+                                               : FrameTimesIn(decoded[2 * (i - first) + 1].second);
+            if (const QString wrong = MisplacedFrames(input, one, 1 / rate); !wrong.isEmpty()) {
+                failures << what + "one converter: " + wrong;
+            }
+            if (const QString wrong = MisplacedFrames(input, parts, 1 / rate); !wrong.isEmpty()) {
+                failures << what + "in parts: " + wrong;
+            }
+            if (parts.size() != one.size()) {
+                failures << what + QString("%1 frames in parts, %2 from one converter")
+                                       .arg(parts.size())
+                                       .arg(one.size());
+            }
+            row.one.reset();
+            row.parted.reset();
+        }
+    }
+    for (const QString& failure : failures) {
+        qWarning("%s", qPrintable(failure));
+    }
+    QVERIFY2(
+        failures.isEmpty(),
+        qPrintable(QString("%1 failures among %2 rows").arg(failures.size()).arg(rows.size())));
 }
 
 #include "FfmpegTest.moc"

@@ -78,13 +78,25 @@ TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
     EXPECT_EQ(Joined(layout->before_input[0]), "-copyts ");
     EXPECT_EQ(Joined(layout->before_input[1]), "-copyts -ss 13.98 -noaccurate_seek ");
     const std::string middle = Joined(layout->options[1]);
-    EXPECT_NE(middle.find("-vf format=yuv420p,trim=start=14.98:end=29.98,setpts=PTS-15/TB "),
+    EXPECT_NE(middle.find("-vf format=yuv420p,trim=start=14.980000:end=29.980000,"
+                          "setpts=round(PTS-15/TB) "),
               std::string::npos)
         << middle;
     EXPECT_NE(middle.find("-r 25 "), std::string::npos) << middle;
-    EXPECT_TRUE(middle.ends_with("-an -sn -dn ")) << middle;
-    EXPECT_NE(Joined(layout->options[0]).find("trim=end=14.98,setpts=PTS-0/TB"), std::string::npos);
-    EXPECT_NE(Joined(layout->options[2]).find("trim=start=29.98,setpts=PTS-30/TB"),
+    // AVI's parts are Matroska, with AVI's own encoder.
+    EXPECT_TRUE(middle.ends_with("-an -sn -dn -c:v mpeg4 -f matroska ")) << middle;
+    EXPECT_EQ(layout->video_suffix, ".mkv");
+    // Video to Xvid's join tags the picture as one converter's is tagged.
+    const std::optional<job::PartsLayout> xvid =
+        Layout(OutputKind::Xvid, XvidListing("00:00:45.00"));
+    ASSERT_TRUE(xvid);
+    EXPECT_TRUE(Joined(xvid->options[1]).ends_with("-an -sn -dn -f matroska "))
+        << Joined(xvid->options[1]);
+    EXPECT_EQ(Joined(xvid->join),
+              "-map 0:v -map 1:a -c copy -avoid_negative_ts disabled -tag:v xvid -r 25 ");
+    EXPECT_NE(Joined(layout->options[0]).find("trim=end=14.980000,setpts=round(PTS-0/TB)"),
+              std::string::npos);
+    EXPECT_NE(Joined(layout->options[2]).find("trim=start=29.980000,setpts=round(PTS-30/TB)"),
               std::string::npos);
     EXPECT_TRUE(Joined(layout->sound).ends_with("-vn -sn -dn ")) << Joined(layout->sound);
     EXPECT_EQ(Joined(layout->join), "-map 0:v -map 1:a -c copy -avoid_negative_ts disabled -r 25 ");
@@ -94,6 +106,7 @@ TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
     // the sound from the input itself, as one converter does.
     const std::optional<job::PartsLayout> wmv = Layout(OutputKind::Wmv, XvidListing("00:00:45.00"));
     ASSERT_TRUE(wmv);
+    EXPECT_TRUE(wmv->video_suffix.empty());
     EXPECT_TRUE(wmv->sound.empty());
     EXPECT_TRUE(wmv->join_reads_input);
     EXPECT_EQ(Joined(wmv->join),
@@ -101,8 +114,52 @@ TEST(PartsPlan, PartsAreRangesOfTheOutputsFramesCutBetweenFrames) {
               "-q:v 6 -g 250 -c:v copy -r 25 ");
 
     EXPECT_EQ(job::ConcatList({".p-1.avi", "it's.avi", ".p-3.avi"}, *layout),
-              "ffconcat version 1.0\nfile '.p-1.avi'\nduration 15\nfile 'it'\\''s.avi'\n"
-              "duration 15\nfile '.p-3.avi'\n");
+              "ffconcat version 1.0\nfile '.p-1.avi'\ninpoint 0\nduration 15\n"
+              "file 'it'\\''s.avi'\ninpoint 0\nduration 15\nfile '.p-3.avi'\ninpoint 0\n");
+}
+
+// Every standard rate is cut half a frame before each range, rounded up to the microsecond:
+// FFmpeg rounds a trim's time to AVI's ticks, which are the frames, so a cut read a hair below
+// the half would move it by a frame (at 30 fps the first part lost its last frame and the
+// second began with it). The join is given the rate exactly.
+TEST(PartsPlan, EveryConstantRateIsCutHalfAFrameBeforeItsRange) {
+    struct Case {
+        const char* listed;  // as the listing gives the rate
+        const char* rate;    // the output's
+        long long second;    // the second part's first frame
+        const char* cut;
+        const char* zero;  // the second part's start
+    } cases[] = {
+        {"23.98", "24000/1001", 372, "15.494646", "15.5155"},
+        {"24", "24", 373, "15.520834", "15.541666666666666"},
+        {"25", "25", 388, "15.500000", "15.52"},
+        {"29.97", "30000/1001", 465, "15.498817", "15.5155"},
+        {"30", "30", 466, "15.516667", "15.533333333333333"},
+        {"50", "50", 776, "15.510000", "15.52"},
+        {"59.94", "60000/1001", 930, "15.507159", "15.5155"},
+    };
+    for (const Case& c : cases) {
+        std::string listing = XvidListing("00:00:31.03");
+        const std::string rates =
+            std::string(c.listed) + " fps, " + c.listed + " tbr, " + c.listed + " tbn";
+        listing.replace(listing.find("25 fps, 25 tbr, 25 tbn"), 22, rates);
+        const std::optional<job::PartsLayout> layout = Layout(OutputKind::Avi, listing, 2);
+        ASSERT_TRUE(layout) << c.listed;
+        ASSERT_EQ(layout->ranges.size(), 2u) << c.listed;
+        EXPECT_EQ(layout->ranges[1].first, c.second) << c.listed;
+        const std::string first = Joined(layout->options[0]);
+        const std::string second = Joined(layout->options[1]);
+        EXPECT_NE(first.find(std::string("trim=end=") + c.cut + ",setpts=round(PTS-0/TB) "),
+                  std::string::npos)
+            << first;
+        EXPECT_NE(second.find(std::string("trim=start=") + c.cut + ",setpts=round(PTS-" + c.zero +
+                              "/TB) "),
+                  std::string::npos)
+            << second;
+        EXPECT_NE(second.find(std::string("-r ") + c.rate + " "), std::string::npos) << second;
+        EXPECT_TRUE(Joined(layout->join).ends_with(std::string("-r ") + c.rate + " "))
+            << Joined(layout->join);
+    }
 }
 
 // The join writes the parts' muxer with the options one converter gives it: OGG's page for
@@ -304,7 +361,8 @@ struct PartsFixture {
         return folder.Folder() + std::string(job::kPartsPrefix) + "1/" + name;
     }
     std::string PartPath(int number) const {
-        return OwnPath("part-" + std::to_string(number) + ".avi");
+        return OwnPath("part-" + std::to_string(number) +
+                       ".mkv");  // AVI's picture parts are Matroska
     }
     std::string Progress(const std::string& time) const {
         return "frame=  375 fps=0.0 q=5.0 Lsize=  389kB time=" + time + " bitrate= 212kbits/s\n";
@@ -363,8 +421,9 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
     std::stringstream listed;
     listed << list.rdbuf();
     EXPECT_EQ(listed.str(),
-              "ffconcat version 1.0\nfile 'file:/proc/self/fd/6'\nduration 15\n"
-              "file 'file:/proc/self/fd/7'\nduration 15\nfile 'file:/proc/self/fd/8'\n");
+              "ffconcat version 1.0\nfile 'file:/proc/self/fd/6'\ninpoint 0\nduration 15\n"
+              "file 'file:/proc/self/fd/7'\ninpoint 0\nduration 15\n"
+              "file 'file:/proc/self/fd/8'\ninpoint 0\n");
     f.Write(f.output);
     f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
     f.Tick();
