@@ -172,6 +172,11 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
         return std::nullopt;
     }
     const std::optional<double> rate = fraction->Value();
+    // A kind that drops frames to lower the rate (3GP above 30 fps) makes a frame past a
+    // part's range at its seam, which the join keeps twice: such a file stays one converter.
+    if (!rate || (video->frame_rate > 0 && *rate < video->frame_rate * 0.999)) {
+        return std::nullopt;
+    }
 
     PartsLayout layout;
     layout.rate = *rate;

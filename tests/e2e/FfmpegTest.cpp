@@ -2177,8 +2177,11 @@ void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
                 failures << what + "one converter: " + OwnLines(one_log).right(600);
                 continue;
             }
+            // 3GP's players take at most 30 frames a second: its converter halves faster rates,
+            // and a file whose frames are dropped so stays one converter.
+            const bool halved = row.format == 9 && row.rate > 30.03;
             if (!log.endsWith("Output file: " + output + "\n") ||
-                !log.contains(QStringLiteral("Part 1 of 2")) ||
+                log.contains(QStringLiteral("Part 1 of 2")) == halved ||
                 log.contains(QStringLiteral("converted as one"))) {
                 failures << what + "in parts: " +
                                 (log.contains(QStringLiteral("Part 1 of 2"))
@@ -2187,8 +2190,7 @@ void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
                                 "; " + OwnLines(log).right(300);
                 continue;
             }
-            // 3GP's players take at most 30 frames a second: its converter halves faster rates.
-            const double rate = row.format == 9 && row.rate > 30.03 ? row.rate / 2 : row.rate;
+            const double rate = halved ? row.rate / 2 : row.rate;
             const QList<double>& input = inputs[row.clip];
             // Theora's repeated frames are empty packets that the Ogg demuxer drops: its frames
             // are read from the pages.
@@ -2203,7 +2205,11 @@ void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
             if (const QString wrong = MisplacedFrames(input, parts, 1 / rate); !wrong.isEmpty()) {
                 failures << what + "in parts: " + wrong;
             }
-            if (parts.size() != one.size()) {
+            // One converter shows Theora's frame before a hole again there (an empty packet);
+            // the parts' join hands no empty packet on, so the frame before is held instead:
+            // the same picture at every time, every input frame at its own.
+            const bool held = theora && parts.size() >= input.size() && parts.size() <= one.size();
+            if (parts.size() != one.size() && !held) {
                 failures << what + QString("%1 frames in parts, %2 from one converter")
                                        .arg(parts.size())
                                        .arg(one.size());
