@@ -1535,7 +1535,7 @@ void FfmpegTest::aFileInPartsReadsOnlyWhatItHolds_data() {
     QTest::addColumn<QString>("script");
     const QString find = QStringLiteral(
         "list=$(ls -d .quarvel-parts-1/list.txt .quarvel-parts-1.txt 2>/dev/null); "
-        "part=$(ls -d .quarvel-parts-1/part-2.avi .quarvel-parts-1-2.avi "
+        "part=$(ls -d .quarvel-parts-1/part-2.* .quarvel-parts-1-2.* "
         "2>/dev/null); ");
     const QString forged_list = QStringLiteral(
         "printf \"ffconcat version 1.0\\nfile 'file:%s'\\nfile 'file:%s'\\n\" \"$1\" \"$1\" > x; ");
@@ -1552,7 +1552,8 @@ void FfmpegTest::aFileInPartsReadsOnlyWhatItHolds_data() {
                forged_list +
                QStringLiteral(
                    "mv x .quarvel-parts-1/list.txt && "
-                   "for p in 1 2 3; do cp \"$1\" .quarvel-parts-1/part-$p.avi; done; "
+                   "for p in 1 2 3; do cp \"$1\" .quarvel-parts-1/part-$p.mkv; "
+                   "cp \"$1\" .quarvel-parts-1/part-$p.avi; done; "
                    "cp \"$1\" .quarvel-parts-1/sound.avi");
     const QString input_replaced = QStringLiteral("mv \"$2\" \"$2.old\" && cp \"$1\" \"$2\"");
     QTest::newRow("the input replaced, AVI") << 0 << input_replaced;

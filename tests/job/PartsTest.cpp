@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "../support/FakeConverterProcess.h"
+#include "../support/Wine.h"
 #include "ConvertedOutput.h"
 #include "Listings.h"
 #include "TempFolder.h"
@@ -392,10 +393,12 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
         // progress, warnings and errors.
         EXPECT_EQ(arguments.starts_with("-y -hide_banner -v warning -stats "), part > 1)
             << arguments;
-        // Each reads the input the job holds.
+#ifndef _WIN32
+        // Each reads the input the job holds (on Windows by its path, held unchangeable).
         EXPECT_NE(arguments.find("-i /proc/self/fd/4 "), std::string::npos) << arguments;
         ASSERT_EQ(started.descriptors.size(), 2u);
         EXPECT_EQ(Resolved(started.descriptors[1]), f.folder.Folder() + "in.avi");
+#endif
     }
     // The parts' folder is its owner's alone.
     EXPECT_EQ(std::filesystem::status(f.OwnPath("")).permissions(),
@@ -449,6 +452,9 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
 // An input replaced while it is listed is not the file that was listed: its parts would
 // read the one or the other, so it is one converter, by its path as any other.
 TEST(PartedRun, AnInputReplacedWhileListedIsOneConverter) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the input is held there so that nobody can replace it";
+#endif
     PartsFixture f("00:00:45.00", true);
     EXPECT_FALSE(f.run.InParts());
     ASSERT_EQ(f.processes.size(), 2u);
@@ -502,11 +508,13 @@ TEST(PartedRun, EveryEndRemovesTheParts) {
                 ASSERT_EQ(f.processes.size(), 6u) << c.what;
                 const std::string whole = Joined(f.processes[5]->started[0].arguments);
                 EXPECT_EQ(whole.find("-copyts"), std::string::npos) << whole;
+#ifndef _WIN32
                 // The input the job holds, not whatever is at its path by now.
                 EXPECT_NE(whole.find("-i /proc/self/fd/4 "), std::string::npos) << whole;
                 ASSERT_EQ(f.processes[5]->started[0].descriptors.size(), 2u);
                 EXPECT_EQ(Resolved(f.processes[5]->started[0].descriptors[1]),
                           f.folder.Folder() + "in.avi");
+#endif
                 EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;  // gone before it starts
                 f.Write(f.output);
                 f.End(5, "time=00:00:45.00\n", 0);
@@ -943,6 +951,9 @@ TEST(PartedRun, StopAtEveryStage) {
 // output as the very files made; once the parts are removed it names none of them, and once
 // the run has let the output go, nothing.
 TEST(PartedRun, TheRecordNamesTheFilesWhileTheyAreThere) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
     TempFolder state;
     job::BeginRunRecord(state.Folder() + "quarvel");
     ASSERT_NE(job::ProcessRecord(), nullptr);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/Wine.h"
 #include "TempFolder.h"
 #include "base/FileChecks.h"
 #include "output/OutputFile.h"
@@ -123,6 +124,9 @@ RecordedFile Make(const std::string& path, MadeKind kind) {
 // held, as after a power cut): every file it names that is still what it made goes; nothing
 // else in the folder does.
 TEST(RunRecord, TheNextStartRemovesWhatAnEndedRunMadeAndNothingElse) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
     TempFolder folder;
     const std::string state = folder.MakeFolder("state");
 #ifdef _WIN32
@@ -167,6 +171,9 @@ TEST(RunRecord, TheNextStartRemovesWhatAnEndedRunMadeAndNothingElse) {
 // A parts' folder goes after its files, only while it is empty and still the folder made: one
 // that holds somebody else's file, or that was made anew at its path, stays.
 TEST(RunRecord, APartsFolderGoesOnceEmptyAndOnlyItself) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
     for (const std::string left : {"nothing", "somebody's file", "made anew"}) {
         SCOPED_TRACE(left);
         TempFolder folder;

@@ -325,12 +325,17 @@ void LongJobTest::stopJustAfterEveryPartExitedStopsTheFile() {
     listing.running = false;
     QTRY_COMPARE(processes->size(), std::size_t(5));  // three parts and the sound
     const QString output = f.form->FOutputFile;
-    const QStringList parts =
-        QDir(f.workDir.path())
-            .entryList({QStringLiteral(".quarvel-parts-*.avi")}, QDir::Files | QDir::Hidden);
+    // The parts and the sound, in the folder of the file's own.
+    const QStringList folders = QDir(f.workDir.path())
+                                    .entryList({QStringLiteral(".quarvel-parts-*")},
+                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(folders.size(), 1);
+    const QDir own(f.workDir.filePath(folders[0]));
+    const QStringList parts = own.entryList({QStringLiteral("part-*"), QStringLiteral("sound.*")},
+                                            QDir::Files | QDir::Hidden);
     QCOMPARE(parts.size(), 4);
     for (const QString& part : parts) {
-        FormFixture::Touch(f.workDir.filePath(part), "data");
+        FormFixture::Touch(own.filePath(part), "data");
     }
     for (std::size_t i = 1; i < processes->size(); ++i) {
         FakeConverterState& part = *(*processes)[i];
@@ -358,7 +363,8 @@ void LongJobTest::stopJustAfterEveryPartExitedStopsTheFile() {
     QCOMPARE(processes->size(), std::size_t(5));  // no join started
     QVERIFY(!QFile::exists(output));
     QVERIFY(QDir(f.workDir.path())
-                .entryList({QStringLiteral(".quarvel-parts-*")}, QDir::Files | QDir::Hidden)
+                .entryList({QStringLiteral(".quarvel-parts-*")},
+                           QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
                 .isEmpty());
 }
 
