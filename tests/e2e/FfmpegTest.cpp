@@ -20,6 +20,7 @@
 #include "English.h"
 #include "FormFixture.h"
 #include "Translations.h"
+#include "Wine.h"
 #include "media/ConversionRules.h"
 #include "media/MediaInfo.h"
 #include "media/Progress.h"
@@ -1844,6 +1845,9 @@ void FfmpegTest::aQueuesLongLastFileIsPartedAndKeepsItsFrames() {
 // window kept, and leaves alone a file named like a part that it did not make and one that
 // replaced a part under its name. A start while the window still runs touches nothing of it.
 void FfmpegTest::whatAKilledWindowsPartsLeftGoesAtTheNextStart() {
+    if (RunsUnderWine()) {
+        QSKIP("Wine keeps no time a file was made: the record's removals cannot be tried there");
+    }
     const QString clip =
         MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
     QVERIFY(!clip.isEmpty());
