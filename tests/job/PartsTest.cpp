@@ -400,15 +400,26 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
         EXPECT_EQ(Resolved(started.descriptors[1]), f.folder.Folder() + "in.avi");
 #endif
     }
-    // The parts' folder is its owner's alone.
+#ifndef _WIN32
+    // The parts' folder is its owner's alone (on Windows by its access list).
     EXPECT_EQ(std::filesystem::status(f.OwnPath("")).permissions(),
               std::filesystem::perms::owner_all);
+#endif
     EXPECT_EQ(f.OwnFilesLeft().size(), 6u);  // the folder, the list, three parts, the sound
     f.EndParts();
     ASSERT_EQ(f.processes.size(), 6u);
     const std::string join = Joined(f.processes[5]->started[0].arguments);
     EXPECT_TRUE(join.starts_with("-hide_banner -y -f concat -safe 0 -i ")) << join;
     EXPECT_NE(join.find("-map 0:v -map 1:a -c copy"), std::string::npos) << join;
+    std::stringstream listed;
+    {
+        std::ifstream list(f.OwnPath("list.txt"));  // let go before the parts are removed
+        listed << list.rdbuf();
+    }
+#ifdef _WIN32
+    // By their whole paths, in the folder held so that nobody renames or replaces it.
+    EXPECT_TRUE(listed.str().starts_with("ffconcat version 1.0\nfile 'file:")) << listed.str();
+#else
     // The join reads the list, the parts and the sound through the files the job holds, and
     // the list names the parts by the descriptors the join is handed.
     EXPECT_NE(join.find("-i /proc/self/fd/4 -i /proc/self/fd/5 "), std::string::npos) << join;
@@ -420,13 +431,11 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
     for (int part = 1; part <= 3; ++part) {
         EXPECT_EQ(Resolved(handed[std::size_t(part) + 2]), f.PartPath(part));
     }
-    std::ifstream list(f.OwnPath("list.txt"));
-    std::stringstream listed;
-    listed << list.rdbuf();
     EXPECT_EQ(listed.str(),
               "ffconcat version 1.0\nfile 'file:/proc/self/fd/6'\ninpoint 0\nduration 15\n"
               "file 'file:/proc/self/fd/7'\ninpoint 0\nduration 15\n"
               "file 'file:/proc/self/fd/8'\ninpoint 0\n");
+#endif
     f.Write(f.output);
     f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
     f.Tick();
