@@ -195,6 +195,12 @@ bool StillWhatTheRunMade(const RecordedFile& recorded, const EntryStamp& now) {
     if (now.device != then.device || now.index != then.index || now.born != then.born) {
         return false;
     }
+    // Without the time it was made (a file system that keeps none), a part or folder that was
+    // removed and whose index went to somebody else's file cannot be told from ours: only the
+    // empty, untouched output can.
+    if (then.born == 0 && recorded.kind != MadeKind::Output) {
+        return false;
+    }
     switch (recorded.kind) {
         case MadeKind::Output:
             return then.size == 0 && now.size == 0 && now.written == then.written;

@@ -85,6 +85,8 @@ TEST(RunRecord, OnlyTheVeryFileTheRunMadeIsItsOwn) {
     const RecordedFile part{MadeKind::Part, "/p", Stamp(0, 100)};
     const RecordedFile output{MadeKind::Output, "/o", Stamp(0, 100)};
     const RecordedFile planned{MadeKind::Part, "/p", std::nullopt};
+    const RecordedFile unborn{MadeKind::Part, "/p", Stamp(0, 100, 0)};
+    const RecordedFile unborn_output{MadeKind::Output, "/o", Stamp(0, 100, 0)};
     EntryStamp other_file = Stamp(0, 100);
     other_file.index += 1;
     EntryStamp other_device = Stamp(0, 100);
@@ -105,6 +107,9 @@ TEST(RunRecord, OnlyTheVeryFileTheRunMadeIsItsOwn) {
         {"the output once written", output, Stamp(5000, 900), false},
         {"the output touched", output, Stamp(0, 101), false},
         {"a file only about to be made", planned, Stamp(0, 100), false},
+        // A file system that keeps no time a file was made: its index may be another file's.
+        {"a part without the time it was made", unborn, Stamp(5000, 900, 0), false},
+        {"the empty output without it", unborn_output, Stamp(0, 100, 0), true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(job::StillWhatTheRunMade(c.recorded, c.now), c.own) << c.what;
