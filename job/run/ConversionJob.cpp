@@ -84,6 +84,7 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     check_ = std::move(request.check);
     report_ = request.report;
     keep_when_full_ = request.keep_when_full;
+    owner_says_full_ = request.owner_says_full;
     const ConverterCommand* first = nullptr;  // the converter that starts now
     JobState starting = JobState::Running;
     if (auto* at_once = std::get_if<ConvertAtOnce>(&request.start)) {
@@ -314,7 +315,9 @@ void ConversionJob::OnExit(const ConverterExit& exit) {
         if (exit.Succeeded() && reason_.empty()) {
             reason_ = Words::tr("the output could not be finished");
         }
-        AddLogLine(FailureLine(exit, reason_));
+        if (!out_of_room_ || !owner_says_full_) {
+            AddLogLine(FailureLine(exit, reason_));
+        }
         End(JobOutcome::Failed);
         return;
     }

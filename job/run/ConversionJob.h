@@ -106,6 +106,9 @@ struct JobRequest {
     // True where the owner gives the file to another converter when this one finds the disk
     // full (a file's join, then the file as one): the file is then left to it.
     bool keep_when_full = false;
+    // True where the owner says what a full disk means for the file (a film in parts, which is
+    // then converted as one): the job's own failure line would say the file failed.
+    bool owner_says_full = false;
 };
 
 class ConversionJob : public FileWork {
@@ -267,6 +270,7 @@ class ConversionJob : public FileWork {
     bool report_ = true;
     bool say_stopped_ = true;
     bool keep_when_full_ = false;
+    bool owner_says_full_ = false;
     bool out_of_room_ = false;
     std::shared_ptr<PartsSetup> parts_;
     LogForward forward_;

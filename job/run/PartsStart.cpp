@@ -317,6 +317,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         step.request.output = own->paths[i + 1];
         step.request.file = own->files[i + 1];
         step.request.report = false;
+        step.request.owner_says_full = true;
         step.header =
             Words::tr("Part %1 of %2: %3 to %4", {std::to_string(i + 1), std::to_string(count),
                                                   ClockText(from), ClockText(from + part_length)});
@@ -332,6 +333,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         step.request.output = sound_path;
         step.request.file = own->files.back();
         step.request.report = false;
+        step.request.owner_says_full = true;
         step.header = Words::tr("Sound");
         step.video = false;
         step.weight = sound_weight;
@@ -346,6 +348,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     setup->join.request.file = file;
     setup->join.request.check = check;
     setup->join.request.keep_when_full = true;  // the file as one writes it then
+    setup->join.request.owner_says_full = true;
 
     setup->whole.request.start = ConvertAtOnce{std::move(whole), input, std::nullopt};
     setup->whole.request.output = output;

@@ -772,6 +772,8 @@ TEST(PartedRun, PartsThatRunOutOfRoomLeaveTheFileToOneConverter) {
             EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Written) << c.what;
             EXPECT_EQ(file.outcome, job::FileOutcome::Written) << c.what;
             EXPECT_NE(text.find("Output file: "), std::string::npos) << text;
+            // The part or join that found the disk full is not said to have failed the file.
+            EXPECT_EQ(text.find("Conversion failed ("), std::string::npos) << text;
             EXPECT_TRUE(std::filesystem::exists(job::PathFromUtf8(f.output))) << c.what;
         } else {
             EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Failed) << c.what;
