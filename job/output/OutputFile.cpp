@@ -156,7 +156,9 @@ namespace {
 // handing this one to a child never has to move it onto itself.
 constexpr int kLowestDescriptor = 10;
 
-int Raised(int fd) {
+}  // namespace
+
+int RaisedDescriptor(int fd) {
     if (fd < 0 || fd >= kLowestDescriptor) {
         return fd;
     }
@@ -164,8 +166,6 @@ int Raised(int fd) {
     ::close(fd);
     return raised;
 }
-
-}  // namespace
 
 std::unique_ptr<OutputFile> OutputFile::CreateNew(const std::string& path, NewFile& outcome,
                                                   std::error_code& ec) {
@@ -178,7 +178,7 @@ std::unique_ptr<OutputFile> OutputFile::CreateNew(const std::string& path, NewFi
     // The folder is the user's choice and is taken as its path leads; from here on everything
     // is relative to it, and the file itself is never reached through a link. It is held as a
     // place, not opened for reading: a drop folder (write and search, no listing) is one too.
-    handles->folder = Raised(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    handles->folder = RaisedDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (handles->folder < 0) {
         ec = std::error_code(errno, std::generic_category());
         return nullptr;
@@ -195,7 +195,7 @@ std::unique_ptr<OutputFile> OutputFile::CreateNew(const std::string& path, NewFi
         handles->folder = -1;
         return nullptr;
     }
-    handles->file = Raised(fd);
+    handles->file = RaisedDescriptor(fd);
     struct stat status {};
     ::fstat(handles->file, &status);
     handles->device = status.st_dev;

@@ -64,4 +64,11 @@ class OutputFile {
     std::unique_ptr<Handles> handles_;
 };
 
+#ifndef _WIN32
+// fd moved above the standard three and the places a converter inherits its files at, still
+// closed on exec, so that handing it to a child never moves it onto itself; the one given is
+// closed. A negative fd is given back as it is.
+int RaisedDescriptor(int fd);
+#endif
+
 }  // namespace job

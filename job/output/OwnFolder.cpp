@@ -12,6 +12,8 @@
 #include <cerrno>
 #endif
 
+#include "output/OutputFile.h"
+
 namespace job {
 
 #ifdef _WIN32
@@ -153,22 +155,6 @@ int HeldInput::Descriptor() const {
 
 #else
 
-namespace {
-
-// Above the standard three and the places a converter inherits its files at (OutputFile.cpp).
-constexpr int kLowestDescriptor = 10;
-
-int Raised(int fd) {
-    if (fd < 0 || fd >= kLowestDescriptor) {
-        return fd;
-    }
-    const int raised = ::fcntl(fd, F_DUPFD_CLOEXEC, kLowestDescriptor);
-    ::close(fd);
-    return raised;
-}
-
-}  // namespace
-
 struct OwnFolder::Handles {
     int parent = -1;
     int folder = -1;
@@ -185,7 +171,7 @@ std::unique_ptr<OwnFolder> OwnFolder::CreateNew(const std::string& path, NewFile
     const auto slash = path.rfind('/');
     const std::string parent = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     handles->name = slash == std::string::npos ? path : path.substr(slash + 1);
-    handles->parent = Raised(::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    handles->parent = RaisedDescriptor(::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (handles->parent < 0) {
         ec = std::error_code(errno, std::generic_category());
         return nullptr;
@@ -201,8 +187,8 @@ std::unique_ptr<OwnFolder> OwnFolder::CreateNew(const std::string& path, NewFile
     }
     // Somebody who writes in the parent may have put another folder under the name since:
     // only one this user owns and nobody else may enter is taken as the one just made.
-    handles->folder = Raised(::openat(handles->parent, handles->name.c_str(),
-                                      O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    handles->folder = RaisedDescriptor(::openat(handles->parent, handles->name.c_str(),
+                                                O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (handles->folder < 0 || ::fstat(handles->folder, &status) != 0 || !S_ISDIR(status.st_mode) ||
         status.st_uid != ::geteuid() || (status.st_mode & 077) != 0) {
@@ -245,7 +231,7 @@ struct HeldInput::Handles {
 std::unique_ptr<HeldInput> HeldInput::Open(const std::string& path) {
     // Not blocking: a pipe put at the path is refused, not waited on.
     auto handles = std::make_unique<Handles>();
-    handles->file = Raised(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    handles->file = RaisedDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (handles->file < 0 || ::fstat(handles->file, &status) != 0 || !S_ISREG(status.st_mode)) {
         if (handles->file >= 0) {
