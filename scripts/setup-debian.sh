@@ -8,6 +8,8 @@ packages=(
     # The window's Chinese and Japanese texts are measured with a face that has their letters.
     fonts-wqy-microhei
     ffmpeg
+    # Listings and the run's journal are JSON.
+    nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     clang-format
     # Some of the end-to-end tests' inputs are written by other programs' muxers.
