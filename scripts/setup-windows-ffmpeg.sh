@@ -83,7 +83,7 @@ filters+=,anullsrc
 filters+=,ssim,scale2ref
 ffmpeg_options=(--enable-gpl --enable-version3 --enable-shared --disable-static
     --disable-autodetect --enable-w32threads --disable-everything --disable-programs
-    --enable-ffmpeg --disable-doc --disable-network --disable-postproc --disable-debug
+    --enable-ffmpeg --enable-ffprobe --disable-doc --disable-network --disable-postproc --disable-debug
     --enable-libxvid --enable-libmp3lame --enable-libx264 --enable-libvorbis --enable-libtheora
     --enable-libopencore-amrnb --enable-protocol=file,pipe --enable-encoder=$encoders
     --enable-muxer=$muxers --enable-decoder=$video_decoders,$audio_decoders,$subtitle_decoders
