@@ -135,6 +135,23 @@ void TXvidForm::paintEvent(QPaintEvent* event) {
     }
 }
 
+// A palette of the system's or the program's, or a style, set while the window is open.
+void TXvidForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::ThemeChange:
+            if (ProgressBar && QueueLabel) {  // once the controls are made
+                ShowLook();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 void TXvidForm::FormActivate() {
     ClearLog();
 }
