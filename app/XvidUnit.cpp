@@ -294,11 +294,11 @@ void TXvidForm::ConvertButtonClick() {
         return;
     }
     FOutputFile = MakeOutputFileName();
+    if (FOutputFile.isEmpty()) {
+        return;  // said, and the window left as it was, as for every refusal before it
+    }
     // It would no longer open the folder of the last written output.
     OpenFolderButton->setEnabled(false);
-    if (FOutputFile.isEmpty()) {
-        return;
-    }
 
     EnterJobRunning(TMode::ConvertingFile);
     StartConverter();
