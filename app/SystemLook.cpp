@@ -104,7 +104,7 @@ QRgb SystemColour(int index) {
     return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
-// Windows sends this to every top-level window when the apps' theme or high contrast changes.
+// Windows sends these to every top-level window when the apps' theme or high contrast changes.
 class TSettingWatcher : public QAbstractNativeEventFilter {
   public:
     explicit TSettingWatcher(QApplication& application) : FApplication(application) {}
@@ -112,13 +112,7 @@ class TSettingWatcher : public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override {
         (void)type;
         (void)result;
-        const MSG* msg = static_cast<const MSG*>(message);
-        const bool changed =
-            msg->message == WM_SYSCOLORCHANGE ||
-            (msg->message == WM_SETTINGCHANGE &&
-             (msg->wParam == SPI_SETHIGHCONTRAST ||
-              (msg->lParam != 0 &&
-               lstrcmpiW(reinterpret_cast<LPCWSTR>(msg->lParam), L"ImmersiveColorSet") == 0)));
+        const bool changed = IsLookChange(message);
         if (changed && !FPending) {
             // Each window is sent one: the look is read once, after the messages.
             FPending = true;
@@ -136,6 +130,15 @@ class TSettingWatcher : public QAbstractNativeEventFilter {
 };
 
 }  // namespace
+
+bool IsLookChange(const void* message) {
+    const MSG* msg = static_cast<const MSG*>(message);
+    return msg->message == WM_SYSCOLORCHANGE ||
+           (msg->message == WM_SETTINGCHANGE &&
+            (msg->wParam == SPI_SETHIGHCONTRAST ||
+             (msg->lParam != 0 &&
+              lstrcmpiW(reinterpret_cast<LPCWSTR>(msg->lParam), L"ImmersiveColorSet") == 0)));
+}
 
 TSystemLook ReadSystemLook() {
     TSystemLook look;

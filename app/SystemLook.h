@@ -33,3 +33,9 @@ TSystemLook ReadSystemLook();
 void FollowSystemLook(QApplication& application);
 // Gives application look, as FollowSystemLook does for the setting read.
 void ApplyLook(QApplication& application, const TSystemLook& look);
+
+#ifdef _WIN32
+// Whether a window message (a MSG) says that the apps' theme, high contrast or the system's
+// colours changed.
+bool IsLookChange(const void* message);
+#endif
