@@ -29,6 +29,13 @@ QPalette LookPalette(const TSystemLook& look, const QPalette& platform) {
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
             palette.setColor(QPalette::Disabled, role, QColor(c.grayText));
         }
+        // Every edge in the text's colour, as Windows draws frames in high contrast.
+        for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight, QPalette::Mid,
+                                         QPalette::Dark, QPalette::Shadow}) {
+            palette.setColor(role, QColor(c.buttonText));
+        }
+        // The Windows style embosses disabled text in the light colour: none, as Windows'.
+        palette.setColor(QPalette::Disabled, QPalette::Light, QColor(c.buttonFace));
         return palette;
     }
     if (look.dark) {
@@ -61,7 +68,12 @@ QPalette LookPalette(const TSystemLook& look, const QPalette& platform) {
 }
 
 QString LookStyle(const TSystemLook& look) {
-    return look.dark || look.highContrast ? QStringLiteral("Fusion") : QString();
+    // Fusion draws its frames and indicators from the window's colour made darker, which
+    // vanishes on black; the Windows style draws them from the palette's edge colours.
+    if (look.highContrast) {
+        return QStringLiteral("Windows");
+    }
+    return look.dark ? QStringLiteral("Fusion") : QString();
 }
 
 namespace {

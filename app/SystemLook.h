@@ -20,8 +20,8 @@ struct TSystemLook {
 };
 
 // The palette and style for look: the platform's (platform, and an empty style name: the
-// one Qt chose) when it is light; Fusion with a dark palette when dark; Fusion with the
-// system's own colours in high contrast, which comes first.
+// one Qt chose) when it is light; Fusion with a dark palette when dark; the Windows style with
+// the system's own colours in high contrast, which comes first.
 QPalette LookPalette(const TSystemLook& look, const QPalette& platform);
 QString LookStyle(const TSystemLook& look);
 

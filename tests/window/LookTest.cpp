@@ -102,6 +102,7 @@ void LookTest::paletteChosenForTheSystemsSetting() {
     QCOMPARE(LookPalette(TSystemLook{}, platform), platform);
     QCOMPARE(LookStyle(TSystemLook{}), QString());
     QCOMPARE(LookStyle(Dark()), QStringLiteral("Fusion"));
+    QCOMPARE(LookStyle(HighContrast(true)), QStringLiteral("Windows"));
     // High contrast comes first: a dark theme beside it changes nothing.
     TSystemLook both = HighContrast(true);
     both.dark = true;
@@ -165,7 +166,8 @@ void LookTest::everyTextAndGlyphStandsOutInEachPalette() {
     QCOMPARE(form.palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Window));
     if (look != 0) {
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+        QCOMPARE(QApplication::style()->name(),
+                 look == 1 ? QStringLiteral("fusion") : QStringLiteral("windows"));
     }
 
     struct TItem {
@@ -281,8 +283,8 @@ void LookTest::theSettingIsFollowedWhileOpen() {
     QVERIFY(ReadSystemLook().dark);
     // A message with no pointer in it, which a thread may post to itself.
     QVERIFY(PostThreadMessageW(GetCurrentThreadId(), WM_SYSCOLORCHANGE, 0, 0));
-    QTRY_COMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
     if (!wasHighContrast) {
+        QTRY_COMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
         QTRY_VERIFY(RelativeLuminance(QApplication::palette().color(QPalette::Window)) < 0.05);
     }
     QVERIFY(setLight(1));
