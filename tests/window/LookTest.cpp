@@ -274,6 +274,10 @@ void LookTest::theSettingIsFollowedWhileOpen() {
     immersive.lParam = reinterpret_cast<LPARAM>(L"Policy");
     QVERIFY(!IsLookChange(&immersive));
 
+    DWORD before = 1;
+    DWORD size = sizeof(before);
+    const bool hadValue = RegGetValueW(HKEY_CURRENT_USER, key, L"AppsUseLightTheme",
+                                       RRF_RT_REG_DWORD, nullptr, &before, &size) == ERROR_SUCCESS;
     ApplyLook(*qApp, TSystemLook{});
     const QString platformStyle = QApplication::style()->name();
     const bool wasHighContrast = ReadSystemLook().highContrast;
@@ -291,6 +295,11 @@ void LookTest::theSettingIsFollowedWhileOpen() {
     QVERIFY(PostThreadMessageW(GetCurrentThreadId(), WM_SYSCOLORCHANGE, 0, 0));
     if (!wasHighContrast) {
         QTRY_COMPARE(QApplication::style()->name(), platformStyle);
+    }
+    if (hadValue) {
+        QVERIFY(setLight(before));
+    } else {
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, key, L"AppsUseLightTheme");
     }
 }
 #endif
