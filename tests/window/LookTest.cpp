@@ -134,6 +134,9 @@ void LookTest::everyTextAndGlyphStandsOutInEachPalette_data() {
     QTest::newRow("dark") << 1;
     QTest::newRow("high contrast black") << 2;
     QTest::newRow("high contrast white") << 3;
+    // A desktop's scheme whose highlight is as light as its highlighted text, and whose
+    // placeholder text is nearly its background: what the window draws itself must still read.
+    QTest::newRow("washed-out highlight") << 4;
     QTest::newRow("light again") << 0;
 }
 
@@ -161,11 +164,23 @@ void LookTest::everyTextAndGlyphStandsOutInEachPalette() {
     }
     const std::vector<TSystemLook> looks{TSystemLook{}, Dark(), HighContrast(true),
                                          HighContrast(false)};
-    ApplyLook(*qApp, looks[std::size_t(look)]);
+    if (look < int(looks.size())) {
+        ApplyLook(*qApp, looks[std::size_t(look)]);
+    } else {
+        // Set as a desktop's scheme arrives, on Fusion; the next row's light look replaces it.
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette washed = QApplication::style()->standardPalette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            washed.setColor(group, QPalette::Highlight, QColor(0xf4, 0xf4, 0xf4));
+            washed.setColor(group, QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
+            washed.setColor(group, QPalette::PlaceholderText, QColor(0xee, 0xee, 0xee));
+        }
+        QApplication::setPalette(washed);
+    }
     QCoreApplication::processEvents();
     QCOMPARE(form.palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Window));
-    if (look != 0) {
+    if (look != 0 && look < int(looks.size())) {
         QCOMPARE(QApplication::style()->name(),
                  look == 1 ? QStringLiteral("fusion") : QStringLiteral("windows"));
     }
