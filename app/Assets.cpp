@@ -5,72 +5,50 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <QPalette>
 #include <algorithm>
 
-namespace {
-
-QImage ReadPng(const QString& resource) {
-    QImageReader reader(resource, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-}  // namespace
-
-QPixmap AssetPixmap(const QString& name, qreal devicePixelRatio) {
-    if (devicePixelRatio <= 1.0) {
-        return QPixmap::fromImage(ReadPng(QStringLiteral(":/assets/%1.png").arg(name)));
-    }
-    QImage image = ReadPng(QStringLiteral(":/assets/%1@2x.png").arg(name));
-    if (image.isNull()) {
-        return QPixmap();
-    }
-    // Smoothly down to the screen's own pixels: drawn at a ratio other than 2, a 2x picture
-    // would be scaled by the painter without filtering.
-    const QSize logical = image.size() / 2;
-    const QSize device = (QSizeF(logical) * devicePixelRatio).toSize();
-    if (device != image.size()) {
-        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    image.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(image);
-}
-
-QPixmap AssetPixmap(const QString& name) {
-    return AssetPixmap(name, qApp ? qApp->devicePixelRatio() : 1.0);
-}
+#include "Artwork.h"
 
 namespace {
 
-// A picture and its disabled form, each made when it is first drawn and at the ratio it is
-// drawn at (AssetPixmap: 1x, or the 2x picture brought down to the screen's own pixels), so
-// that start-up decodes only what the window shows.
-class TAssetIconEngine : public QIconEngine {
+constexpr int kGlyphSize = 16;
+
+class TGlyphIconEngine : public QIconEngine {
   public:
-    explicit TAssetIconEngine(QString name) : FName(std::move(name)) {}
+    explicit TGlyphIconEngine(QString name) : FName(std::move(name)) {}
 
     // size is in device pixels: the logical size times the ratio of the screen drawn on.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         (void)state;
-        const QSize logical = LogicalSize();
-        if (logical.isEmpty() || size.isEmpty()) {
+        if (size.isEmpty()) {
             return QPixmap();
         }
-        const qreal ratio = std::max<qreal>(1.0, qreal(size.width()) / logical.width());
-        const bool disabled = mode == QIcon::Disabled;
-        const QString key = QStringLiteral("%1 %2").arg(disabled).arg(ratio, 0, 'f', 3);
+        const int side = std::min({size.width(), size.height(), kGlyphSize * 4});
+        const qreal ratio = std::max<qreal>(1.0, qreal(side) / kGlyphSize);
+        const TGlyphColours colours =
+            GlyphColours(QGuiApplication::palette(), mode == QIcon::Disabled);
+        // Made once for each ratio and colours: a palette's change draws it anew.
+        const QString key = QStringLiteral("%1 %2 %3 %4")
+                                .arg(side)
+                                .arg(ratio, 0, 'f', 3)
+                                .arg(colours.ink.rgba())
+                                .arg(colours.fill.rgba());
         QPixmap& made = FMade[key];
         if (made.isNull()) {
-            made = AssetPixmap(disabled ? FName + QStringLiteral("-disabled") : FName, ratio);
-        }
-        if (made.width() > size.width() || made.height() > size.height()) {
-            return made.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.scale(qreal(side) / kGlyphSize, qreal(side) / kGlyphSize);
+            DrawGlyph(painter, FName, colours);
+            painter.end();
+            made = QPixmap::fromImage(image);
         }
         return made;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const QSize logical = LogicalSize();
+        const QSize logical(kGlyphSize, kGlyphSize);
         return logical.width() > size.width() || logical.height() > size.height()
                    ? logical.scaled(size, Qt::KeepAspectRatio)
                    : logical;
@@ -84,30 +62,27 @@ class TAssetIconEngine : public QIconEngine {
         painter->drawPixmap(rect.topLeft(), shown);
     }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {LogicalSize()}; }
-    QIconEngine* clone() const override { return new TAssetIconEngine(*this); }
-    QString key() const override { return QStringLiteral("TAssetIconEngine"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(kGlyphSize, kGlyphSize)};
+    }
+    QIconEngine* clone() const override { return new TGlyphIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TGlyphIconEngine"); }
 
   private:
-    // The 1x picture's size, from its header alone.
-    QSize LogicalSize() {
-        if (!FLogical.isValid()) {
-            QImageReader reader(QStringLiteral(":/assets/%1.png").arg(FName), "png");
-            reader.setAutoDetectImageFormat(false);
-            FLogical = reader.size();
-        }
-        return FLogical;
-    }
-
     QString FName;
-    QSize FLogical;
     QHash<QString, QPixmap> FMade;
 };
+
+QImage ReadPng(const QString& resource) {
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 }  // namespace
 
 QIcon AssetIcon(const QString& name) {
-    return QIcon(new TAssetIconEngine(name));
+    return QIcon(new TGlyphIconEngine(name));
 }
 
 QIcon ProgramIcon() {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "Artwork.h"
 #include "Assets.h"
 #include "ClickLabel.h"
 #include "Utf8.h"
@@ -25,11 +26,25 @@ namespace {
 constexpr int kClientWidth = 494;
 constexpr int kPollIntervalMs = 100;
 
-// Background of read-only boxes: the button face, as the rest of the window.
-void UseButtonFace(QWidget* widget) {
+constexpr QPalette::ColorGroup kColourGroups[] = {QPalette::Active, QPalette::Inactive,
+                                                  QPalette::Disabled};
+
+// Background of read-only boxes: the button face, as the rest of the window. Set again at each
+// change of the palette, since a colour set on a widget is not replaced by the new palette's.
+void UseButtonFace(QWidget* widget, const QPalette& window) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    for (QPalette::ColorGroup group : kColourGroups) {
+        palette.setColor(group, QPalette::Base, window.color(group, QPalette::Button));
+    }
     widget->setPalette(palette);
+}
+
+// colour as drawn over background, opaque.
+QColor Over(const QColor& colour, const QColor& background) {
+    const double a = colour.alphaF();
+    return QColor::fromRgbF(float(colour.redF() * a + background.redF() * (1 - a)),
+                            float(colour.greenF() * a + background.greenF() * (1 - a)),
+                            float(colour.blueF() * a + background.blueF() * (1 - a)));
 }
 
 QToolButton* MakeFolderButton(QWidget* parent, const QString& name, const QString& glyph) {
@@ -73,6 +88,7 @@ void TXvidForm::CreateControls() {
     CreateJobControls();
     CreateLongJobControls();
     SetTabOrder();
+    ShowLook();
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -88,13 +104,43 @@ void TXvidForm::CreateBanner() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, kClientWidth, 66);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(AssetPixmap(QStringLiteral("banner")));
 
     LogoImage = new QLabel(this);
     LogoImage->setObjectName(QStringLiteral("LogoImage"));
     LogoImage->setGeometry(33, 15, 266, 46);
     LogoImage->setAttribute(Qt::WA_TranslucentBackground);
-    LogoImage->setPixmap(AssetPixmap(QStringLiteral("logo")));
+}
+
+void TXvidForm::ShowLook() {
+    const QPalette& window = palette();
+    const qreal ratio = devicePixelRatioF();
+    Image1->setPixmap(BannerPixmap(window, kClientWidth, Image1->height(), ratio));
+    LogoImage->setPixmap(LogoPixmap(window, ratio));
+    UseButtonFace(OutputEdit, window);
+    UseButtonFace(LogMemo, window);
+
+    // The bar's text is drawn in the highlighted text colour on its fill and in the text
+    // colour beside it: the fill is made to stand out from the one, the text from the other.
+    QPalette bar = ProgressBar->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        bar.setColor(group, QPalette::Highlight,
+                     Legible(window.color(group, QPalette::Highlight),
+                             window.color(group, QPalette::HighlightedText), 5.0));
+        bar.setColor(
+            group, QPalette::Text,
+            Legible(window.color(group, QPalette::Text), window.color(group, QPalette::Base), 5.0));
+    }
+    ProgressBar->setPalette(bar);
+
+    // A placeholder's colour is the text's made faint, which may fall below a readable contrast.
+    QPalette queue = QueueLabel->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor base = window.color(group, QPalette::Base);
+        queue.setColor(
+            group, QPalette::PlaceholderText,
+            Legible(Over(window.color(group, QPalette::PlaceholderText), base), base, 5.0));
+    }
+    QueueLabel->setPalette(queue);
 }
 
 // A push button of the window whose click runs handler. No button answers Enter or Escape
@@ -199,7 +245,6 @@ void TXvidForm::CreateOutputGroup() {
     OutputEdit->setObjectName(QStringLiteral("OutputEdit"));
     OutputEdit->setGeometry(14, 28, 408, 21);
     OutputEdit->setReadOnly(true);
-    UseButtonFace(OutputEdit);
 }
 
 void TXvidForm::CreateLogGroup() {
@@ -217,7 +262,6 @@ void TXvidForm::CreateLogGroup() {
     LogMemo->setUndoRedoEnabled(false);
     // Keep the caret visible in a read-only box, as a memo does.
     LogMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    UseButtonFace(LogMemo);
 }
 
 void TXvidForm::CreateDirectionPanel() {

@@ -135,6 +135,23 @@ void TXvidForm::paintEvent(QPaintEvent* event) {
     }
 }
 
+// A palette of the system's or the program's, or a style, set while the window is open.
+void TXvidForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::ThemeChange:
+            if (ProgressBar && QueueLabel) {  // once the controls are made
+                ShowLook();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 void TXvidForm::FormActivate() {
     ClearLog();
 }
@@ -277,11 +294,11 @@ void TXvidForm::ConvertButtonClick() {
         return;
     }
     FOutputFile = MakeOutputFileName();
+    if (FOutputFile.isEmpty()) {
+        return;  // said, and the window left as it was, as for every refusal before it
+    }
     // It would no longer open the folder of the last written output.
     OpenFolderButton->setEnabled(false);
-    if (FOutputFile.isEmpty()) {
-        return;
-    }
 
     EnterJobRunning(TMode::ConvertingFile);
     StartConverter();

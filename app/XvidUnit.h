@@ -160,6 +160,7 @@ class TXvidForm : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -168,6 +169,8 @@ class TXvidForm : public QWidget {
   private:
     void CreateControls();
     void CreateBanner();
+    // What the window draws itself, and the read-only boxes' face, in the palette's colours.
+    void ShowLook();
     void CreateDirectionPanel();
     void CreateOpenGroup();
     void CreateFormatGroup();

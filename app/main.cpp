@@ -5,6 +5,7 @@
 
 #include "AppTitle.h"
 #include "CommandLine.h"
+#include "SystemLook.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
 #include "XvidUnit.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     DescribeCommandLine(parser);
     parser.process(application);  // Qt's own options were taken out by the application
     CloseWindowsOnTerminationSignals();
+    FollowSystemLook(application);
 
     TXvidForm XvidForm;
     XvidForm.show();

@@ -1,6 +1,6 @@
-// Draws the window's artwork into assets/, each picture once at its size and once at twice it
-// (name@2x.png, for screens scaled by more than 100 %), and the program's Windows icon.
-// Run it again after changing a drawing:
+// Draws the program's icon into assets/, at each size it is installed at and as the Windows
+// icon; the window's other pictures are drawn from the palette (app/Artwork.cpp) as shown.
+// Run it again after changing the drawing:
 //   build/tools/quarvel_make_assets assets
 #include <QBuffer>
 #include <QDir>
@@ -16,22 +16,6 @@ namespace {
 QImage Canvas(int width, int height, int scale) {
     QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    return image;
-}
-
-// Every drawing is made on its 1x grid; scale only multiplies the canvas.
-QImage Banner(int scale) {
-    QImage image(532 * scale, 66 * scale, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.scale(scale, scale);
-    QLinearGradient gradient(0, 0, 532, 0);
-    gradient.setColorAt(0, QColor(0x0b, 0x2f, 0x7a));
-    gradient.setColorAt(1, QColor(0x5c, 0x9c, 0xe6));
-    p.fillRect(QRectF(0, 0, 532, 66), gradient);
-    QLinearGradient shine(0, 0, 0, 66);
-    shine.setColorAt(0, QColor(255, 255, 255, 60));
-    shine.setColorAt(0.5, QColor(255, 255, 255, 0));
-    p.fillRect(QRectF(0, 0, 532, 66), shine);
     return image;
 }
 
@@ -64,94 +48,6 @@ void DrawFilmAndCamera(QPainter& p, const QRectF& box) {
     lens.lineTo(body.right(), body.center().y() + body.height() * 0.2);
     lens.closeSubpath();
     p.drawPath(lens);
-}
-
-QImage Logo(int scale) {
-    QImage image = Canvas(266, 46, scale);
-    QPainter p(&image);
-    p.scale(scale, scale);
-    DrawFilmAndCamera(p, QRectF(2, 3, 48, 40));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(30);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(0, 0, 0, 90));
-    p.drawText(QRectF(62, 2, 204, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quarvel"));
-    p.setPen(Qt::white);
-    p.drawText(QRectF(60, 0, 204, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quarvel"));
-    return image;
-}
-
-// A 16 x 16 folder; open shows its front flap tilted back.
-QImage Folder(bool open, bool disabled, int scale) {
-    QImage image = Canvas(16, 16, scale);
-    QPainter p(&image);
-    p.scale(scale, scale);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor outline = disabled ? QColor(0x80, 0x80, 0x80) : QColor(0x8a, 0x6a, 0x00);
-    const QBrush back = disabled ? QBrush(Qt::NoBrush) : QBrush(QColor(0xe8, 0xc2, 0x3a));
-    const QBrush front = disabled ? QBrush(Qt::NoBrush) : QBrush(QColor(0xff, 0xdd, 0x55));
-    p.setPen(QPen(outline, 1));
-    p.setBrush(back);
-    QPainterPath tab;
-    tab.moveTo(1.5, 13.5);
-    tab.lineTo(1.5, 3.5);
-    tab.lineTo(5.5, 3.5);
-    tab.lineTo(7, 5);
-    tab.lineTo(13.5, 5);
-    tab.lineTo(13.5, 13.5);
-    tab.closeSubpath();
-    p.drawPath(tab);
-    p.setBrush(front);
-    QPainterPath flap;
-    if (open) {
-        flap.moveTo(1.5, 13.5);
-        flap.lineTo(4, 7.5);
-        flap.lineTo(15, 7.5);
-        flap.lineTo(13.5, 13.5);
-    } else {
-        flap.moveTo(1.5, 13.5);
-        flap.lineTo(1.5, 6.5);
-        flap.lineTo(13.5, 6.5);
-        flap.lineTo(13.5, 13.5);
-    }
-    flap.closeSubpath();
-    p.drawPath(flap);
-    return image;
-}
-
-// The 16 x 16 glyphs of the bar's two buttons: Pause's two bars, Resume's triangle, and "When
-// done"'s screen on its stand. Drawn here rather than taken from the icon theme, whose look-up
-// on the way to the first window is a search through every folder of every theme.
-QImage Glyph(const QString& name, bool disabled, int scale) {
-    QImage image = Canvas(16, 16, scale);
-    QPainter p(&image);
-    p.scale(scale, scale);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor outline = disabled ? QColor(0x80, 0x80, 0x80) : QColor(0x1c, 0x34, 0x66);
-    const QBrush fill =
-        disabled ? QBrush(QColor(0xd4, 0xd4, 0xd4)) : QBrush(QColor(0x3d, 0x6e, 0xc8));
-    p.setPen(QPen(outline, 1));
-    p.setBrush(fill);
-    if (name == QLatin1String("pause")) {
-        p.drawRoundedRect(QRectF(3.5, 2.5, 3, 11), 0.8, 0.8);
-        p.drawRoundedRect(QRectF(9.5, 2.5, 3, 11), 0.8, 0.8);
-    } else if (name == QLatin1String("resume")) {
-        QPainterPath triangle;
-        triangle.moveTo(4.5, 2.5);
-        triangle.lineTo(13, 8);
-        triangle.lineTo(4.5, 13.5);
-        triangle.closeSubpath();
-        p.drawPath(triangle);
-    } else {
-        p.drawRoundedRect(QRectF(1.5, 2.5, 13, 9), 1, 1);
-        p.setBrush(disabled ? QBrush(Qt::white) : QBrush(QColor(0xbf, 0xdc, 0xff)));
-        p.drawRect(QRectF(3.5, 4.5, 9, 5));
-        p.setBrush(fill);
-        p.drawRect(QRectF(6.5, 11.5, 3, 2));
-        p.drawRoundedRect(QRectF(4.5, 13.5, 7, 1.5), 0.5, 0.5);
-    }
-    return image;
 }
 
 // The program icon, drawn on a 64-pixel grid and scaled to size.
@@ -217,20 +113,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
     bool ok = true;
-    for (int scale : {1, 2}) {
-        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
-        ok = ok && Banner(scale).save(out.filePath("banner" + suffix)) &&
-             Logo(scale).save(out.filePath("logo" + suffix));
-        for (bool open : {true, false}) {
-            const QString name = open ? "folder-open" : "folder-closed";
-            ok = ok && Folder(open, false, scale).save(out.filePath(name + suffix)) &&
-                 Folder(open, true, scale).save(out.filePath(name + "-disabled" + suffix));
-        }
-        for (const QString name : {"pause", "resume", "when-done"}) {
-            ok = ok && Glyph(name, false, scale).save(out.filePath(name + suffix)) &&
-                 Glyph(name, true, scale).save(out.filePath(name + "-disabled" + suffix));
-        }
-    }
     // The icon theme's sizes: installed on Linux desktops, and the window's own icon.
     out.mkpath(QStringLiteral("icons"));
     for (int size : {16, 32, 48, 64, 128, 256}) {

@@ -5,6 +5,8 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/quarvel_screenshot shot.png clip.avi /tmp/out
 //   QUARVEL_SCREENSHOT_WHEN="2 of" ... shot.png a.avi b.avi c.avi /tmp/out   (mid-queue)
 // The window speaks the system's language, as the program does (LANGUAGE=de for German).
+// QUARVEL_SCREENSHOT_LOOK=dark or high-contrast draws it as Windows set dark or to its High
+// Contrast Black theme does.
 // With QUARVEL_SCREENSHOT_FRAME=1 it takes the window from the screen instead, with the frame
 // that the window system drew around it (for the Windows build under Wine on an X display).
 #include <QAbstractButton>
@@ -20,6 +22,7 @@
 #include <QThread>
 
 #include "AppTitle.h"
+#include "SystemLook.h"
 #include "Translations.h"
 #include "XvidUnit.h"
 
@@ -27,6 +30,17 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(kAppTitle);
     InstallTranslations(application, QLocale::system().uiLanguages());  // LANGUAGE=de ...
+    const QString look = qEnvironmentVariable("QUARVEL_SCREENSHOT_LOOK");
+    if (!look.isEmpty()) {
+        TSystemLook chosen;
+        chosen.dark = look == QLatin1String("dark");
+        chosen.highContrast = look == QLatin1String("high-contrast");
+        // Windows' High Contrast Black.
+        chosen.colours = {qRgb(0, 0, 0),       qRgb(255, 255, 255), qRgb(0, 0, 0),
+                          qRgb(255, 255, 255), qRgb(26, 235, 255),  qRgb(0, 0, 0),
+                          qRgb(63, 242, 63),   qRgb(255, 255, 0)};
+        ApplyLook(application, chosen);
+    }
     // The converter laid out beside the program.
     TXvidFormServices services;
     services.executablePath = QStringLiteral(QUARVEL_PROGRAM_DIR "/quarvel");

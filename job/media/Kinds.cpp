@@ -2,7 +2,7 @@
 
 namespace job {
 
-// The constant qualities were chosen by measurement (bench/kinds_bench.py, in the README): the
+// The constant qualities were chosen by measurement (bench/kinds_bench.py, in docs/kinds.md): the
 // kinds whose FFmpeg default is a fixed low bitrate get a quality at least as close to the
 // input as MP4's default (SSIM within 0.01) at no more than three times its size.
 constexpr std::array<KindRow, kKindCount> kKinds{{

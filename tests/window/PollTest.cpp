@@ -1,4 +1,7 @@
 // Convert and the poll, with a scripted converter: the job's states from start to end.
+#include <functional>
+#include <vector>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -642,14 +645,48 @@ void PollTest::openFolderIsEnabledAfterAWrittenResultOnly() {
     QTRY_VERIFY(form.ConvertButton->isEnabled());
     QVERIFY(!form.OpenFolderButton->isEnabled());  // it wrote nothing
 
-    // After a Convert refused at naming, it would open nothing that was written.
+    // Every Convert refused before a job starts, the one refused at naming too, leaves the
+    // window as it was: Open Folder still opens the folder of what was written.
     RunJobToEnd(f, &content);
     QVERIFY(form.OpenFolderButton->isEnabled());
-    form.FormatButtons->setExclusive(false);
-    form.FormatButtons->checkedButton()->setChecked(false);
-    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
-    QCOMPARE(f.desktop->messages, QStringList{"Please select one output video format."});
-    QVERIFY(!form.OpenFolderButton->isEnabled());
+    const QString input = form.OpenEdit->text();
+    const QString bar = form.ProgressBar->text();
+    const QString log = f.LogShown();
+    struct Refusal {
+        const char* name;
+        std::function<void()> arrange;
+        const char* message;
+    };
+    const QString missing = QDir(f.WorkFolder()).filePath(QStringLiteral("none.avi"));
+    const std::vector<Refusal> refusals{
+        {"no input", [&] { form.OpenEdit->clear(); }, "Please input one video file to convert."},
+        {"missing input", [&] { form.OpenEdit->setText(missing); },
+         "The input video file not exists."},
+        {"a folder as input", [&] { form.OpenEdit->setText(f.WorkFolder()); }, nullptr},
+        {"no kind, at naming",
+         [&] {
+             form.FormatButtons->setExclusive(false);
+             form.FormatButtons->checkedButton()->setChecked(false);
+         },
+         "Please select one output video format."},
+    };
+    for (const Refusal& refusal : refusals) {
+        f.desktop->messages.clear();
+        f.desktop->openedUrls.clear();
+        refusal.arrange();
+        QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+        QVERIFY2(f.desktop->messages.size() == 1, refusal.name);
+        if (refusal.message) {
+            QCOMPARE(f.desktop->messages.constFirst(), QString::fromLatin1(refusal.message));
+        }
+        QVERIFY2(form.OpenFolderButton->isEnabled(), refusal.name);
+        QVERIFY2(form.ConvertButton->isEnabled(), refusal.name);
+        QCOMPARE(form.ProgressBar->text(), bar);
+        QCOMPARE(f.LogShown(), log);
+        QTest::mouseClick(form.OpenFolderButton, Qt::LeftButton);
+        QCOMPARE(f.desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(f.WorkFolder())});
+        form.OpenEdit->setText(input);
+    }
 }
 
 void PollTest::aTickTakesABoundedAmountAndLeavesTheRest() {

@@ -217,35 +217,33 @@ void XvidFormTest::sansSerifFaceAndSharpPicturesAtEveryScale() {
     QVERIFY2(QFontInfo(font).family() != QFontInfo(serif).family(),
              qPrintable(QFontInfo(font).family()));
 
-    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
-        for (const char* name :
-             {"banner", "logo", "folder-open-disabled", "pause", "resume-disabled", "when-done"}) {
-            const QPixmap picture = AssetPixmap(QString::fromLatin1(name), ratio);
-            QCOMPARE(picture.devicePixelRatio(), ratio);
-            QCOMPARE(picture.deviceIndependentSize().toSize(),
-                     AssetPixmap(QString::fromLatin1(name), 1.0).size());
-        }
-    }
-    // A button's icon is the picture made for the ratio it is drawn at, in each of its forms.
+    // The banner and logo, drawn at the screen's own pixels.
+    QCOMPARE(f.form->Image1->pixmap().devicePixelRatio(), f.form->devicePixelRatioF());
+    QCOMPARE(f.form->Image1->pixmap().deviceIndependentSize().toSize(), QSize(494, 66));
+    QCOMPARE(f.form->LogoImage->pixmap().deviceIndependentSize().toSize(), QSize(266, 46));
+    // A button's glyph is drawn at the ratio it is shown at, in each of its forms: its own
+    // pixels at every scale, not a smaller picture scaled up, and a disabled form of its own.
     const QIcon folder = AssetIcon(QStringLiteral("folder-open"));
     for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
-        for (const auto& [mode, name] :
-             {std::pair{QIcon::Normal, "folder-open"}, std::pair{QIcon::Active, "folder-open"},
-              std::pair{QIcon::Disabled, "folder-open-disabled"}}) {
-            const QImage drawn = folder.pixmap(QSize(16, 16), ratio, mode).toImage();
-            const QImage asset = AssetPixmap(QString::fromLatin1(name), ratio).toImage();
-            QCOMPARE(drawn.size(), asset.size());
-            QVERIFY2(drawn.convertToFormat(QImage::Format_ARGB32) ==
-                         asset.convertToFormat(QImage::Format_ARGB32),
-                     name);
+        const QImage normal = folder.pixmap(QSize(16, 16), ratio, QIcon::Normal).toImage();
+        const QImage disabled = folder.pixmap(QSize(16, 16), ratio, QIcon::Disabled).toImage();
+        QCOMPARE(normal.size(), (QSizeF(16, 16) * ratio).toSize());
+        QCOMPARE(disabled.size(), normal.size());
+        QVERIFY(normal != disabled);
+        // Something drawn: an outline, its smoothed edge and a fill on a clear ground.
+        QSet<QRgb> colours;
+        for (int y = 0; y < normal.height(); ++y) {
+            for (int x = 0; x < normal.width(); ++x) {
+                colours.insert(normal.pixel(x, y));
+            }
         }
+        QVERIFY2(colours.size() > 3, qPrintable(QString::number(ratio)));
     }
     QCOMPARE(folder.actualSize(QSize(32, 32)), QSize(16, 16));
     QCOMPARE(folder.pixmap(QSize(12, 12), 1.0).size(), QSize(12, 12));
     for (qreal ratio : {1.0, 2.0}) {
         QCOMPARE(ProgramIcon().pixmap(QSize(32, 32), ratio).size(), QSize(32, 32) * ratio);
     }
-    QCOMPARE(AssetPixmap(QStringLiteral("banner"), 1.0).size(), QSize(532, 66));
 }
 
 void XvidFormTest::formatItemsInIndexOrderTwoPerColumn() {
