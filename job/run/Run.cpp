@@ -176,6 +176,15 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
         return refuse(Words::tr(kNotRegularMessage), FileOutcome::Refused,
                       Words::tr("not a regular file"));
     }
+    if (!request.output_folder.empty() && index < subfolders_.size() &&
+        !subfolders_[index].empty()) {
+        const MirroredFolder made = MakeMirroredFolder(request.output_folder, subfolders_[index]);
+        if (made.refused) {
+            return refuse(MirroredFolderRefusal(made), FileOutcome::Refused,
+                          Words::tr("its output folder cannot be made"));
+        }
+        request.output_folder = made.folder;
+    }
     ChosenName name = ChooseOutputName(request);
     if (name.outcome != NamingOutcome::Found) {
         return refuse(name.outcome == NamingOutcome::NameRefused ? NameRefusedText(name)

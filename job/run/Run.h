@@ -50,6 +50,11 @@ class Run {
     // of make_process (ListingsAhead, OutputChecks). Given before Start.
     void ListTogether(ProcessFactory make_process);
 
+    // Each file's folder below the folder it was taken from (FolderFile::subfolder; empty for
+    // a file taken by itself), in queue order: with an output folder chosen, its output goes
+    // into the same subfolders below it. Given before Start.
+    void MirrorFolders(std::vector<std::string> subfolders) { subfolders_ = std::move(subfolders); }
+
     // Starts one file's converter; a queue's first turns come with the first tick. False when
     // one file's converter could not be started: the run has then ended.
     bool Start(Clock::time_point now);
@@ -157,6 +162,7 @@ class Run {
     const FileWork* last_started_ = nullptr;
     std::unique_ptr<ListingsAhead> ahead_;  // a queue's, with ListTogether
     std::unique_ptr<OutputChecks> checks_;
+    std::vector<std::string> subfolders_;
     std::vector<std::optional<double>> lengths_;  // each file's length, once listed
     std::vector<double> done_;                    // each file's share done
     std::size_t next_ = 0;                        // the next file to start

@@ -221,6 +221,40 @@ TEST(Run, SameNamedInputsGetNumberedNamesInQueueOrder) {
               std::string::npos);
 }
 
+// Files taken from folders go into the same subfolders below the output folder: two trees that
+// meet get numbered names, and a file where a subfolder is needed refuses that file only.
+TEST(Run, FilesFromFoldersGoIntoTheSameTreeOut) {
+    TempFolder out;
+    TempFolder one;
+    TempFolder two;
+    one.MakeFolder("A");
+    two.MakeFolder("A");
+    two.MakeFolder("B");
+    out.Touch("B");
+    RunFixture f({one.Touch("A/clip.avi", 5), two.Touch("A/clip.avi", 5), two.Touch("B/x.avi", 5)},
+                 3, out.Folder());
+    f.queue.MirrorFolders({"A", "A", "B"});
+    f.Tick();
+    ASSERT_EQ(f.converters.size(), 2u);
+    f.Finish(0);
+    f.Finish(1);
+    f.TickToTheEnd();
+    const char sep = out.Folder().back();
+    const std::string text = f.log.Text();
+    EXPECT_NE(text.find("Output file: " + out.Folder() + "A" + sep + "clip.mp4\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Output file: " + out.Folder() + "A" + sep + "clip-(1).mp4\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("Cannot make the output folder " + out.Folder() +
+                        "B: a file or link of that name is in the way."),
+              std::string::npos);
+    EXPECT_NE(text.find("not converted: " + two.Folder() + "B" + sep +
+                        "x.avi (its output folder cannot be made)."),
+              std::string::npos);
+    EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Written), 2u);
+}
+
 // A file whose converter has ended and whose output is only opened once more keeps no
 // converter's place: the next file starts beside it, and never more than width convert.
 TEST(Run, AFileOpenedOnceMoreLetsTheNextStart) {

@@ -1,0 +1,207 @@
+#include "run/FolderInputs.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "base/FileChecks.h"
+#include "base/OpenFilters.h"
+#include "base/Words.h"
+
+namespace job {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char Folded(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// -1, 0 or 1 as a person reads the names; 0 for names that differ only in case or in zeros
+// before a number.
+int NaturalCompare(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (IsDigit(a[i]) && IsDigit(b[j])) {
+            while (i < a.size() && a[i] == '0') {
+                ++i;
+            }
+            while (j < b.size() && b[j] == '0') {
+                ++j;
+            }
+            std::size_t end_a = i;
+            std::size_t end_b = j;
+            while (end_a < a.size() && IsDigit(a[end_a])) {
+                ++end_a;
+            }
+            while (end_b < b.size() && IsDigit(b[end_b])) {
+                ++end_b;
+            }
+            // Without their leading zeros the longer number is the larger.
+            if (end_a - i != end_b - j) {
+                return end_a - i < end_b - j ? -1 : 1;
+            }
+            if (const int digits = a.substr(i, end_a - i).compare(b.substr(j, end_b - j))) {
+                return digits < 0 ? -1 : 1;
+            }
+            i = end_a;
+            j = end_b;
+            continue;
+        }
+        const unsigned char x = static_cast<unsigned char>(Folded(a[i]));
+        const unsigned char y = static_cast<unsigned char>(Folded(b[j]));
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size()) {
+        return i < a.size() ? 1 : -1;
+    }
+    return 0;
+}
+
+bool IsSeparator(char c, PathStyle style) {
+    return c == '/' || (style == PathStyle::Windows && c == '\\');
+}
+
+std::vector<std::string_view> Names(std::string_view path, PathStyle style) {
+    std::vector<std::string_view> names;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || IsSeparator(path[i], style)) {
+            names.push_back(path.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return names;
+}
+
+std::string Utf8Of(const std::filesystem::path& path) {
+#ifdef _WIN32
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.string();
+#endif
+}
+
+struct Found {
+    std::string relative;  // below the folder taken, native separators
+    std::string path;
+};
+
+}  // namespace
+
+bool NaturalLess(std::string_view a, std::string_view b) {
+    const int order = NaturalCompare(a, b);
+    return order != 0 ? order < 0 : a < b;
+}
+
+bool NaturalPathLess(std::string_view a, std::string_view b, PathStyle style) {
+    const std::vector<std::string_view> names_a = Names(a, style);
+    const std::vector<std::string_view> names_b = Names(b, style);
+    const std::size_t common = std::min(names_a.size(), names_b.size());
+    for (std::size_t k = 0; k < common; ++k) {
+        if (const int order = NaturalCompare(names_a[k], names_b[k])) {
+            return order < 0;
+        }
+    }
+    if (names_a.size() != names_b.size()) {
+        return names_a.size() < names_b.size();
+    }
+    return a < b;
+}
+
+FolderTake TakeFolder(const std::string& folder, Direction direction,
+                      const std::atomic<bool>* stop) {
+    FolderTake take;
+    take.folder = folder;
+    const std::string filter = OpenFilter(direction);
+    const char separator = FolderSeparator(kNativeStyle);
+    const std::string root = WithTrailingSeparator(folder);
+
+    std::vector<Found> found;
+    // Folders still to read, below the folder taken ("" for itself), each with its separator.
+    std::vector<std::string> folders{std::string()};
+    while (!folders.empty()) {
+        const std::string relative = std::move(folders.back());
+        folders.pop_back();
+        std::error_code error;
+        std::filesystem::directory_iterator entries(PathFromUtf8(root + relative), error);
+        const std::filesystem::directory_iterator end;
+        for (; !error && entries != end; entries.increment(error)) {
+            if (stop && stop->load(std::memory_order_relaxed)) {
+                take.stopped = true;
+                return take;
+            }
+            const std::string name = Utf8Of(entries->path().filename());
+            if (name.empty() || name.front() == '.') {
+                continue;
+            }
+            const std::string path = root + relative + name;
+            const EntryMarks marks = MarksOf(path);
+            if (marks.hidden) {
+                continue;
+            }
+            std::error_code status_error;
+            const std::filesystem::file_status status =
+                std::filesystem::status(entries->path(), status_error);
+            if (std::filesystem::is_directory(status)) {
+                if (!marks.link) {
+                    folders.push_back(relative + name + separator);
+                }
+                continue;
+            }
+            if (status_error || !std::filesystem::exists(status)) {
+                continue;  // a link that leads nowhere
+            }
+            if (std::filesystem::is_regular_file(status) && FirstFilterTakes(filter, name)) {
+                found.push_back({relative + name, path});
+            } else {
+                ++take.other_kinds;
+            }
+        }
+        if (error) {
+            ++take.unreadable;
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return NaturalPathLess(a.relative, b.relative);
+    });
+    take.files.reserve(found.size());
+    for (Found& file : found) {
+        std::string subfolder = FolderPart(file.relative);
+        if (!subfolder.empty()) {
+            subfolder.pop_back();
+        }
+        take.files.push_back({std::move(file.path), std::move(subfolder)});
+    }
+    return take;
+}
+
+std::string NotTakenLine(const FolderTake& take) {
+    std::string counts;
+    if (take.other_kinds > 0) {
+        const int n = int(take.other_kinds);
+        counts = n == 1 ? Words::tr("%n file of another kind", nullptr, n)
+                        : Words::tr("%n files of other kinds", nullptr, n);
+    }
+    if (take.unreadable > 0) {
+        const int n = int(take.unreadable);
+        const std::string folders = n == 1 ? Words::tr("%n unreadable folder", nullptr, n)
+                                           : Words::tr("%n unreadable folders", nullptr, n);
+        counts = counts.empty() ? folders : Words::tr("%1, %2", {counts, folders});
+    }
+    if (counts.empty()) {
+        return {};
+    }
+    return Words::tr("Not taken from %1: %2", {take.folder, counts});
+}
+
+}  // namespace job
