@@ -146,10 +146,6 @@
         <translation>Nicht übernommen: %1 (%2)</translation>
     </message>
     <message>
-        <source>Not taken: %1 (a folder)</source>
-        <translation>Nicht übernommen: %1 (ein Ordner)</translation>
-    </message>
-    <message>
         <source>Not taken: %1 (not a file)</source>
         <translation>Nicht übernommen: %1 (keine Datei)</translation>
     </message>
@@ -614,6 +610,54 @@ Der Desktop hat kein Programm dafür.</translation>
     <message>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Auf dem Datenträger ist kein Platz für die Teile: Die Datei wird am Stück konvertiert.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: a file or link of that name is in the way.</source>
+        <translation>Der Ausgabeordner %1 lässt sich nicht anlegen: Eine Datei oder Verknüpfung dieses Namens steht im Weg.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: %2.</source>
+        <translation>Der Ausgabeordner %1 lässt sich nicht anlegen: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file of another kind</source>
+        <translation>
+            <numerusform>%n Datei anderer Art</numerusform>
+            <numerusform>%n Dateien anderer Art</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of other kinds</source>
+        <translation>
+            <numerusform>%n Datei anderer Art</numerusform>
+            <numerusform>%n Dateien anderer Art</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folder</source>
+        <translation>
+            <numerusform>%n unlesbarer Ordner</numerusform>
+            <numerusform>%n unlesbare Ordner</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folders</source>
+        <translation>
+            <numerusform>%n unlesbarer Ordner</numerusform>
+            <numerusform>%n unlesbare Ordner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2</source>
+        <translation>Nicht übernommen aus %1: %2</translation>
+    </message>
+    <message>
+        <source>its output folder cannot be made</source>
+        <translation>sein Ausgabeordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3</source>
+        <translation>Nicht übernommen aus %1: %2, %3</translation>
     </message>
 </context>
 <context>

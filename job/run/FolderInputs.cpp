@@ -186,22 +186,25 @@ FolderTake TakeFolder(const std::string& folder, Direction direction,
 }
 
 std::string NotTakenLine(const FolderTake& take) {
-    std::string counts;
+    std::string kinds;
     if (take.other_kinds > 0) {
         const int n = int(take.other_kinds);
-        counts = n == 1 ? Words::tr("%n file of another kind", nullptr, n)
-                        : Words::tr("%n files of other kinds", nullptr, n);
+        kinds = n == 1 ? Words::tr("%n file of another kind", nullptr, n)
+                       : Words::tr("%n files of other kinds", nullptr, n);
     }
+    std::string folders;
     if (take.unreadable > 0) {
         const int n = int(take.unreadable);
-        const std::string folders = n == 1 ? Words::tr("%n unreadable folder", nullptr, n)
-                                           : Words::tr("%n unreadable folders", nullptr, n);
-        counts = counts.empty() ? folders : Words::tr("%1, %2", {counts, folders});
+        folders = n == 1 ? Words::tr("%n unreadable folder", nullptr, n)
+                         : Words::tr("%n unreadable folders", nullptr, n);
     }
-    if (counts.empty()) {
+    if (!kinds.empty() && !folders.empty()) {
+        return Words::tr("Not taken from %1: %2, %3", {take.folder, kinds, folders});
+    }
+    if (kinds.empty() && folders.empty()) {
         return {};
     }
-    return Words::tr("Not taken from %1: %2", {take.folder, counts});
+    return Words::tr("Not taken from %1: %2", {take.folder, kinds.empty() ? folders : kinds});
 }
 
 }  // namespace job
