@@ -25,6 +25,7 @@ void TXvidForm::ShowJobStarted() {
 void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
     using job::JobOutcome;
     StopButton->setEnabled(false);
+    ProgressBar->setToolTip(QString());  // the estimate's work is done
     ShowPauseButton();
     OpenFolderButton->setEnabled(outcome == JobOutcome::Written || outcome == JobOutcome::Short);
     const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
@@ -64,6 +65,7 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
 void TXvidForm::ShowQueueEnded() {
     const job::InputQueue& queue = FRun->Queue();
     StopButton->setEnabled(false);
+    ProgressBar->setToolTip(QString());
     ShowPauseButton();
     OpenFolderButton->setEnabled(!FRun->LastWritten().empty());
     const std::size_t written = queue.Count(job::FileOutcome::Written);
@@ -115,6 +117,7 @@ void TXvidForm::TellWhenUnseen(const QString& outcome) {
 }
 
 void TXvidForm::ShowNoOutcome() {
+    ProgressBar->setToolTip(QString());
     ProgressBar->setRange(0, 1000);
     ProgressBar->setValue(0);
     SetProgressText(QString());
@@ -130,6 +133,10 @@ void TXvidForm::SetProgressText(const QString& text) {
 void TXvidForm::ShowProgress() {
     const std::optional<double> fraction = FRun->Fraction();
     const auto now = job::ConversionJob::Clock::now();
+    // The outputs' size when done, once it can be told from what is written (an estimate).
+    const std::optional<double> size = FRun->ExpectedSize(now);
+    ProgressBar->setToolTip(size ? PlainToolTip(FromUtf8(job::ExpectedSizeText(*size)))
+                                 : QString());
     // While paused the time left stands still: the running time leaves the pause out.
     const auto shown = [this](const std::string& text) {
         return FRun->Paused() ? tr("Paused · %1").arg(FromUtf8(text)) : FromUtf8(text);

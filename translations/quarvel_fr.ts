@@ -659,6 +659,26 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <source>Not taken from %1: %2, %3</source>
         <translation>Non retenu dans %1&#xa0;: %2, %3</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1&#xa0;To</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1&#xa0;Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1&#xa0;Ko</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Taille prévue à la fin&#xa0;: environ %1 (estimation)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -659,6 +659,26 @@ il desktop non ha un programma per aprirla.</translation>
         <source>Not taken from %1: %2, %3</source>
         <translation>Non accettato da %1: %2, %3</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Dimensione prevista alla fine: circa %1 (stima)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -644,6 +644,26 @@ the desktop has no program to open it.</source>
         <source>Not taken from %1: %2, %3</source>
         <translation>%1 から受け付けなかったもの: %2、%3</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>完了時の予想サイズ: 約 %1 (推定)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

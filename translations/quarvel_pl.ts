@@ -674,6 +674,26 @@ pulpit nie ma programu, który go otworzy.</translation>
         <source>Not taken from %1: %2, %3</source>
         <translation>Nie przyjęto z %1: %2, %3</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Przewidywany rozmiar po zakończeniu: około %1 (szacunkowo)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -659,6 +659,26 @@ a área de trabalho não tem um programa para abri-la.</translation>
         <source>Not taken from %1: %2, %3</source>
         <translation>Não aceito de %1: %2, %3</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Tamanho previsto ao final: cerca de %1 (estimativa)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -674,6 +674,26 @@ the desktop has no program to open it.</source>
         <source>Not taken from %1: %2, %3</source>
         <translation>Не принято из %1: %2, %3</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Ожидаемый размер по окончании: около %1 (оценка)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -520,9 +520,14 @@ void PollTest::progressFollowsTheConvertersMessages() {
     QCOMPARE(bar.value(), 0);
     f.converter->waiting = "frame=  125 fps=0.0 q=2.0 size=  1kB time=00:00:0";
     form.TimerTimer();
+    QVERIFY(bar.toolTip().isEmpty());
+    FormFixture::Touch(form.FOutputFile, QByteArray(600, 'x'));
     f.converter->waiting = "5.00 bitrate=1.0kbits/s speed=5x    \r";
     form.TimerTimer();
     QCOMPARE(bar.value(), 500);
+    // Half done with 600 bytes written: the output's size when done, said as an estimate.
+    QVERIFY2(bar.toolTip().contains("Expected size when done: about 1.2 KB (an estimate)"),
+             qPrintable(bar.toolTip()));
     QVERIFY2(bar.text().startsWith("50% \u00B7 ") && bar.text().endsWith(" left"),
              qPrintable(bar.text()));
     f.converter->waiting = "frame=  250 fps=0.0 q=2.0 size=  2kB time=00:00:09.96 speed=5x\r\n";
@@ -533,6 +538,7 @@ void PollTest::progressFollowsTheConvertersMessages() {
     form.TimerTimer();
     QCOMPARE(bar.value(), 1000);
     QCOMPARE(bar.text(), QStringLiteral("100%"));
+    QVERIFY(bar.toolTip().isEmpty());
 
     // An output that ends well before its input is written, and the bar says how short.
     QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
