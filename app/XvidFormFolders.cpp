@@ -42,10 +42,12 @@ void TXvidForm::TakeInputs(const QStringList& names) {
     read->thread->start();
 }
 
+// Its thread ends at the next entry it reads; what it read is not taken.
 void TXvidForm::StopReadingFolders() {
     if (FReading) {
         FReading->stop = true;
         FGivenUp.push_back(std::move(FReading));
+        SetMode(FMode);  // Convert takes what is chosen now
     }
 }
 

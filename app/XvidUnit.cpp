@@ -253,6 +253,7 @@ void TXvidForm::ChooseInputFiles(const QStringList& files, std::vector<std::stri
 }
 
 void TXvidForm::ForgetChosenFiles() {
+    StopReadingFolders();  // a folder read for the direction or the files chosen before
     FInputs.clear();
     FSubfolders.clear();
     ShowQueueLabel();

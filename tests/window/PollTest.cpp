@@ -1107,6 +1107,15 @@ void PollTest::aLargeTreeIsReadBesideTheWindow() {
     QCOMPARE(form.FInputs[9999], tree + sep + "f99" + sep + "c99.avi");
     QCOMPARE(form.QueueLabel->text(), QStringLiteral("1 of 10000"));
     QVERIFY(form.OpenEdit->toolTip().contains(QStringLiteral("\u2026 9985 more")));
+    // Read again, and the direction changed meanwhile: the reading is given up, Convert takes
+    // what is chosen now, and the window that closes waits for its thread.
+    QVERIFY(form.OpenFromCommandLine({work.filePath("tree")}).isEmpty());
+    QVERIFY(form.ReadingFolders());
+    QVERIFY(!form.ConvertButton->isEnabled());
+    form.RadioButton2->click();
+    QVERIFY(!form.ReadingFolders());
+    QVERIFY(form.ConvertButton->isEnabled());
+    QVERIFY(form.FInputs.isEmpty());
 }
 
 // While a queue runs, nothing it converts with can be changed; when it ends behind other
