@@ -70,18 +70,6 @@ bool IsSeparator(char c, PathStyle style) {
     return c == '/' || (style == PathStyle::Windows && c == '\\');
 }
 
-std::vector<std::string_view> Names(std::string_view path, PathStyle style) {
-    std::vector<std::string_view> names;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || IsSeparator(path[i], style)) {
-            names.push_back(path.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return names;
-}
-
 std::string Utf8Of(const std::filesystem::path& path) {
 #ifdef _WIN32
     const std::u8string text = path.u8string();
@@ -104,18 +92,32 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 }
 
 bool NaturalPathLess(std::string_view a, std::string_view b, PathStyle style) {
-    const std::vector<std::string_view> names_a = Names(a, style);
-    const std::vector<std::string_view> names_b = Names(b, style);
-    const std::size_t common = std::min(names_a.size(), names_b.size());
-    for (std::size_t k = 0; k < common; ++k) {
-        if (const int order = NaturalCompare(names_a[k], names_b[k])) {
+    // Name by name, without splitting the paths up: this is the sort's comparison.
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (true) {
+        std::size_t end_a = i;
+        while (end_a < a.size() && !IsSeparator(a[end_a], style)) {
+            ++end_a;
+        }
+        std::size_t end_b = j;
+        while (end_b < b.size() && !IsSeparator(b[end_b], style)) {
+            ++end_b;
+        }
+        if (const int order = NaturalCompare(a.substr(i, end_a - i), b.substr(j, end_b - j))) {
             return order < 0;
         }
+        const bool more_a = end_a < a.size();
+        const bool more_b = end_b < b.size();
+        if (!more_a || !more_b) {
+            if (more_a != more_b) {
+                return more_b;  // the one with fewer names first
+            }
+            return a < b;
+        }
+        i = end_a + 1;
+        j = end_b + 1;
     }
-    if (names_a.size() != names_b.size()) {
-        return names_a.size() < names_b.size();
-    }
-    return a < b;
 }
 
 FolderTake TakeFolder(const std::string& folder, Direction direction,
@@ -145,9 +147,31 @@ FolderTake TakeFolder(const std::string& folder, Direction direction,
                 continue;
             }
             const std::string path = root + relative + name;
+#ifdef _WIN32
+            // Hidden by its attribute; a junction is no link to std::filesystem here.
             const EntryMarks marks = MarksOf(path);
             if (marks.hidden) {
                 continue;
+            }
+#else
+            std::error_code type_error;
+            const EntryMarks marks{entries->is_symlink(type_error), false};
+#endif
+            // What the folder's listing says of an entry that is no link is enough.
+            if (!marks.link) {
+                std::error_code type_error_too;
+                if (entries->is_directory(type_error_too)) {
+                    folders.push_back(relative + name + separator);
+                    continue;
+                }
+                if (entries->is_regular_file(type_error_too)) {
+                    if (FirstFilterTakes(filter, name)) {
+                        found.push_back({relative + name, path});
+                    } else {
+                        ++take.other_kinds;
+                    }
+                    continue;
+                }
             }
             std::error_code status_error;
             const std::filesystem::file_status status =
