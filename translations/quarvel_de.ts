@@ -679,6 +679,13 @@ Der Desktop hat kein Programm dafür.</translation>
         <source>Expected size when done: about %1 (an estimate)</source>
         <translation>Erwartete Größe am Ende: etwa %1 (geschätzt)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>

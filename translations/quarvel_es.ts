@@ -679,6 +679,13 @@ el escritorio no tiene ningún programa para abrirla.</translation>
         <source>Expected size when done: about %1 (an estimate)</source>
         <translation>Tamaño previsto al terminar: unos %1 (estimación)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>

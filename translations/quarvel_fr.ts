@@ -679,6 +679,13 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <source>Expected size when done: about %1 (an estimate)</source>
         <translation>Taille prévue à la fin&#xa0;: environ %1 (estimation)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>

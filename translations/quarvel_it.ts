@@ -679,6 +679,13 @@ il desktop non ha un programma per aprirla.</translation>
         <source>Expected size when done: about %1 (an estimate)</source>
         <translation>Dimensione prevista alla fine: circa %1 (stima)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>

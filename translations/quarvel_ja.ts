@@ -664,6 +664,12 @@ the desktop has no program to open it.</source>
         <source>Expected size when done: about %1 (an estimate)</source>
         <translation>完了時の予想サイズ: 約 %1 (推定)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>

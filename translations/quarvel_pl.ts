@@ -694,6 +694,14 @@ pulpit nie ma programu, który go otworzy.</translation>
         <source>Expected size when done: about %1 (an estimate)</source>
         <translation>Przewidywany rozmiar po zakończeniu: około %1 (szacunkowo)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 i %n inny</numerusform>
+            <numerusform>%1 i %n inne</numerusform>
+            <numerusform>%1 i %n innych</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -679,6 +679,13 @@ a área de trabalho não tem um programa para abri-la.</translation>
         <source>Expected size when done: about %1 (an estimate)</source>
         <translation>Tamanho previsto ao final: cerca de %1 (estimativa)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -694,6 +694,14 @@ the desktop has no program to open it.</source>
         <source>Expected size when done: about %1 (an estimate)</source>
         <translation>Ожидаемый размер по окончании: около %1 (оценка)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -664,6 +664,12 @@ the desktop has no program to open it.</source>
         <source>Expected size when done: about %1 (an estimate)</source>
         <translation>完成后的预计大小：约 %1（估计值）</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 以及另外 %n 个</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
