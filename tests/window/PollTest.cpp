@@ -1147,8 +1147,10 @@ void PollTest::aQueueOfVanishedFilesIsRefusedInStepsAndStops() {
     QTest::mouseClick(form.StopButton, Qt::LeftButton);
     QVERIFY(form.ConvertButton->isEnabled());
     QVERIFY(f.converter->started.empty());
-    QVERIFY2(f.LogShown().endsWith("gone 249.avi (not started).\n"),
+    // The closing line names the first 50 and counts the rest, the last ones given up.
+    QVERIFY2(f.LogShown().endsWith("gone 49.avi (refused) and 200 more.\n"),
              qPrintable(f.LogShown().right(200)));
+    QCOMPARE(form.FRun->Queue().Files().back().outcome, job::FileOutcome::NotStarted);
     QVERIFY(f.LogShown().contains("0 of 250 files converted; not converted: "));
 }
 
