@@ -686,6 +686,24 @@ Der Desktop hat kein Programm dafür.</translation>
             <numerusform>%1 und %n weitere</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n Name, der kein gültiger Text ist</numerusform>
+            <numerusform>%n Namen, die kein gültiger Text sind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n Name, der kein gültiger Text ist</numerusform>
+            <numerusform>%n Namen, die kein gültiger Text sind</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Nicht übernommen aus %1: %2, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -686,6 +686,24 @@ el escritorio no tiene ningún programa para abrirla.</translation>
             <numerusform>%1 y %n más</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n nombre que no es texto válido</numerusform>
+            <numerusform>%n nombres que no son texto válido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n nombre que no es texto válido</numerusform>
+            <numerusform>%n nombres que no son texto válido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>No aceptado de %1: %2, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

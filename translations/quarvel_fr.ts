@@ -686,6 +686,24 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
             <numerusform>%1 et %n autres</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n nom qui n&apos;est pas un texte valide</numerusform>
+            <numerusform>%n noms qui ne sont pas un texte valide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n nom qui n&apos;est pas un texte valide</numerusform>
+            <numerusform>%n noms qui ne sont pas un texte valide</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Non retenu dans %1&#xa0;: %2, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

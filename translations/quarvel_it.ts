@@ -686,6 +686,24 @@ il desktop non ha un programma per aprirla.</translation>
             <numerusform>%1 e altri %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n nome che non è testo valido</numerusform>
+            <numerusform>%n nomi che non sono testo valido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n nome che non è testo valido</numerusform>
+            <numerusform>%n nomi che non sono testo valido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Non accettato da %1: %2, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -670,6 +670,22 @@ the desktop has no program to open it.</source>
             <numerusform>%1 ほか %n 件</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>有効な文字列でない名前 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>有効な文字列でない名前 %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>%1 から受け付けなかったもの: %2、%3、%4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

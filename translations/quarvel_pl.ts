@@ -702,6 +702,26 @@ pulpit nie ma programu, który go otworzy.</translation>
             <numerusform>%1 i %n innych</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n nazwa, która nie jest poprawnym tekstem</numerusform>
+            <numerusform>%n nazwy, które nie są poprawnym tekstem</numerusform>
+            <numerusform>%n nazw, które nie są poprawnym tekstem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n nazwa, która nie jest poprawnym tekstem</numerusform>
+            <numerusform>%n nazwy, które nie są poprawnym tekstem</numerusform>
+            <numerusform>%n nazw, które nie są poprawnym tekstem</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Nie przyjęto z %1: %2, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -686,6 +686,24 @@ a área de trabalho não tem um programa para abri-la.</translation>
             <numerusform>%1 e mais %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n nome que não é texto válido</numerusform>
+            <numerusform>%n nomes que não são texto válido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n nome que não é texto válido</numerusform>
+            <numerusform>%n nomes que não são texto válido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Não aceito de %1: %2, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -702,6 +702,26 @@ the desktop has no program to open it.</source>
             <numerusform>%1 и ещё %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n имя, не являющееся допустимым текстом</numerusform>
+            <numerusform>%n имени, не являющихся допустимым текстом</numerusform>
+            <numerusform>%n имён, не являющихся допустимым текстом</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n имя, не являющееся допустимым текстом</numerusform>
+            <numerusform>%n имени, не являющихся допустимым текстом</numerusform>
+            <numerusform>%n имён, не являющихся допустимым текстом</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Не принято из %1: %2, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

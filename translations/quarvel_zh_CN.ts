@@ -670,6 +670,22 @@ the desktop has no program to open it.</source>
             <numerusform>%1 以及另外 %n 个</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n 个不是有效文本的名称</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n 个不是有效文本的名称</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>未从 %1 采用：%2，%3，%4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -7,6 +7,7 @@
 #include "base/FileChecks.h"
 #include "base/OpenFilters.h"
 #include "base/Words.h"
+#include "log/ConverterTextDecoder.h"
 
 namespace job {
 
@@ -146,6 +147,10 @@ FolderTake TakeFolder(const std::string& folder, Direction direction,
             if (name.empty() || name.front() == '.') {
                 continue;
             }
+            if (ValidUtf8Prefix(name) != name.size()) {
+                ++take.not_text;
+                continue;
+            }
             const std::string path = root + relative + name;
 #ifdef _WIN32
             // Hidden by its attribute; a junction is no link to std::filesystem here.
@@ -222,13 +227,29 @@ std::string NotTakenLine(const FolderTake& take) {
         folders = n == 1 ? Words::tr("%n unreadable folder", nullptr, n)
                          : Words::tr("%n unreadable folders", nullptr, n);
     }
-    if (!kinds.empty() && !folders.empty()) {
-        return Words::tr("Not taken from %1: %2, %3", {take.folder, kinds, folders});
+    std::string names;
+    if (take.not_text > 0) {
+        const int n = int(take.not_text);
+        names = n == 1 ? Words::tr("%n name that is not valid text", nullptr, n)
+                       : Words::tr("%n names that are not valid text", nullptr, n);
     }
-    if (kinds.empty() && folders.empty()) {
-        return {};
+    std::vector<std::string> pieces;
+    for (std::string* piece : {&kinds, &folders, &names}) {
+        if (!piece->empty()) {
+            pieces.push_back(std::move(*piece));
+        }
     }
-    return Words::tr("Not taken from %1: %2", {take.folder, kinds.empty() ? folders : kinds});
+    switch (pieces.size()) {
+        case 1:
+            return Words::tr("Not taken from %1: %2", {take.folder, pieces[0]});
+        case 2:
+            return Words::tr("Not taken from %1: %2, %3", {take.folder, pieces[0], pieces[1]});
+        case 3:
+            return Words::tr("Not taken from %1: %2, %3, %4",
+                             {take.folder, pieces[0], pieces[1], pieces[2]});
+        default:
+            return {};
+    }
 }
 
 }  // namespace job

@@ -26,7 +26,10 @@ struct FolderTake {
     std::vector<FolderFile> files;
     std::size_t other_kinds = 0;  // files the filter does not take
     std::size_t unreadable = 0;   // folders that could not be read (the taken one included)
-    bool stopped = false;         // stop was set before the walk ended: files are not all there
+    // Entries whose names are not valid text (on Linux, not UTF-8): the program cannot name
+    // them without naming another file.
+    std::size_t not_text = 0;
+    bool stopped = false;  // stop was set before the walk ended: files are not all there
 };
 
 // Walks folder; stop, where given, is looked at between entries, so that a window that closes
@@ -42,8 +45,8 @@ bool NaturalLess(std::string_view a, std::string_view b);
 // The same for paths, name by name, so that a folder's files stay together.
 bool NaturalPathLess(std::string_view a, std::string_view b, PathStyle style = kNativeStyle);
 
-// "Not taken from /in: 14 files of other kinds, 1 unreadable folder"; empty when nothing was
-// counted.
+// "Not taken from /in: 14 files of other kinds, 1 unreadable folder" (and names that are not
+// text, after them); empty when nothing was counted.
 std::string NotTakenLine(const FolderTake& take);
 
 }  // namespace job

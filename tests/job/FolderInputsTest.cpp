@@ -152,6 +152,20 @@ TEST(FolderInputs, LinksToFoldersAreNotFollowed) {
     EXPECT_EQ(take.unreadable, 0u);
 }
 
+// A name that is not UTF-8 would be read as another file's: it is counted, not taken.
+TEST(FolderInputs, NamesThatAreNotTextAreCounted) {
+    TempFolder tree;
+    tree.Touch("a.avi");
+    tree.Touch("b\xFF.avi");
+    tree.Touch("b\xEF\xBF\xBD.avi");  // the name the other one would be read as
+    const job::FolderTake take = job::TakeFolder(tree.Folder(), Direction::XvidToVideo);
+    EXPECT_EQ(Relative(take, tree.Folder()),
+              (std::vector<std::string>{"a.avi", "b\xEF\xBF\xBD.avi"}));
+    EXPECT_EQ(take.not_text, 1u);
+    EXPECT_EQ(job::NotTakenLine(take),
+              "Not taken from " + tree.Folder() + ": 1 name that is not valid text");
+}
+
 // A folder that cannot be read is counted, and the rest of the tree is still taken.
 TEST(FolderInputs, UnreadableFoldersAreCounted) {
     TempFolder tree;
@@ -210,6 +224,12 @@ TEST(FolderInputs, TheLogLineNamesWhatWasCounted) {
         {0, 2, "Not taken from /in: 2 unreadable folders"},
         {0, 0, ""},
     };
+    job::FolderTake names;
+    names.folder = "/in";
+    names.other_kinds = 2;
+    names.not_text = 3;
+    EXPECT_EQ(job::NotTakenLine(names),
+              "Not taken from /in: 2 files of other kinds, 3 names that are not valid text");
     for (const Row& row : rows) {
         job::FolderTake take;
         take.folder = "/in";
