@@ -193,7 +193,12 @@ TEST(FolderInputs, UnreadableFoldersAreCounted) {
 TEST(FolderInputs, AHundredNestedFolders) {
     TempFolder tree;
     std::string deep;
-    for (int i = 0; i < 100; ++i) {
+#ifdef _WIN32
+    constexpr int kDepth = 80;  // a path stays within Windows' 260 characters
+#else
+    constexpr int kDepth = 100;
+#endif
+    for (int i = 0; i < kDepth; ++i) {
         deep += (i ? std::string(1, kSep) : std::string()) + "d";
     }
     tree.MakeFolder(deep);
