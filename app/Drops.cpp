@@ -12,7 +12,8 @@ std::optional<QStringList> AcceptedInputFiles(const QList<QUrl>& urls) {
     }
     QStringList files;
     for (const QUrl& url : urls) {
-        if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) {
+        const QFileInfo entry(url.toLocalFile());
+        if (!url.isLocalFile() || !(entry.isFile() || entry.isDir())) {
             return std::nullopt;
         }
         files << QDir::toNativeSeparators(url.toLocalFile());

@@ -10,7 +10,7 @@ class QMimeData;
 
 // What may be taken from a drop on the window or an address list.
 
-// The local files that the addresses name, if they all name existing files; a folder, a web
+// The local files and folders that the addresses name, if they all name existing ones; a web
 // address or a missing file among them gives nothing.
 std::optional<QStringList> AcceptedInputFiles(const QList<QUrl>& urls);
 

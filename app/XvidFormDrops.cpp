@@ -1,5 +1,5 @@
-// Files given to the window from outside: named on the command line or dropped on it. They
-// are taken exactly as files chosen in the open dialog.
+// Files and folders given to the window from outside: named on the command line or dropped on
+// it. Files are taken exactly as files chosen in the open dialog, folders with their files.
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -39,10 +39,8 @@ QStringList TXvidForm::OpenFromCommandLine(const QStringList& paths, const QStri
         }
         const QFileInfo entry(path);
         const QString shown = FromUtf8(job::DefusedName(Utf8(QDir::toNativeSeparators(path))));
-        if (entry.isFile()) {
+        if (entry.isFile() || entry.isDir()) {
             files << QDir::toNativeSeparators(entry.absoluteFilePath());
-        } else if (entry.isDir()) {
-            refused << tr("Not taken: %1 (a folder)").arg(shown);
         } else if (entry.exists()) {
             refused << tr("Not taken: %1 (not a file)").arg(shown);
         } else {
@@ -50,7 +48,7 @@ QStringList TXvidForm::OpenFromCommandLine(const QStringList& paths, const QStri
         }
     }
     if (!files.isEmpty()) {
-        ChooseInputFiles(files);
+        TakeInputs(files);
     }
     if (!refused.isEmpty()) {
         AddLogLine(Utf8(refused.join(QLatin1String("\r\n"))));
@@ -87,7 +85,7 @@ void TXvidForm::dropEvent(QDropEvent* event) {
         }
         if (const std::optional<QStringList> files = DroppedFiles(event->mimeData())) {
             event->acceptProposedAction();
-            ChooseInputFiles(*files);
+            TakeInputs(*files);
         }
     });
 }

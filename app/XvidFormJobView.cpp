@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "AppTitle.h"
 #include "PlainText.h"
@@ -25,6 +26,7 @@ void TXvidForm::ShowJobStarted() {
 void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
     using job::JobOutcome;
     StopButton->setEnabled(false);
+    ProgressBar->setToolTip(QString());  // the estimate's work is done
     ShowPauseButton();
     OpenFolderButton->setEnabled(outcome == JobOutcome::Written || outcome == JobOutcome::Short);
     const int reached = ProgressBar->maximum() == 0 ? 0 : ProgressBar->value();
@@ -64,6 +66,7 @@ void TXvidForm::ShowJobEnded(job::JobOutcome outcome) {
 void TXvidForm::ShowQueueEnded() {
     const job::InputQueue& queue = FRun->Queue();
     StopButton->setEnabled(false);
+    ProgressBar->setToolTip(QString());
     ShowPauseButton();
     OpenFolderButton->setEnabled(!FRun->LastWritten().empty());
     const std::size_t written = queue.Count(job::FileOutcome::Written);
@@ -115,6 +118,7 @@ void TXvidForm::TellWhenUnseen(const QString& outcome) {
 }
 
 void TXvidForm::ShowNoOutcome() {
+    ProgressBar->setToolTip(QString());
     ProgressBar->setRange(0, 1000);
     ProgressBar->setValue(0);
     SetProgressText(QString());
@@ -130,6 +134,10 @@ void TXvidForm::SetProgressText(const QString& text) {
 void TXvidForm::ShowProgress() {
     const std::optional<double> fraction = FRun->Fraction();
     const auto now = job::ConversionJob::Clock::now();
+    // The outputs' size when done, once it can be told from what is written (an estimate).
+    const std::optional<double> size = FRun->ExpectedSize(now);
+    ProgressBar->setToolTip(size ? PlainToolTip(FromUtf8(job::ExpectedSizeText(*size)))
+                                 : QString());
     // While paused the time left stands still: the running time leaves the pause out.
     const auto shown = [this](const std::string& text) {
         return FRun->Paused() ? tr("Paused · %1").arg(FromUtf8(text)) : FromUtf8(text);
@@ -162,19 +170,21 @@ namespace {
 // The most files a tooltip lists; a longer queue shows those around the current one.
 constexpr qsizetype kListedFiles = 15;
 
-QString FileList(const QStringList& files, qsizetype current) {
+// Only the files listed are looked up, so that a queue of thousands costs a tick nothing.
+QString FileList(qsizetype count, const std::function<QString(qsizetype)>& file,
+                 qsizetype current) {
     const qsizetype first =
-        std::clamp<qsizetype>(current - 2, 0, std::max<qsizetype>(files.size() - kListedFiles, 0));
-    const qsizetype end = std::min(files.size(), first + kListedFiles);
+        std::clamp<qsizetype>(current - 2, 0, std::max<qsizetype>(count - kListedFiles, 0));
+    const qsizetype end = std::min(count, first + kListedFiles);
     QStringList lines;
     if (first > 0) {
         lines << TXvidForm::tr("   … %n before", nullptr, int(first));
     }
     for (qsizetype i = first; i < end; ++i) {
-        lines << (i == current ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) + files[i];
+        lines << (i == current ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) + file(i);
     }
-    if (end < files.size()) {
-        lines << TXvidForm::tr("   … %n more", nullptr, int(files.size() - end));
+    if (end < count) {
+        lines << TXvidForm::tr("   … %n more", nullptr, int(count - end));
     }
     return lines.join('\n');
 }
@@ -184,31 +194,30 @@ QString FileList(const QStringList& files, qsizetype current) {
 // "2 of 5" at the right end of the input box, with the files in its tooltip; nothing for one
 // file. The box's text stops short of the label.
 void TXvidForm::ShowQueueLabel() {
-    QStringList files = FInputs;
+    qsizetype count = FInputs.size();
+    std::function<QString(qsizetype)> file = [this](qsizetype i) { return FInputs[i]; };
     qsizetype current = 0;
     qsizetype last = 0;  // the last file converting now, for a queue that runs several
     if (QueueRunning()) {
-        files.clear();
-        for (const job::QueuedFile& file : FRun->Queue().Files()) {
-            files << FromUtf8(file.input);
-        }
+        const std::vector<job::QueuedFile>& queued = FRun->Queue().Files();
+        count = qsizetype(queued.size());
+        file = [&queued](qsizetype i) { return FromUtf8(queued[std::size_t(i)].input); };
         current = qsizetype(FRun->AtFile());
         if (!FRun->RunningFiles().empty()) {
             last = qsizetype(FRun->RunningFiles().back());
         }
     }
-    if (files.size() < 2) {
+    if (count < 2) {
         QueueLabel->hide();
         QueueLabel->setToolTip(QString());
         OpenEdit->setTextMargins(0, 0, 0, 0);
         OpenEdit->setToolTip(QString());
         return;
     }
-    QueueLabel->setText(
-        last > current
-            ? TXvidForm::tr("%1–%2 of %3").arg(current + 1).arg(last + 1).arg(files.size())
-            : TXvidForm::tr("%1 of %2").arg(current + 1).arg(files.size()));
-    const QString list = FileList(files, current);
+    QueueLabel->setText(last > current
+                            ? TXvidForm::tr("%1–%2 of %3").arg(current + 1).arg(last + 1).arg(count)
+                            : TXvidForm::tr("%1 of %2").arg(current + 1).arg(count));
+    const QString list = FileList(count, file, current);
     QueueLabel->setToolTip(PlainToolTip(list));
     QueueLabel->setAccessibleDescription(list);
     OpenEdit->setToolTip(PlainToolTip(list));

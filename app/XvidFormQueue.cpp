@@ -43,6 +43,9 @@ void TXvidForm::StartQueue() {
     OpenFolderButton->setEnabled(false);
     FRun = std::make_unique<job::Run>(inputs, request, width, MakeJobs(), LogSink());
     FRun->ListTogether(FServices.makeProcess);
+    if (!FSubfolders.empty()) {
+        FRun->MirrorFolders(FSubfolders);
+    }
     EnterJobRunning(TMode::ConvertingQueue);
     StopButton->setEnabled(true);  // also while files are refused, before any converter runs
     LockChoices(true);
@@ -70,7 +73,7 @@ void TXvidForm::FinishQueue() {
     ShowQueueEnded();
     RunEnded(FRun->StopRequested());
     // The box shows the chosen files again, as before Convert.
-    if (FInputs.size() > 1) {
+    if (!FInputs.isEmpty()) {
         OpenEdit->setText(FInputs.constFirst());
     }
     ShowQueueLabel();

@@ -1,5 +1,7 @@
 #include "XvidUnit.h"
 
+#include "FolderReading.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <exception>
 
 #include "AppTitle.h"
@@ -112,6 +115,8 @@ void TXvidForm::FormCreate() {
 // A converter still at work ends with the window, and what it left half written goes with
 // it; a finished converter's output is the user's and stays.
 void TXvidForm::FormDestroy() {
+    StopReadingFolders();
+    FGivenUp.clear();  // each waits for its thread, which a stop ends between two entries
     FRun->Close();
     FServices.desktop->KeepAwake(false);
 }
@@ -247,15 +252,27 @@ void TXvidForm::ChooseInputFile(const QString& file) {
     }
 }
 
-// Several files make a queue at Convert; one is converted on its own.
-void TXvidForm::ChooseInputFiles(const QStringList& files) {
+// Several files make a queue at Convert; one is converted on its own, unless it came from a
+// subfolder, whose tree the output keeps. A file from a folder fills an empty output box with
+// that folder, so that the outputs go beside their inputs.
+void TXvidForm::ChooseInputFiles(const QStringList& files, std::vector<std::string> subfolders,
+                                 const QString& outputFolder) {
+    if (!outputFolder.isEmpty() && OutputEdit->text().isEmpty()) {
+        FOutputFolder = outputFolder;
+        OutputEdit->setText(FOutputFolder);
+    }
     ChooseInputFile(files.constFirst());
-    FInputs = files.size() > 1 ? files : QStringList();
+    const bool mirrored = std::any_of(subfolders.begin(), subfolders.end(),
+                                      [](const std::string& folder) { return !folder.empty(); });
+    FSubfolders = mirrored ? std::move(subfolders) : std::vector<std::string>();
+    FInputs = files.size() > 1 || mirrored ? files : QStringList();
     ShowQueueLabel();
 }
 
 void TXvidForm::ForgetChosenFiles() {
+    StopReadingFolders();  // a folder read for the direction or the files chosen before
     FInputs.clear();
+    FSubfolders.clear();
     ShowQueueLabel();
 }
 
@@ -271,7 +288,10 @@ void TXvidForm::ConvertButtonClick() {
     if (Converting()) {
         return;  // one run at a time; Convert is disabled meanwhile
     }
-    if (FInputs.size() > 1) {
+    if (ReadingFolders()) {
+        return;  // Convert is disabled until the folders given are read
+    }
+    if (FInputs.size() > 1 || !FSubfolders.empty()) {
         StartQueue();
         return;
     }
@@ -308,7 +328,7 @@ void TXvidForm::ConvertButtonClick() {
 // another run.
 void TXvidForm::SetMode(TMode mode) {
     FMode = mode;
-    ConvertButton->setEnabled(!Converting());
+    ConvertButton->setEnabled(!Converting() && !ReadingFolders());
 }
 
 // A countdown under way cancelled, Convert disabled, the bar and the log cleared, the focus on

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Desktop.h"
 #include "Drops.h"
@@ -121,6 +122,9 @@ class TXvidForm : public QWidget {
     // into it; the one before is destroyed when the next replaces it.
     std::unique_ptr<job::Run> FRun = std::make_unique<job::Run>();
     QStringList FInputs;  // the files chosen together, when there are several
+    // Each of FInputs' folder below the folder it was taken from, when one came from a
+    // subfolder (empty otherwise): a queue's outputs go into the same tree.
+    std::vector<std::string> FSubfolders;
     // What happens when a job or queue is done; nothing each time the program starts.
     enum class TWhenDone { Nothing, Quit, Sleep, ShutDown };
     TWhenDone FWhenDone = TWhenDone::Nothing;
@@ -150,6 +154,14 @@ class TXvidForm : public QWidget {
     // not a file (a folder, a missing name, a name that is not valid text) is not taken and is
     // said in the log; the files among them are taken all the same. The lines said.
     QStringList OpenFromCommandLine(const QStringList& paths, const QStringList& notText = {});
+
+    // Files and folders given together (a drop, the command line): the files as they are, the
+    // folders read with their subfolders on a thread of their own, the window answering
+    // meanwhile; then all their files are chosen together, in the order given, and what the
+    // folders did not give is said in the log. A new call gives up a reading under way.
+    void TakeInputs(const QStringList& names);
+    // True while folders given are being read.
+    bool ReadingFolders() const { return FReading != nullptr; }
 
     // Steps of a job.
     bool CheckConverterFiles() const;
@@ -199,7 +211,11 @@ class TXvidForm : public QWidget {
     void EnterJobRunning(TMode converting);
 
     void ChooseInputFile(const QString& file);
-    void ChooseInputFiles(const QStringList& files);
+    void ChooseInputFiles(const QStringList& files, std::vector<std::string> subfolders = {},
+                          const QString& outputFolder = {});
+    struct TFolderReading;
+    void FoldersRead(TFolderReading* reading);
+    void StopReadingFolders();
     void ForgetChosenFiles();
 
     // Several files: up to the queue's width at once, each whatever the outcome of the others.
@@ -253,5 +269,7 @@ class TXvidForm : public QWidget {
     QString FLoggedError;  // the latest error written to the log while the box was open
     QString FLastOpenFile;
     int FLastFilterIndex = 0;
-    std::shared_ptr<job::OutputFile> FReservedFile;  // named, not yet handed to the job
+    std::shared_ptr<job::OutputFile> FReservedFile;         // named, not yet handed to the job
+    std::unique_ptr<TFolderReading> FReading;               // folders being read, while they are
+    std::vector<std::unique_ptr<TFolderReading>> FGivenUp;  // readings replaced by a newer one
 };

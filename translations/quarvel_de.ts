@@ -146,10 +146,6 @@
         <translation>Nicht übernommen: %1 (%2)</translation>
     </message>
     <message>
-        <source>Not taken: %1 (a folder)</source>
-        <translation>Nicht übernommen: %1 (ein Ordner)</translation>
-    </message>
-    <message>
         <source>Not taken: %1 (not a file)</source>
         <translation>Nicht übernommen: %1 (keine Datei)</translation>
     </message>
@@ -614,6 +610,99 @@ Der Desktop hat kein Programm dafür.</translation>
     <message>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Auf dem Datenträger ist kein Platz für die Teile: Die Datei wird am Stück konvertiert.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: a file or link of that name is in the way.</source>
+        <translation>Der Ausgabeordner %1 lässt sich nicht anlegen: Eine Datei oder Verknüpfung dieses Namens steht im Weg.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: %2.</source>
+        <translation>Der Ausgabeordner %1 lässt sich nicht anlegen: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file of another kind</source>
+        <translation>
+            <numerusform>%n Datei anderer Art</numerusform>
+            <numerusform>%n Dateien anderer Art</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of other kinds</source>
+        <translation>
+            <numerusform>%n Datei anderer Art</numerusform>
+            <numerusform>%n Dateien anderer Art</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folder</source>
+        <translation>
+            <numerusform>%n unlesbarer Ordner</numerusform>
+            <numerusform>%n unlesbare Ordner</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folders</source>
+        <translation>
+            <numerusform>%n unlesbarer Ordner</numerusform>
+            <numerusform>%n unlesbare Ordner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2</source>
+        <translation>Nicht übernommen aus %1: %2</translation>
+    </message>
+    <message>
+        <source>its output folder cannot be made</source>
+        <translation>sein Ausgabeordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3</source>
+        <translation>Nicht übernommen aus %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Erwartete Größe am Ende: etwa %1 (geschätzt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n Name, der kein gültiger Text ist</numerusform>
+            <numerusform>%n Namen, die kein gültiger Text sind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n Name, der kein gültiger Text ist</numerusform>
+            <numerusform>%n Namen, die kein gültiger Text sind</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Nicht übernommen aus %1: %2, %3, %4</translation>
     </message>
 </context>
 <context>

@@ -146,10 +146,6 @@
         <translation>No aceptado: %1 (%2)</translation>
     </message>
     <message>
-        <source>Not taken: %1 (a folder)</source>
-        <translation>No aceptado: %1 (una carpeta)</translation>
-    </message>
-    <message>
         <source>Not taken: %1 (not a file)</source>
         <translation>No aceptado: %1 (no es un archivo)</translation>
     </message>
@@ -614,6 +610,99 @@ el escritorio no tiene ningún programa para abrirla.</translation>
     <message>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>No hay espacio en el disco para las partes: el archivo se convierte entero.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: a file or link of that name is in the way.</source>
+        <translation>No se puede crear la carpeta de salida %1: ya hay un archivo o un enlace con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: %2.</source>
+        <translation>No se puede crear la carpeta de salida %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file of another kind</source>
+        <translation>
+            <numerusform>%n archivo de otro tipo</numerusform>
+            <numerusform>%n archivos de otros tipos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of other kinds</source>
+        <translation>
+            <numerusform>%n archivo de otro tipo</numerusform>
+            <numerusform>%n archivos de otros tipos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folder</source>
+        <translation>
+            <numerusform>%n carpeta ilegible</numerusform>
+            <numerusform>%n carpetas ilegibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folders</source>
+        <translation>
+            <numerusform>%n carpeta ilegible</numerusform>
+            <numerusform>%n carpetas ilegibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2</source>
+        <translation>No aceptado de %1: %2</translation>
+    </message>
+    <message>
+        <source>its output folder cannot be made</source>
+        <translation>no se puede crear su carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3</source>
+        <translation>No aceptado de %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Tamaño previsto al terminar: unos %1 (estimación)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n nombre que no es texto válido</numerusform>
+            <numerusform>%n nombres que no son texto válido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n nombre que no es texto válido</numerusform>
+            <numerusform>%n nombres que no son texto válido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>No aceptado de %1: %2, %3, %4</translation>
     </message>
 </context>
 <context>

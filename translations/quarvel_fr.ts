@@ -146,10 +146,6 @@
         <translation>Non retenu&#xa0;: %1 (%2)</translation>
     </message>
     <message>
-        <source>Not taken: %1 (a folder)</source>
-        <translation>Non retenu&#xa0;: %1 (un dossier)</translation>
-    </message>
-    <message>
         <source>Not taken: %1 (not a file)</source>
         <translation>Non retenu&#xa0;: %1 (pas un fichier)</translation>
     </message>
@@ -614,6 +610,99 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     <message>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Le disque n&apos;a pas la place pour les parties&#xa0;: le fichier est converti d&apos;un seul tenant.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: a file or link of that name is in the way.</source>
+        <translation>Impossible de créer le dossier de sortie %1&#xa0;: un fichier ou un lien porte déjà ce nom.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: %2.</source>
+        <translation>Impossible de créer le dossier de sortie %1&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file of another kind</source>
+        <translation>
+            <numerusform>%n fichier d&apos;un autre type</numerusform>
+            <numerusform>%n fichiers d&apos;autres types</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of other kinds</source>
+        <translation>
+            <numerusform>%n fichier d&apos;un autre type</numerusform>
+            <numerusform>%n fichiers d&apos;autres types</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folder</source>
+        <translation>
+            <numerusform>%n dossier illisible</numerusform>
+            <numerusform>%n dossiers illisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folders</source>
+        <translation>
+            <numerusform>%n dossier illisible</numerusform>
+            <numerusform>%n dossiers illisibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2</source>
+        <translation>Non retenu dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its output folder cannot be made</source>
+        <translation>son dossier de sortie ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3</source>
+        <translation>Non retenu dans %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1&#xa0;To</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1&#xa0;Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1&#xa0;Ko</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Taille prévue à la fin&#xa0;: environ %1 (estimation)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n nom qui n&apos;est pas un texte valide</numerusform>
+            <numerusform>%n noms qui ne sont pas un texte valide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n nom qui n&apos;est pas un texte valide</numerusform>
+            <numerusform>%n noms qui ne sont pas un texte valide</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Non retenu dans %1&#xa0;: %2, %3, %4</translation>
     </message>
 </context>
 <context>

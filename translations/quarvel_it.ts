@@ -146,10 +146,6 @@
         <translation>Non accettato: %1 (%2)</translation>
     </message>
     <message>
-        <source>Not taken: %1 (a folder)</source>
-        <translation>Non accettato: %1 (una cartella)</translation>
-    </message>
-    <message>
         <source>Not taken: %1 (not a file)</source>
         <translation>Non accettato: %1 (non è un file)</translation>
     </message>
@@ -614,6 +610,99 @@ il desktop non ha un programma per aprirla.</translation>
     <message>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Sul disco non c&apos;è spazio per le parti: il file viene convertito per intero.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: a file or link of that name is in the way.</source>
+        <translation>Impossibile creare la cartella di destinazione %1: esiste già un file o un collegamento con quel nome.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: %2.</source>
+        <translation>Impossibile creare la cartella di destinazione %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file of another kind</source>
+        <translation>
+            <numerusform>%n file di altro tipo</numerusform>
+            <numerusform>%n file di altri tipi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of other kinds</source>
+        <translation>
+            <numerusform>%n file di altro tipo</numerusform>
+            <numerusform>%n file di altri tipi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folder</source>
+        <translation>
+            <numerusform>%n cartella illeggibile</numerusform>
+            <numerusform>%n cartelle illeggibili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folders</source>
+        <translation>
+            <numerusform>%n cartella illeggibile</numerusform>
+            <numerusform>%n cartelle illeggibili</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2</source>
+        <translation>Non accettato da %1: %2</translation>
+    </message>
+    <message>
+        <source>its output folder cannot be made</source>
+        <translation>la sua cartella di destinazione non può essere creata</translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3</source>
+        <translation>Non accettato da %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Dimensione prevista alla fine: circa %1 (stima)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n nome che non è testo valido</numerusform>
+            <numerusform>%n nomi che non sono testo valido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n nome che non è testo valido</numerusform>
+            <numerusform>%n nomi che non sono testo valido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Non accettato da %1: %2, %3, %4</translation>
     </message>
 </context>
 <context>

@@ -146,10 +146,6 @@
         <translation>受け付けません: %1 (%2)</translation>
     </message>
     <message>
-        <source>Not taken: %1 (a folder)</source>
-        <translation>受け付けません: %1 (フォルダー)</translation>
-    </message>
-    <message>
         <source>Not taken: %1 (not a file)</source>
         <translation>受け付けません: %1 (ファイルではありません)</translation>
     </message>
@@ -603,6 +599,92 @@ the desktop has no program to open it.</source>
     <message>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>ディスクに各部分を置く空きがありません。ファイルをまとめて変換します。</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: a file or link of that name is in the way.</source>
+        <translation>出力フォルダー %1 を作成できません: 同じ名前のファイルまたはリンクがあります。</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: %2.</source>
+        <translation>出力フォルダー %1 を作成できません: %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file of another kind</source>
+        <translation>
+            <numerusform>他の種類のファイル %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of other kinds</source>
+        <translation>
+            <numerusform>他の種類のファイル %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folder</source>
+        <translation>
+            <numerusform>読み取れないフォルダー %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folders</source>
+        <translation>
+            <numerusform>読み取れないフォルダー %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2</source>
+        <translation>%1 から受け付けなかったもの: %2</translation>
+    </message>
+    <message>
+        <source>its output folder cannot be made</source>
+        <translation>出力フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3</source>
+        <translation>%1 から受け付けなかったもの: %2、%3</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>完了時の予想サイズ: 約 %1 (推定)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>有効な文字列でない名前 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>有効な文字列でない名前 %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>%1 から受け付けなかったもの: %2、%3、%4</translation>
     </message>
 </context>
 <context>

@@ -146,10 +146,6 @@
         <translation>Nie przyjęto: %1 (%2)</translation>
     </message>
     <message>
-        <source>Not taken: %1 (a folder)</source>
-        <translation>Nie przyjęto: %1 (folder)</translation>
-    </message>
-    <message>
         <source>Not taken: %1 (not a file)</source>
         <translation>Nie przyjęto: %1 (to nie plik)</translation>
     </message>
@@ -625,6 +621,106 @@ pulpit nie ma programu, który go otworzy.</translation>
     <message>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Na dysku nie ma miejsca na części: plik jest konwertowany w całości.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: a file or link of that name is in the way.</source>
+        <translation>Nie można utworzyć folderu wyjściowego %1: ta nazwa jest już zajęta przez plik lub dowiązanie.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: %2.</source>
+        <translation>Nie można utworzyć folderu wyjściowego %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file of another kind</source>
+        <translation>
+            <numerusform>%n plik innego rodzaju</numerusform>
+            <numerusform>%n pliki innych rodzajów</numerusform>
+            <numerusform>%n plików innych rodzajów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of other kinds</source>
+        <translation>
+            <numerusform>%n plik innego rodzaju</numerusform>
+            <numerusform>%n pliki innych rodzajów</numerusform>
+            <numerusform>%n plików innych rodzajów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folder</source>
+        <translation>
+            <numerusform>%n nieczytelny folder</numerusform>
+            <numerusform>%n nieczytelne foldery</numerusform>
+            <numerusform>%n nieczytelnych folderów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folders</source>
+        <translation>
+            <numerusform>%n nieczytelny folder</numerusform>
+            <numerusform>%n nieczytelne foldery</numerusform>
+            <numerusform>%n nieczytelnych folderów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2</source>
+        <translation>Nie przyjęto z %1: %2</translation>
+    </message>
+    <message>
+        <source>its output folder cannot be made</source>
+        <translation>nie można utworzyć jego folderu wyjściowego</translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3</source>
+        <translation>Nie przyjęto z %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Przewidywany rozmiar po zakończeniu: około %1 (szacunkowo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 i %n inny</numerusform>
+            <numerusform>%1 i %n inne</numerusform>
+            <numerusform>%1 i %n innych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n nazwa, która nie jest poprawnym tekstem</numerusform>
+            <numerusform>%n nazwy, które nie są poprawnym tekstem</numerusform>
+            <numerusform>%n nazw, które nie są poprawnym tekstem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n nazwa, która nie jest poprawnym tekstem</numerusform>
+            <numerusform>%n nazwy, które nie są poprawnym tekstem</numerusform>
+            <numerusform>%n nazw, które nie są poprawnym tekstem</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Nie przyjęto z %1: %2, %3, %4</translation>
     </message>
 </context>
 <context>

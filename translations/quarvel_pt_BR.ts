@@ -146,10 +146,6 @@
         <translation>Não aceito: %1 (%2)</translation>
     </message>
     <message>
-        <source>Not taken: %1 (a folder)</source>
-        <translation>Não aceito: %1 (uma pasta)</translation>
-    </message>
-    <message>
         <source>Not taken: %1 (not a file)</source>
         <translation>Não aceito: %1 (não é um arquivo)</translation>
     </message>
@@ -614,6 +610,99 @@ a área de trabalho não tem um programa para abri-la.</translation>
     <message>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Não há espaço no disco para as partes: o arquivo é convertido inteiro.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: a file or link of that name is in the way.</source>
+        <translation>Não é possível criar a pasta de saída %1: já existe um arquivo ou link com esse nome.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: %2.</source>
+        <translation>Não é possível criar a pasta de saída %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file of another kind</source>
+        <translation>
+            <numerusform>%n arquivo de outro tipo</numerusform>
+            <numerusform>%n arquivos de outros tipos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of other kinds</source>
+        <translation>
+            <numerusform>%n arquivo de outro tipo</numerusform>
+            <numerusform>%n arquivos de outros tipos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folder</source>
+        <translation>
+            <numerusform>%n pasta ilegível</numerusform>
+            <numerusform>%n pastas ilegíveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folders</source>
+        <translation>
+            <numerusform>%n pasta ilegível</numerusform>
+            <numerusform>%n pastas ilegíveis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2</source>
+        <translation>Não aceito de %1: %2</translation>
+    </message>
+    <message>
+        <source>its output folder cannot be made</source>
+        <translation>não é possível criar sua pasta de saída</translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3</source>
+        <translation>Não aceito de %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Tamanho previsto ao final: cerca de %1 (estimativa)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n nome que não é texto válido</numerusform>
+            <numerusform>%n nomes que não são texto válido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n nome que não é texto válido</numerusform>
+            <numerusform>%n nomes que não são texto válido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Não aceito de %1: %2, %3, %4</translation>
     </message>
 </context>
 <context>

@@ -146,10 +146,6 @@
         <translation>Не принято: %1 (%2)</translation>
     </message>
     <message>
-        <source>Not taken: %1 (a folder)</source>
-        <translation>Не принято: %1 (папка)</translation>
-    </message>
-    <message>
         <source>Not taken: %1 (not a file)</source>
         <translation>Не принято: %1 (не файл)</translation>
     </message>
@@ -625,6 +621,106 @@ the desktop has no program to open it.</source>
     <message>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>На диске нет места для частей: файл конвертируется целиком.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: a file or link of that name is in the way.</source>
+        <translation>Не удаётся создать папку вывода %1: это имя уже занято файлом или ссылкой.</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: %2.</source>
+        <translation>Не удаётся создать папку вывода %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file of another kind</source>
+        <translation>
+            <numerusform>%n файл другого типа</numerusform>
+            <numerusform>%n файла других типов</numerusform>
+            <numerusform>%n файлов других типов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of other kinds</source>
+        <translation>
+            <numerusform>%n файл другого типа</numerusform>
+            <numerusform>%n файла других типов</numerusform>
+            <numerusform>%n файлов других типов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folder</source>
+        <translation>
+            <numerusform>%n нечитаемая папка</numerusform>
+            <numerusform>%n нечитаемые папки</numerusform>
+            <numerusform>%n нечитаемых папок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folders</source>
+        <translation>
+            <numerusform>%n нечитаемая папка</numerusform>
+            <numerusform>%n нечитаемые папки</numerusform>
+            <numerusform>%n нечитаемых папок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2</source>
+        <translation>Не принято из %1: %2</translation>
+    </message>
+    <message>
+        <source>its output folder cannot be made</source>
+        <translation>не удаётся создать его папку вывода</translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3</source>
+        <translation>Не принято из %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>Ожидаемый размер по окончании: около %1 (оценка)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n имя, не являющееся допустимым текстом</numerusform>
+            <numerusform>%n имени, не являющихся допустимым текстом</numerusform>
+            <numerusform>%n имён, не являющихся допустимым текстом</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n имя, не являющееся допустимым текстом</numerusform>
+            <numerusform>%n имени, не являющихся допустимым текстом</numerusform>
+            <numerusform>%n имён, не являющихся допустимым текстом</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>Не принято из %1: %2, %3, %4</translation>
     </message>
 </context>
 <context>

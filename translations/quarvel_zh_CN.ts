@@ -146,10 +146,6 @@
         <translation>未采用：%1（%2）</translation>
     </message>
     <message>
-        <source>Not taken: %1 (a folder)</source>
-        <translation>未采用：%1（文件夹）</translation>
-    </message>
-    <message>
         <source>Not taken: %1 (not a file)</source>
         <translation>未采用：%1（不是文件）</translation>
     </message>
@@ -603,6 +599,92 @@ the desktop has no program to open it.</source>
     <message>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>磁盘空间不足以存放各部分：将整体转换该文件。</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: a file or link of that name is in the way.</source>
+        <translation>无法创建输出文件夹 %1：已有同名的文件或链接。</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder %1: %2.</source>
+        <translation>无法创建输出文件夹 %1：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file of another kind</source>
+        <translation>
+            <numerusform>%n 个其他类型的文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of other kinds</source>
+        <translation>
+            <numerusform>%n 个其他类型的文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folder</source>
+        <translation>
+            <numerusform>%n 个无法读取的文件夹</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable folders</source>
+        <translation>
+            <numerusform>%n 个无法读取的文件夹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2</source>
+        <translation>未从 %1 采用：%2</translation>
+    </message>
+    <message>
+        <source>its output folder cannot be made</source>
+        <translation>无法创建其输出文件夹</translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3</source>
+        <translation>未从 %1 采用：%2，%3</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Expected size when done: about %1 (an estimate)</source>
+        <translation>完成后的预计大小：约 %1（估计值）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 以及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name that is not valid text</source>
+        <translation>
+            <numerusform>%n 个不是有效文本的名称</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names that are not valid text</source>
+        <translation>
+            <numerusform>%n 个不是有效文本的名称</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken from %1: %2, %3, %4</source>
+        <translation>未从 %1 采用：%2，%3，%4</translation>
     </message>
 </context>
 <context>

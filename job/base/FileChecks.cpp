@@ -196,6 +196,21 @@ std::string InputPathFromText(std::string_view text, const FileExistsFn& exists)
     return std::string(TrimControl(text));
 }
 
+EntryMarks MarksOf(const std::string& path) {
+    EntryMarks marks;
+#ifdef _WIN32
+    const DWORD attributes = ::GetFileAttributesW(PathFromUtf8(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        marks.link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        marks.hidden = (attributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+    }
+#else
+    std::error_code error;
+    marks.link = std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
+#endif
+    return marks;
+}
+
 bool IsOwnRegularFile(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::symlink_status(PathFromUtf8(path), ec).type() ==

@@ -40,6 +40,15 @@ std::string InputPathFromText(std::string_view text, const FileExistsFn& exists)
 inline constexpr const char* kNotRegularMessage =
     Words::Later("The input is not a regular file: a pipe, device or socket cannot be converted.");
 
+// What a folder's walk needs of an entry, taken as it is: whether it is a link (on Windows also
+// a junction or any other reparse point), and whether the system marks it hidden (Windows'
+// attribute; elsewhere a leading dot in its name says so, which the caller looks at).
+struct EntryMarks {
+    bool link = false;
+    bool hidden = false;
+};
+EntryMarks MarksOf(const std::string& path);
+
 // True when path itself is a regular file (not a link to one).
 bool IsOwnRegularFile(const std::string& path);
 

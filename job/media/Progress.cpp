@@ -179,4 +179,27 @@ double RunningTime::Seconds(Clock::time_point now) const {
     return std::chrono::duration<double>(until - start_ - paused_).count();
 }
 
+std::string SizeText(double bytes) {
+    const double value = std::isfinite(bytes) ? std::max(bytes, 0.0) : 0.0;
+    const auto number = [](double amount) {
+        char text[32];
+        std::snprintf(text, sizeof text, amount < 9.95 ? "%.1f" : "%.0f", amount);
+        return std::string(text);
+    };
+    if (value >= 1e12) {
+        return Words::tr("%1 TB", {number(value / 1e12)});
+    }
+    if (value >= 1e9) {
+        return Words::tr("%1 GB", {number(value / 1e9)});
+    }
+    if (value >= 1e6) {
+        return Words::tr("%1 MB", {number(value / 1e6)});
+    }
+    return Words::tr("%1 KB", {number(std::max(value / 1e3, 0.1))});
+}
+
+std::string ExpectedSizeText(double bytes) {
+    return Words::tr("Expected size when done: about %1 (an estimate)", {SizeText(bytes)});
+}
+
 }  // namespace job

@@ -59,6 +59,13 @@ std::string ClockText(double seconds);
 // "42%", with " · 1:05 left" (or " · 1:02:05 left") when the time left is known.
 std::string ProgressText(double fraction, std::optional<double> seconds_left);
 
+// "1.2 GB", "350 MB": a size in the units a person reads (1 GB = 1000 MB), with one decimal
+// below ten.
+std::string SizeText(double bytes);
+
+// "Expected size when done: about 1.2 GB (an estimate)".
+std::string ExpectedSizeText(double bytes);
+
 // How long a job or queue has been converting, its pauses left out: the time left is reckoned
 // from this, so that it is frozen during a pause and a pause does not slow the rate after it.
 class RunningTime {

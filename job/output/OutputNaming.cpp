@@ -1,6 +1,9 @@
 #include "output/OutputNaming.h"
 
+#include <cctype>
 #include <filesystem>
+
+#include "base/LogText.h"
 
 namespace job {
 
@@ -100,6 +103,59 @@ NamingResult ReserveOutputPath(const NamingRequest& request) {
         }
     }
     return {NamingOutcome::AllTaken, {}, false, nullptr, {}};
+}
+
+MirroredFolder MakeMirroredFolder(std::string_view output_folder, std::string_view subfolder,
+                                  PathStyle style) {
+    MirroredFolder made;
+    std::string folder = WithTrailingSeparator(output_folder, style);
+    std::size_t start = 0;
+    while (start < subfolder.size()) {
+        std::size_t end = start;
+        while (end < subfolder.size() &&
+               !(subfolder[end] == FolderSeparator(style) ||
+                 (style == PathStyle::Windows && subfolder[end] == '/'))) {
+            ++end;
+        }
+        if (end > start) {
+            folder += subfolder.substr(start, end - start);
+            const std::filesystem::path path = PathFromUtf8(folder);
+            std::error_code made_error;
+            std::filesystem::create_directory(path, made_error);
+            std::error_code error;
+            // Made now or there before, it must be a folder itself: a link would put the
+            // output wherever it leads.
+            const std::filesystem::file_status status =
+                std::filesystem::symlink_status(path, error);
+            const bool link = !error && std::filesystem::is_symlink(status);
+            if (error || link || !std::filesystem::is_directory(status) || MarksOf(folder).link) {
+                made.refused = true;
+                made.in_the_way = !error && std::filesystem::exists(status);
+                made.error = error ? made_error : std::error_code();
+                made.folder = folder;
+                return made;
+            }
+            folder += FolderSeparator(style);
+        }
+        start = end + 1;
+    }
+    made.folder = folder;
+    return made;
+}
+
+std::string MirroredFolderRefusal(const MirroredFolder& made) {
+    const std::string shown = DefusedName(made.folder);
+    if (made.in_the_way || !made.error) {
+        return Words::tr(
+            "Cannot make the output folder %1: a file or link of that name is in "
+            "the way.",
+            {shown});
+    }
+    std::string reason = made.error.message();
+    if (!reason.empty()) {
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    }
+    return Words::tr("Cannot make the output folder %1: %2.", {shown, reason});
 }
 
 }  // namespace job

@@ -66,4 +66,21 @@ NamingResult MakeOutputPath(const NamingRequest& request, const NameProbeFn& pro
 // does not exist or cannot be written), the name is refused (NameRefused, with the reason).
 NamingResult ReserveOutputPath(const NamingRequest& request);
 
+// Where a file taken from a folder goes when an output folder is chosen: the same subfolders
+// below it as below the folder it was taken from ("A/B" for /in/A/B/x.avi gives <output>/A/B),
+// each one that is missing made. A folder there already is used as it is (two trees that meet
+// share it, and their names are numbered); a name on the way that is a file or a link is
+// refused, for this file only.
+struct MirroredFolder {
+    std::string folder;  // the folder the output goes into; the name in the way when refused
+    bool refused = false;
+    bool in_the_way = false;  // a file or a link is where a folder is needed
+    std::error_code error;    // else why the folder could not be made
+};
+MirroredFolder MakeMirroredFolder(std::string_view output_folder, std::string_view subfolder,
+                                  PathStyle style = kNativeStyle);
+
+// "Cannot make the output folder /out/A: a file or link of that name is in the way."
+std::string MirroredFolderRefusal(const MirroredFolder& made);
+
 }  // namespace job

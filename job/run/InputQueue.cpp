@@ -97,16 +97,26 @@ const char* Why(FileOutcome outcome) {
 
 std::string QueueSummaryLine(const std::vector<QueuedFile>& files) {
     std::size_t written = 0;
+    std::size_t unnamed = 0;  // not converted, beyond those named
+    std::size_t named = 0;
     std::string missed;
     for (const QueuedFile& file : files) {
         if (file.outcome == FileOutcome::Written) {
             ++written;
             continue;
         }
+        if (named == kNamedInSummary) {
+            ++unnamed;
+            continue;
+        }
+        ++named;
         const std::string why =
             file.reason.empty() ? Words::tr(Why(file.outcome)) : Words::Phrase(file.reason);
         const std::string entry = Words::tr("%1 (%2)", {DefusedName(file.input), why});
         missed = missed.empty() ? entry : Words::tr("%1, %2", {missed, entry});
+    }
+    if (unnamed > 0) {
+        missed = Words::tr("%1 and %n more", nullptr, int(unnamed), {missed});
     }
     const std::string count = std::to_string(files.size());
     if (missed.empty()) {

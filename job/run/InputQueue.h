@@ -57,6 +57,9 @@ std::string QueueProgressText(std::size_t index, std::size_t count, std::optiona
 // The closing line: "3 of 5 files converted." and then the files that were not, each with why:
 // "; not converted: C:\in\b.avi (failed), C:\in\c.avi (not started)."; a file whose reason
 // is known is given it instead: "C:\in\b.avi (the disk is full)".
+// Beyond kNamedInSummary such files the rest are counted: "…, C:\in\z.avi (refused) and 9950
+// more.", so that a large folder's summary stays a line a person reads.
+inline constexpr std::size_t kNamedInSummary = 50;
 std::string QueueSummaryLine(const std::vector<QueuedFile>& files);
 
 }  // namespace job

@@ -1,6 +1,9 @@
 #include "run/Run.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <queue>
 #include <variant>
 
 #include "base/FileChecks.h"
@@ -19,7 +22,8 @@ Run::Run(const std::vector<std::string>& inputs, ConversionRequest request, std:
       sink_(log),
       log_(inputs.size(), std::move(log)),
       lengths_(inputs.size()),
-      done_(inputs.size(), 0.0) {}
+      done_(inputs.size(), 0.0),
+      written_bytes_(inputs.size(), 0.0) {}
 
 Run::Run(const std::string& input, JobRequest request, JobFactory make_job, QueueLog::Sink log)
     : queue_(std::vector<std::string>{input}),
@@ -29,7 +33,8 @@ Run::Run(const std::string& input, JobRequest request, JobFactory make_job, Queu
       sink_(log),
       log_(1, std::move(log)),
       lengths_(1),
-      done_(1, 0.0) {}
+      done_(1, 0.0),
+      written_bytes_(1, 0.0) {}
 
 void Run::ListTogether(ProcessFactory make_process) {
     if (OneFile() || !request_.look_first || started_) {
@@ -176,6 +181,15 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
         return refuse(Words::tr(kNotRegularMessage), FileOutcome::Refused,
                       Words::tr("not a regular file"));
     }
+    if (!request.output_folder.empty() && index < subfolders_.size() &&
+        !subfolders_[index].empty()) {
+        const MirroredFolder made = MakeMirroredFolder(request.output_folder, subfolders_[index]);
+        if (made.refused) {
+            return refuse(MirroredFolderRefusal(made), FileOutcome::Refused,
+                          Words::tr("its output folder cannot be made"));
+        }
+        request.output_folder = made.folder;
+    }
     ChosenName name = ChooseOutputName(request);
     if (name.outcome != NamingOutcome::Found) {
         return refuse(name.outcome == NamingOutcome::NameRefused ? NameRefusedText(name)
@@ -239,6 +253,11 @@ void Run::Ended(Turn& turn) {
         case JobOutcome::Written:
         case JobOutcome::Short:
             last_written_ = lead->Output();
+            if (turn.index < written_bytes_.size()) {
+                std::error_code error;
+                const std::uintmax_t size = FileSizeOf(lead->Output(), error);
+                written_bytes_[turn.index] = error ? 0.0 : double(size);
+            }
             Decide(turn.index, FileOutcome::Written);
             break;
         case JobOutcome::Failed:
@@ -304,6 +323,11 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
         return step;
     }
     const bool was_running = Running();
+    const double seconds = time_.Seconds(now);
+    for (const Turn& running : running_) {
+        converter_seconds_ += (seconds - ticked_seconds_) * double(running.work->Converters());
+    }
+    ticked_seconds_ = seconds;
     if (ahead_) {
         ahead_->Tick(next_, paused_);
     }
@@ -514,7 +538,111 @@ std::optional<double> Run::Fraction() const {
 }
 
 std::optional<double> Run::TimeLeft(Clock::time_point now) const {
-    return job::TimeLeft(time_.Seconds(now), Fraction().value_or(0));
+    const std::optional<double> by_share =
+        job::TimeLeft(time_.Seconds(now), Fraction().value_or(0));
+    if (OneFile() || !by_share) {
+        return by_share;
+    }
+    // The input seconds converted per second of one converter, from the files listed.
+    double known = 0;
+    std::size_t listed = 0;
+    double converted = 0;
+    for (std::size_t i = 0; i < queue_.Size(); ++i) {
+        if (lengths_[i] && *lengths_[i] > 0) {
+            known += *lengths_[i];
+            ++listed;
+            converted += *lengths_[i] * std::clamp(done_[i], 0.0, 1.0);
+        }
+    }
+    if (!(converted > 0) || !(converter_seconds_ > 0)) {
+        return by_share;
+    }
+    const double rate = converted / converter_seconds_;
+    const double usual = known / double(listed);
+    const auto left_of = [&](std::size_t i) {
+        const double length = lengths_[i] && *lengths_[i] > 0 ? *lengths_[i] : usual;
+        return length * (1 - std::clamp(done_[i], 0.0, 1.0)) / rate;
+    };
+    // Each converter's place is free once its file is done; the waiting files take the place
+    // that comes free first, in queue order.
+    std::priority_queue<double, std::vector<double>, std::greater<>> free_at;
+    for (const Turn& running : running_) {
+        const double converters = double(std::max<std::size_t>(running.work->Converters(), 1));
+        free_at.push(left_of(running.index) / converters);
+    }
+    while (free_at.size() < width_) {
+        free_at.push(0);
+    }
+    double end = 0;
+    for (std::size_t i = next_; i < queue_.Size(); ++i) {
+        if (queue_.Files()[i].outcome != FileOutcome::Waiting) {
+            continue;
+        }
+        const double start = free_at.top();
+        free_at.pop();
+        free_at.push(start + left_of(i));
+    }
+    while (!free_at.empty()) {
+        end = std::max(end, free_at.top());
+        free_at.pop();
+    }
+    if (!std::isfinite(end) || end > kMaxTimeLeft) {
+        return std::nullopt;
+    }
+    return end;
+}
+
+std::optional<double> Run::ExpectedSize(Clock::time_point now) const {
+    const std::optional<double> fraction = Fraction();
+    if (!fraction || !(*fraction > 0) ||
+        (*fraction < kSizeAfterShare && time_.Seconds(now) < kSizeAfterSeconds)) {
+        return std::nullopt;
+    }
+    double known = 0;
+    std::size_t listed = 0;
+    for (const std::optional<double>& length : lengths_) {
+        if (length && *length > 0) {
+            known += *length;
+            ++listed;
+        }
+    }
+    const double usual = listed > 0 ? known / double(listed) : 1.0;
+    const auto weight = [&](std::size_t i) {
+        return lengths_[i] && *lengths_[i] > 0 ? *lengths_[i] : usual;
+    };
+    // Bytes for the input converted so far, over the files whose outputs say it.
+    double bytes = 0;
+    double converted = 0;
+    double still = 0;  // the input still to convert
+    for (std::size_t i = 0; i < queue_.Size(); ++i) {
+        if (queue_.Files()[i].outcome == FileOutcome::Written && i < written_bytes_.size()) {
+            bytes += written_bytes_[i];
+            converted += weight(i);
+        }
+    }
+    for (const Turn& running : running_) {
+        const ConversionJob* job = running.job;
+        const double done = std::clamp(done_[running.index], 0.0, 1.0);
+        still += weight(running.index) * (1 - done);
+        if (!job || running.work.get() != job || !job->OutputFileHeld()) {
+            continue;  // in parts: its output is written at the join
+        }
+        std::error_code error;
+        const std::uintmax_t size = job->OutputFileHeld()->Size(error);
+        if (!error) {
+            bytes += double(size);
+            converted += weight(running.index) * done;
+        }
+    }
+    for (std::size_t i = next_; i < queue_.Size(); ++i) {
+        if (queue_.Files()[i].outcome == FileOutcome::Waiting) {
+            still += weight(i);
+        }
+    }
+    if (!(converted > 0) || !(bytes > 0)) {
+        return std::nullopt;
+    }
+    return bytes + bytes / converted * still;
 }
 
 }  // namespace job

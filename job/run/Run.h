@@ -50,6 +50,11 @@ class Run {
     // of make_process (ListingsAhead, OutputChecks). Given before Start.
     void ListTogether(ProcessFactory make_process);
 
+    // Each file's folder below the folder it was taken from (FolderFile::subfolder; empty for
+    // a file taken by itself), in queue order: with an output folder chosen, its output goes
+    // into the same subfolders below it. Given before Start.
+    void MirrorFolders(std::vector<std::string> subfolders) { subfolders_ = std::move(subfolders); }
+
     // Starts one file's converter; a queue's first turns come with the first tick. False when
     // one file's converter could not be started: the run has then ended.
     bool Start(Clock::time_point now);
@@ -100,9 +105,20 @@ class Run {
     // The share done: a queue's with each file weighted by its length where it is known; one
     // file's once its length is known (nothing before: the bar then only shows it is busy).
     std::optional<double> Fraction() const;
-    // Seconds the run has run, pauses left out, and the time left at its rate.
+    // Seconds the run has run, pauses left out, and the time left. A queue's comes from the
+    // work left: each file's length still to convert, at the rate one converter of the kind
+    // has shown in this run, the files waiting taking the converters as they come free; so
+    // a queue that ends in a long file alone does not count on the rate of several at once.
     double Seconds(Clock::time_point now) const { return time_.Seconds(now); }
     std::optional<double> TimeLeft(Clock::time_point now) const;
+    // The outputs' expected size when done, in bytes: what has been written so far for the
+    // share done, over the files that write their output as they go (a file in parts writes
+    // it only at its join), and for a queue the files still to come at the same bytes per
+    // second of input. An estimate, and nothing until there is enough to say it from: a tenth
+    // of the work done or 30 s of converting.
+    std::optional<double> ExpectedSize(Clock::time_point now) const;
+    static constexpr double kSizeAfterShare = 0.1;
+    static constexpr double kSizeAfterSeconds = 30;
     // The latest file written, for Open Folder; empty before the first.
     const std::string& LastWritten() const { return last_written_; }
 
@@ -157,6 +173,7 @@ class Run {
     const FileWork* last_started_ = nullptr;
     std::unique_ptr<ListingsAhead> ahead_;  // a queue's, with ListTogether
     std::unique_ptr<OutputChecks> checks_;
+    std::vector<std::string> subfolders_;
     std::vector<std::optional<double>> lengths_;  // each file's length, once listed
     std::vector<double> done_;                    // each file's share done
     std::size_t next_ = 0;                        // the next file to start
@@ -165,6 +182,10 @@ class Run {
     bool stopped_ = false;
     bool paused_ = false;
     RunningTime time_;
+    // Converter seconds: the seconds each converter has run, summed, pauses left out.
+    double converter_seconds_ = 0;
+    double ticked_seconds_ = 0;          // the run's seconds at the latest tick
+    std::vector<double> written_bytes_;  // each written output's size
     std::string last_written_;
 };
 

@@ -2,6 +2,7 @@
 // numbering, Video to Xvid, paths with spaces and non-ASCII letters, progress, a queue, Stop.
 // On Windows (under Wine) the converter is the one the release zip carries; the clips are made
 // beforehand by Linux's FFmpeg, and the outputs are kept for Linux's ffprobe to check after.
+#include <QDirIterator>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -270,6 +271,7 @@ class FfmpegTest : public QObject {
     void progressBarMovesAndReachesFull();
     void anInputCutShortGivesAShortOutputThatIsSaid();
     void aQueueOfThreeClips();
+    void aFolderOfClipsGivesTheSameTree();
     void stopEndsTheConverterAndRemovesItsOutput();
     void aPausedConverterUsesNoTimeAndGoesOnWhenResumed();
     void everyPropertyThroughEveryKind();
@@ -580,6 +582,65 @@ void FfmpegTest::aQueueOfThreeClips() {
     QVERIFY2(std::any_of(texts.begin(), texts.end(),
                          [](const QString& text) { return text.startsWith("3 of 3"); }),
              qPrintable(texts.join(" | ")));
+}
+
+// A folder of three clips in two subfolders, dropped and converted to MP4 into an output
+// folder, gives the same tree there; the note beside them is not taken.
+void FfmpegTest::aFolderOfClipsGivesTheSameTree() {
+    FfmpegFixture f;
+    const QString sep = QDir::separator();
+    const QString in = f.Folder("tree in");
+    const QStringList names{"Season 1" + sep + "e2", "Season 1" + sep + "e10",
+                            "Season 2" + sep + "Extras" + sep + "x"};
+    for (const QString& name : names) {
+        QVERIFY(QDir().mkpath(QFileInfo(in + name).path()));
+        QVERIFY(QFile::copy(FXvidClip, in + name + ".avi"));
+    }
+    FormFixture::Touch(in + "notes.txt", "not a clip");
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(in)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(f.form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.form.get(), &drop);
+    QVERIFY(QTest::qWaitFor([&f] { return !f.form->ReadingFolders(); }, 60000));
+    QCOMPARE(f.form->OpenEdit->text(), in + names[0] + ".avi");
+    QCOMPARE(f.form->LogMemo->toPlainText(), "Not taken from " + in + ": 1 file of another kind\n");
+
+    const QString out = f.Folder("tree out");
+    f.form->OutputEdit->setText(out);
+    f.form->FormatButtons->button(3)->setChecked(true);
+    QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 180000));
+    const QString log = f.form->LogMemo->toPlainText();
+    qsizetype at = 0;
+    for (const QString& name : names) {
+        const QString output = out + name + ".mp4";
+        // In the order a person reads them: e2 before e10.
+        const qsizetype line = log.indexOf("Output file: " + output + "\n");
+        QVERIFY2(line > at, qPrintable(log));
+        at = line;
+        // Read whole without an error, and H.264 as MP4 is made.
+        const auto [code, errors] =
+            Run(Converter(), {"-v", "error", "-i", output, "-f", "null", "-"});
+        QCOMPARE(code, 0);
+        QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));
+        const auto [listed, listing] = Run(Converter(), {"-hide_banner", "-i", output});
+        QVERIFY2(listing.contains("Video: h264"), qPrintable(listing));
+    }
+    QVERIFY2(log.endsWith("\n3 of 3 files converted.\n"), qPrintable(log));
+    QStringList tree;
+    QDirIterator walk(out, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        tree << QDir::toNativeSeparators(walk.next()).mid(out.size());
+    }
+    tree.sort();
+    QCOMPARE(tree,
+             (QStringList{"Season 1", "Season 1" + sep + "e10.mp4", "Season 1" + sep + "e2.mp4",
+                          "Season 2", "Season 2" + sep + "Extras",
+                          "Season 2" + sep + "Extras" + sep + "x.mp4"}));
 }
 
 void FfmpegTest::stopEndsTheConverterAndRemovesItsOutput() {

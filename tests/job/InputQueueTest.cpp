@@ -52,3 +52,23 @@ TEST(InputQueue, Texts) {
               "0 of 3 files converted; not converted: a.avi (the input has no sound to convert), "
               "b.avi (the disk is full), c.avi (MPEG-4 refused it).");
 }
+
+// A large folder's queue names the first files not converted and counts the rest.
+TEST(InputQueue, ASummaryOfThousandsNamesTheFirstAndCountsTheRest) {
+    std::vector<job::QueuedFile> files(10000);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i].input = "/in/" + std::to_string(i) + ".avi";
+        files[i].outcome = i % 2 ? job::FileOutcome::Written : job::FileOutcome::Refused;
+    }
+    const std::string line = job::QueueSummaryLine(files);
+    EXPECT_EQ(line.rfind("5000 of 10000 files converted; not converted: /in/0.avi (refused), "
+                         "/in/2.avi (refused), ",
+                         0),
+              0u)
+        << line.substr(0, 200);
+    EXPECT_NE(line.find("/in/98.avi (refused) and 4950 more."), std::string::npos) << line;
+    EXPECT_EQ(line.find("/in/100.avi"), std::string::npos);
+    // Fifty are named whole.
+    files.resize(100);
+    EXPECT_EQ(job::QueueSummaryLine(files).find(" more."), std::string::npos);
+}

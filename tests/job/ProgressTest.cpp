@@ -144,3 +144,21 @@ TEST(Progress, ALongLineIsNeitherKeptNorRead) {
 }
 
 }  // namespace
+
+TEST(Progress, SizesAreSaidInTheUnitsAPersonReads) {
+    const std::pair<double, const char*> rows[] = {
+        {0, "0.1 KB"},
+        {512, "0.5 KB"},
+        {9'940, "9.9 KB"},
+        {9'960, "10 KB"},
+        {350'400'000, "350 MB"},
+        {1'234'000'000, "1.2 GB"},
+        {12'600'000'000, "13 GB"},
+        {2e12, "2.0 TB"},
+        {-5, "0.1 KB"},
+    };
+    for (const auto& [bytes, text] : rows) {
+        EXPECT_EQ(job::SizeText(bytes), text) << bytes;
+    }
+    EXPECT_EQ(job::ExpectedSizeText(1.2e9), "Expected size when done: about 1.2 GB (an estimate)");
+}

@@ -221,6 +221,120 @@ TEST(Run, SameNamedInputsGetNumberedNamesInQueueOrder) {
               std::string::npos);
 }
 
+// Files taken from folders go into the same subfolders below the output folder: two trees that
+// meet get numbered names, and a file where a subfolder is needed refuses that file only.
+TEST(Run, FilesFromFoldersGoIntoTheSameTreeOut) {
+    TempFolder out;
+    TempFolder one;
+    TempFolder two;
+    one.MakeFolder("A");
+    two.MakeFolder("A");
+    two.MakeFolder("B");
+    out.Touch("B");
+    RunFixture f({one.Touch("A/clip.avi", 5), two.Touch("A/clip.avi", 5), two.Touch("B/x.avi", 5)},
+                 3, out.Folder());
+    f.queue.MirrorFolders({"A", "A", "B"});
+    f.Tick();
+    ASSERT_EQ(f.converters.size(), 2u);
+    f.Finish(0);
+    f.Finish(1);
+    f.TickToTheEnd();
+    const char sep = out.Folder().back();
+    const std::string text = f.log.Text();
+    EXPECT_NE(text.find("Output file: " + out.Folder() + "A" + sep + "clip.mp4\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Output file: " + out.Folder() + "A" + sep + "clip-(1).mp4\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("Cannot make the output folder " + out.Folder() +
+                        "B: a file or link of that name is in the way."),
+              std::string::npos);
+    EXPECT_NE(text.find("not converted: " + two.Folder() + "B" + sep +
+                        "x.avi (its output folder cannot be made)."),
+              std::string::npos);
+    EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Written), 2u);
+}
+
+// A queue ending in a long file: two short files convert at once, then the long one alone at
+// the rate one converter has shown. Its time left is the long file's work left at that rate,
+// not the whole queue's rate so far, which counted two converters (6.3 s here, and "0:00" a
+// second before the end).
+TEST(Run, AQueueEndingInALongFileCountsItsWorkLeft) {
+    RunFixture f({"a.avi", "b.avi", "long.avi"}, 2, "", true);
+    const auto at = [&f](std::size_t n, const char* time) {
+        f.converters[n]->waiting +=
+            std::string("frame=1 fps=1 q=1 size=1kB time=") + time + " bitrate=1kbits/s\r\n";
+    };
+    const auto tick_to = [&f](int tenths) {
+        while (f.now < job::Run::Clock::time_point{} + std::chrono::milliseconds(100 * tenths)) {
+            f.Tick();
+        }
+    };
+    f.Tick();  // 0.1 s: the short ones' turns start, with their listings
+    f.Lists(*f.probes[0]);
+    f.Lists(*f.probes[1]);
+    tick_to(10);
+    ASSERT_EQ(f.converters[0]->started.size(), 1u);
+    // 1.1 s: each short file has converted its 10 s in its 1 s, and ends; the long one's turn.
+    at(0, "00:00:10.00");
+    at(1, "00:00:10.00");
+    f.Finish(0);
+    f.Finish(1);
+    tick_to(11);
+    ASSERT_EQ(f.probes.size(), 3u);
+    f.Lists(*f.probes[2]);
+    f.probes[2]->waiting =
+        "Input #0, avi, from 'x':\n  Duration: 00:01:40.00, start: 0.000000\n"
+        "  Stream #0:0: Video: mpeg4 (xvid), yuv420p, 320x240, 25 fps\n"
+        "At least one output file must be specified\n";
+    f.Lists(*f.verifiers[0]);
+    f.Lists(*f.verifiers[1]);
+    tick_to(20);
+    EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Written), 2u);
+    ASSERT_EQ(f.converters[2]->started.size(), 1u);
+    // 2.1 s: the long file has converted 10 s of its 100 s in its 1 s: 90 s left at 10 a second.
+    at(2, "00:00:10.00");
+    tick_to(21);
+    const std::optional<double> left = f.queue.TimeLeft(f.now);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_NEAR(*left, 9.0, 0.3);
+    // The queue's outputs when done: 18 bytes for its 30 s converted, and 90 s to come.
+    ASSERT_TRUE(f.queue.ExpectedSize(f.now).has_value());
+    EXPECT_NEAR(*f.queue.ExpectedSize(f.now), 18 + 18.0 / 30 * 90, 0.01);
+    // A second before its end it says so, not "0:00".
+    tick_to(100);
+    at(2, "00:01:30.00");
+    tick_to(101);
+    ASSERT_TRUE(f.queue.TimeLeft(f.now).has_value());
+    EXPECT_NEAR(*f.queue.TimeLeft(f.now), 1.0, 0.2);
+}
+
+// One file's expected size: what it has written for its share done, once a tenth is done or
+// it has run 30 s; nothing before.
+TEST(Run, TheExpectedSizeComesOnceThereIsEnoughToSayIt) {
+    RunFixture f({"a.avi"}, 1, "", false, true);
+    ASSERT_TRUE(f.Start());
+    const auto at = [&f](const char* time) {
+        f.converters[0]->waiting += std::string(
+                                        "  Duration: 00:01:40.00, start: 0.000000\r\n"
+                                        "frame=1 fps=1 q=1 size=1kB time=") +
+                                    time + " bitrate=1kbits/s\r\n";
+    };
+    f.Write(0);  // 9 bytes
+    at("00:00:05.00");
+    f.Tick();
+    EXPECT_FALSE(f.queue.ExpectedSize(f.now).has_value());  // 5% after 0.1 s
+    at("00:00:50.00");
+    f.Tick();
+    ASSERT_TRUE(f.queue.ExpectedSize(f.now).has_value());
+    EXPECT_NEAR(*f.queue.ExpectedSize(f.now), 18, 0.01);
+    f.now += std::chrono::seconds(30);
+    at("00:00:05.00");  // a slow start, read late: 5% after 30 s
+    f.Tick();
+    ASSERT_TRUE(f.queue.ExpectedSize(f.now).has_value());
+    EXPECT_NEAR(*f.queue.ExpectedSize(f.now), 180, 0.01);
+}
+
 // A file whose converter has ended and whose output is only opened once more keeps no
 // converter's place: the next file starts beside it, and never more than width convert.
 TEST(Run, AFileOpenedOnceMoreLetsTheNextStart) {

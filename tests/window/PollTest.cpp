@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -20,6 +22,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "FormFixture.h"
@@ -66,6 +69,8 @@ class PollTest : public QObject {
     void droppedFile();
     void dropOnTheWindowActsAsChoosingTheFile();
     void fileOnTheCommandLineActsAsADrop();
+    void aFolderGivenIsConvertedIntoTheSameTree();
+    void aLargeTreeIsReadBesideTheWindow();
     void aQueueOfVanishedFilesIsRefusedInStepsAndStops();
     void aQueueLocksItsChoicesAndItsEndIsToldWhenUnseen();
     void aPlaceTheDesktopCannotOpenIsSaid();
@@ -518,9 +523,14 @@ void PollTest::progressFollowsTheConvertersMessages() {
     QCOMPARE(bar.value(), 0);
     f.converter->waiting = "frame=  125 fps=0.0 q=2.0 size=  1kB time=00:00:0";
     form.TimerTimer();
+    QVERIFY(bar.toolTip().isEmpty());
+    FormFixture::Touch(form.FOutputFile, QByteArray(600, 'x'));
     f.converter->waiting = "5.00 bitrate=1.0kbits/s speed=5x    \r";
     form.TimerTimer();
     QCOMPARE(bar.value(), 500);
+    // Half done with 600 bytes written: the output's size when done, said as an estimate.
+    QVERIFY2(bar.toolTip().contains("Expected size when done: about 1.2 KB (an estimate)"),
+             qPrintable(bar.toolTip()));
     QVERIFY2(bar.text().startsWith("50% \u00B7 ") && bar.text().endsWith(" left"),
              qPrintable(bar.text()));
     f.converter->waiting = "frame=  250 fps=0.0 q=2.0 size=  2kB time=00:00:09.96 speed=5x\r\n";
@@ -531,6 +541,7 @@ void PollTest::progressFollowsTheConvertersMessages() {
     form.TimerTimer();
     QCOMPARE(bar.value(), 1000);
     QCOMPARE(bar.text(), QStringLiteral("100%"));
+    QVERIFY(bar.toolTip().isEmpty());
 
     // An output that ends well before its input is written, and the bar says how short.
     QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
@@ -844,9 +855,9 @@ void PollTest::droppedFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("taken");
     QTest::newRow("one local file") << "file" << true;
-    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a folder") << "folder" << true;
     QTest::newRow("two files") << "two" << true;
-    QTest::newRow("a file and a folder") << "file and folder" << false;
+    QTest::newRow("a file and a folder") << "file and folder" << true;
     QTest::newRow("a web address") << "web" << false;
     QTest::newRow("plain text") << "text" << false;
     QTest::newRow("a file that does not exist") << "missing" << false;
@@ -875,8 +886,9 @@ void PollTest::droppedFile() {
     const std::optional<QStringList> dropped = DroppedFiles(&data);
     QCOMPARE(dropped.has_value(), taken);
     if (taken) {
-        QCOMPARE(dropped->value(0), file);
-        QCOMPARE(dropped->size(), kind == "two" ? 2 : 1);
+        QCOMPARE(dropped->value(0),
+                 kind == "folder" ? QDir::toNativeSeparators(f.workDir.path()) : file);
+        QCOMPARE(dropped->size(), kind == "two" || kind == "file and folder" ? 2 : 1);
     }
 }
 
@@ -898,8 +910,6 @@ void PollTest::dropOnTheWindowActsAsChoosingTheFile() {
         QApplication::sendEvent(&form, &dropped);
         return true;
     };
-    QVERIFY(!drop({QUrl::fromLocalFile(f.workDir.path())}));
-    QVERIFY(form.OpenEdit->text().isEmpty());
 #ifndef Q_OS_WIN
     // A name that is not UTF-8 is refused by name, not taken as the name with U+FFFD in it,
     // which exists here too.
@@ -927,7 +937,6 @@ void PollTest::dropOnTheWindowActsAsChoosingTheFile() {
 
     // Several files wait their turn; the box shows the first and how many there are.
     const QString second = f.Input("b.avi");
-    QVERIFY(!drop({QUrl::fromLocalFile(second), QUrl::fromLocalFile(f.workDir.path())}));
     QVERIFY(drop({QUrl::fromLocalFile(second), QUrl::fromLocalFile(file)}));
     QCOMPARE(form.OpenEdit->text(), second);
     QVERIFY(form.QueueLabel->isVisible());
@@ -962,11 +971,11 @@ void PollTest::fileOnTheCommandLineActsAsADrop() {
     const QString second = f.Input("b.avi");
     const QString folder = QDir::toNativeSeparators(f.workDir.path());
     const QString missing = QDir::toNativeSeparators(f.workDir.filePath("missing.avi"));
-    QCOMPARE(form.OpenFromCommandLine({folder}),
-             QStringList{"Not taken: " + folder + " (a folder)"});
-    QVERIFY(form.OpenEdit->text().isEmpty());
-    QVERIFY(form.OutputEdit->text().isEmpty());
-    QCOMPARE(f.LogShown(), "Not taken: " + folder + " (a folder)\n");
+    // A folder is taken with its files (aFolderGivenIsConvertedIntoTheSameTree).
+    QVERIFY(form.OpenFromCommandLine({folder}).isEmpty());
+    QTRY_VERIFY(!form.ReadingFolders());
+    QCOMPARE(form.FInputs, (QStringList{second, file}));
+    QVERIFY(f.LogShown().isEmpty());
 
     const QStringList said =
         form.OpenFromCommandLine({file, missing, second}, {QStringLiteral("clip\uFFFD.avi")});
@@ -1003,6 +1012,149 @@ void PollTest::fileOnTheCommandLineActsAsADrop() {
     QVERIFY(f.converter->started.empty());
 }
 
+// A folder dropped, or named on the command line among files, gives its files and its
+// subfolders' in the order a person reads them, and converted into an output folder they make
+// the same tree there; what the folder held of other kinds is said in one line.
+void PollTest::aFolderGivenIsConvertedIntoTheSameTree() {
+    for (const bool dropped : {true, false}) {
+        FormFixture f;
+        TXvidForm& form = *f.form;
+        form.show();
+        // Each converter writes its output and exits at once.
+        f.converter->running = false;
+        f.converter->onStart = [state = f.converter.get()] {
+            const job::ConverterCommand& command = state->started.back();
+#ifdef Q_OS_WIN
+            QString path = QString::fromStdString(command.arguments.back());
+            path.remove(QRegularExpression(QStringLiteral("^file:")));
+            FormFixture::Touch(path, "converted");
+#else
+            QCOMPARE(::write(command.descriptors.at(0), "converted", 9), 9);
+#endif
+        };
+        QDir work(f.workDir.path());
+        QVERIFY(work.mkpath(QStringLiteral("in/Season 10")) && work.mkpath("in/Season 2/extra"));
+        QVERIFY(work.mkpath(QStringLiteral("in/.hidden")) && work.mkpath("out"));
+        const QString in = QDir::toNativeSeparators(work.filePath("in"));
+        const QString sep = QDir::separator();
+        for (const char* name : {"in/Season 10/e1.avi", "in/Season 2/e10.avi", "in/Season 2/e9.avi",
+                                 "in/Season 2/extra/x.AVI", "in/top.avi", "in/notes.txt",
+                                 "in/.hidden/h.avi", "in/.h.avi", "alone.avi"}) {
+            f.Input(QString::fromLatin1(name));
+        }
+        const QString alone = f.WorkFolder() + "alone.avi";
+        if (dropped) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(work.filePath("in"))});
+            const QPointF at = form.OpenEdit->mapTo(&form, QPointF(5, 5));
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(&form, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&form, &drop);
+        } else {
+            QVERIFY(form.OpenFromCommandLine({alone, in}).isEmpty());
+        }
+        QVERIFY(form.ReadingFolders());
+        QVERIFY(!form.ConvertButton->isEnabled());
+        QTRY_VERIFY(!form.ReadingFolders());
+        QVERIFY(form.ConvertButton->isEnabled());
+        QStringList expected{in + sep + "Season 2" + sep + "e9.avi",
+                             in + sep + "Season 2" + sep + "e10.avi",
+                             in + sep + "Season 2" + sep + "extra" + sep + "x.AVI",
+                             in + sep + "Season 10" + sep + "e1.avi", in + sep + "top.avi"};
+        if (!dropped) {
+            expected.prepend(alone);
+        }
+        QCOMPARE(form.FInputs, expected);
+        QCOMPARE(form.QueueLabel->text(), QStringLiteral("1 of %1").arg(expected.size()));
+        QCOMPARE(f.LogShown(), "Not taken from " + in + ": 1 file of another kind\n");
+        // Taken from a folder, its outputs go beside their inputs unless a folder is chosen.
+        QCOMPARE(form.OutputEdit->text(), dropped ? in + sep : f.WorkFolder());
+        const QString out = QDir::toNativeSeparators(work.filePath("out"));
+        form.OutputEdit->setText(out);
+        form.FormatButtons->button(3)->setChecked(true);
+        QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+        QTRY_VERIFY(form.ConvertButton->isEnabled());
+        QStringList written;
+        for (const char* name : {"Season 2/e9.mp4", "Season 2/e10.mp4", "Season 2/extra/x.mp4",
+                                 "Season 10/e1.mp4", "top.mp4"}) {
+            written << QDir::toNativeSeparators(out + "/" + QString::fromLatin1(name));
+        }
+        if (!dropped) {
+            written.prepend(out + sep + "alone.mp4");
+        }
+        for (const QString& output : written) {
+            QFile file(output);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(output));
+            QCOMPARE(file.readAll(), QByteArray("converted"));
+            QVERIFY2(f.LogShown().contains("Output file: " + output + "\n"), qPrintable(output));
+        }
+        QStringList made =
+            QDir(work.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        made.sort();
+        QCOMPARE(made, dropped ? (QStringList{"Season 10", "Season 2", "top.mp4"})
+                               : (QStringList{"Season 10", "Season 2", "alone.mp4", "top.mp4"}));
+        QVERIFY(
+            f.LogShown().contains(QStringLiteral("%1 of %1 files converted.").arg(written.size())));
+    }
+}
+
+// A tree of 10,000 files in 100 folders is read while the window goes on with its ticks; all
+// of them are taken in order, and the box's tooltip names the first and how many more. The
+// longest gap between two ticks of the window's thread while it is read is printed.
+void PollTest::aLargeTreeIsReadBesideTheWindow() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QDir work(f.workDir.path());
+    for (int folder = 0; folder < 100; ++folder) {
+        const QString name = QStringLiteral("tree/f%1").arg(folder);
+        QVERIFY(work.mkpath(name));
+        for (int file = 0; file < 100; ++file) {
+            FormFixture::Touch(work.filePath(name + QStringLiteral("/c%1.avi").arg(file)));
+        }
+    }
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    connect(&ticks, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    clock.start();
+    ticks.start();
+    QVERIFY(form.OpenFromCommandLine({work.filePath("tree")}).isEmpty());
+    QVERIFY(form.ReadingFolders());
+    QTRY_VERIFY_WITH_TIMEOUT(!form.ReadingFolders(), 60000);
+    QTRY_VERIFY(clock.elapsed() - last < 5);  // the tick after the files were taken
+    ticks.stop();
+    qInfo("10,000 files taken in %lld ms; longest gap between two ticks %lld ms", clock.elapsed(),
+          longest);
+    QCOMPARE(form.FInputs.size(), 10000);
+    const QString sep = QDir::separator();
+    const QString tree = QDir::toNativeSeparators(work.filePath("tree"));
+    QCOMPARE(form.FInputs[0], tree + sep + "f0" + sep + "c0.avi");
+    QCOMPARE(form.FInputs[2], tree + sep + "f0" + sep + "c2.avi");
+    QCOMPARE(form.FInputs[10], tree + sep + "f0" + sep + "c10.avi");
+    QCOMPARE(form.FInputs[100], tree + sep + "f1" + sep + "c0.avi");
+    QCOMPARE(form.FInputs[9999], tree + sep + "f99" + sep + "c99.avi");
+    QCOMPARE(form.QueueLabel->text(), QStringLiteral("1 of 10000"));
+    QVERIFY(form.OpenEdit->toolTip().contains(QStringLiteral("\u2026 9985 more")));
+    // Read again, and the direction changed meanwhile: the reading is given up, Convert takes
+    // what is chosen now, and the window that closes waits for its thread.
+    QVERIFY(form.OpenFromCommandLine({work.filePath("tree")}).isEmpty());
+    QVERIFY(form.ReadingFolders());
+    QVERIFY(!form.ConvertButton->isEnabled());
+    form.RadioButton2->click();
+    QVERIFY(!form.ReadingFolders());
+    QVERIFY(form.ConvertButton->isEnabled());
+    QVERIFY(form.FInputs.isEmpty());
+}
+
 // While a queue runs, nothing it converts with can be changed; when it ends behind other
 // windows, the window asks for attention and the desktop is told. A single job locks nothing
 // and, ending in front, tells nobody.
@@ -1032,8 +1184,10 @@ void PollTest::aQueueOfVanishedFilesIsRefusedInStepsAndStops() {
     QTest::mouseClick(form.StopButton, Qt::LeftButton);
     QVERIFY(form.ConvertButton->isEnabled());
     QVERIFY(f.converter->started.empty());
-    QVERIFY2(f.LogShown().endsWith("gone 249.avi (not started).\n"),
+    // The closing line names the first 50 and counts the rest, the last ones given up.
+    QVERIFY2(f.LogShown().endsWith("gone 49.avi (refused) and 200 more.\n"),
              qPrintable(f.LogShown().right(200)));
+    QCOMPARE(form.FRun->Queue().Files().back().outcome, job::FileOutcome::NotStarted);
     QVERIFY(f.LogShown().contains("0 of 250 files converted; not converted: "));
 }
 

@@ -26,6 +26,7 @@
 #include "media/ConversionRules.h"
 #include "output/OutputNaming.h"
 #include "run/ConversionStart.h"
+#include "run/FolderInputs.h"
 #include "run/InputQueue.h"
 
 namespace {
@@ -458,6 +459,14 @@ class TranslationTest : public QObject {
         row("ru", "cancel", 2, 0, "Стоп (2)");
         row("de", "before", 3, 0, "   … 3 davor");
         row("pl", "more", 5, 0, "   … jeszcze 5");
+        // A folder's line: n files of other kinds, "of" unreadable folders.
+        row("ru", "not taken", 21, 5,
+            "Не принято из /in: 21 файл другого типа, 5 нечитаемых папок");
+        row("pl", "not taken", 3, 1,
+            "Nie przyjęto z /in: 3 pliki innych rodzajów, 1 nieczytelny folder");
+        row("fr", "not taken", 1, 0, "Non retenu dans /in\u00A0: 1 fichier d'un autre type");
+        row("ja", "not taken", 14, 1,
+            "/in から受け付けなかったもの: 他の種類のファイル 14 件、読み取れないフォルダー 1 件");
     }
     void countsAreSaidInTheLanguagesForms() {
         QFETCH(QString, language);
@@ -484,6 +493,14 @@ class TranslationTest : public QObject {
             {"cancel", [&] { return TXvidForm::tr("Cancel (%n)", nullptr, n); }},
             {"before", [&] { return TXvidForm::tr("   … %n before", nullptr, n); }},
             {"more", [&] { return TXvidForm::tr("   … %n more", nullptr, n); }},
+            {"not taken",
+             [&] {
+                 job::FolderTake take;
+                 take.folder = "/in";
+                 take.other_kinds = std::size_t(n);
+                 take.unreadable = std::size_t(of);
+                 return QString::fromStdString(job::NotTakenLine(take));
+             }},
         };
         QCOMPARE(texts.at(what)(), expected);
     }
@@ -586,7 +603,7 @@ class TranslationTest : public QObject {
             "Wejściowy plik wideo nie istnieje.");
         row("pl", "Words", "The input has no sound to convert.",
             "Plik wejściowy nie zawiera dźwięku do konwersji.");
-        row("zh_CN", "TXvidForm", "Not taken: %1 (a folder)", "未采用：%1（文件夹）");
+        row("zh_CN", "Words", "Not taken from %1: %2", "未从 %1 采用：%2");
         row("zh_CN", "TXvidForm", "Please input one video file to convert.",
             "请指定要转换的视频文件。");
         row("ja", "TXvidForm", "&Open Folder", "保存先(&O)");
