@@ -90,6 +90,13 @@ std::optional<HeaderLine> FindInputHeader(std::string_view text, int input,
                                           std::string_view listed_as, std::size_t from = 0,
                                           std::size_t* resume = nullptr);
 
+// Parses what the probe (MakeProbeCommand) printed of one input: ffprobe's JSON, whose every
+// string is escaped, so that no name or tag can write a field of its own. Text that is not one
+// whole JSON object (cut short, flooded, not JSON) is an unreadable listing with no reason; an
+// input the probe could not open gives, as error, the converter's own line for it:
+// "<listed_as>: <reason>" ("x.avi: Invalid data found when processing input").
+MediaInfo ParseProbeListing(std::string_view json, std::string_view listed_as = {});
+
 // The most of a listing the job keeps: a file with thousands of streams or chapters lists
 // far less than this, and a converter that floods is not kept in memory.
 inline constexpr std::size_t kMaxListingBytes = 4 * 1024 * 1024;
