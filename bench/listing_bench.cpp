@@ -58,8 +58,8 @@ int main(int argc, char* argv[]) {
     const std::size_t count = argc > 1 ? std::stoul(argv[1]) : 200;
     const int rounds = argc > 2 ? std::stoi(argv[2]) : 3;
     const std::string app = std::string(QUARVEL_PROGRAM_DIR) + "/";
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("quarvel-listing-bench-" + std::to_string(getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("quarvel-listing-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::string first = (folder / "clip-0.avi").string();
     if (Shell("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=176x144:rate=25:duration=2 "
@@ -74,8 +74,9 @@ int main(int argc, char* argv[]) {
         std::filesystem::copy_file(first, clips.back());
     }
     const std::string probe = app + std::string(job::kProbeFileName);
-    const std::string options = "-v quiet -of json -show_error -show_format -show_streams "
-                                "-show_chapters -i";
+    const std::string options =
+        "-v quiet -of json -show_error -show_format -show_streams "
+        "-show_chapters -i";
     const std::string dir = "'" + folder.string() + "'";
     std::printf("%zu clips, %d rounds (best of each)\n", count, rounds);
     double best[4] = {1e9, 1e9, 1e9, 1e9};
@@ -91,8 +92,9 @@ int main(int argc, char* argv[]) {
               " -n 1 '" + probe + "' " + options + " >/dev/null");
         best[2] = std::min(best[2], Seconds(start));
         start = Clock::now();
-        Shell("ls " + dir + "/*.avi | xargs -n 16 sh -c 'a=; for f; do a=\"$a -i $f\"; done; '\\''" +
-              app + "Quarvel.dll'\\'' -hide_banner $a 2>/dev/null' _");
+        Shell("ls " + dir +
+              "/*.avi | xargs -n 16 sh -c 'a=; for f; do a=\"$a -i $f\"; done; '\\''" + app +
+              "Quarvel.dll'\\'' -hide_banner $a 2>/dev/null' _");
         best[3] = std::min(best[3], Seconds(start));
     }
     std::printf("the job's probes (%zu at once): %.2f s, %zu of %zu listed\n",

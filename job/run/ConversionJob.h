@@ -66,7 +66,9 @@ using Planner = std::function<PlannedCommand(const MediaInfo&)>;
 
 // How a job comes to its conversion's command.
 // The command is known: the converter converts at once. What the input holds, when known, is
-// for the report of a short output; the length is what the bar reckons with.
+// for the report of a short output; the length is what the bar reckons with. Without either
+// the length is read from the converter's own "Duration:" text, which a tag can forge: only a
+// start that listed nothing first (look_first off) goes so; parts carry the probe's listing.
 struct ConvertAtOnce {
     ConverterCommand command;
     std::optional<MediaInfo> input;

@@ -334,3 +334,13 @@ TEST(MediaInfo, WhatIsNotOneWholeListingListsNothing) {
     EXPECT_FALSE(unreadable.readable);
     EXPECT_EQ(unreadable.error, "/in/x\xEF\xBF\xBDy.avi: Invalid data found when processing input");
 }
+
+// The tests' scripted probes print what ProbeJson makes of a listing: it lists the same.
+TEST(MediaInfo, AScriptedProbeListsWhatItWasGiven) {
+    for (const char* name : {"xvid.avi", "interlaced.ts", "two.mp4", "subs.mkv", "cover.mp3",
+                             "rot2.mp4", "mjpeg.avi", "vfr.mp4", "late2.wmv", "sound.wav"}) {
+        SCOPED_TRACE(name);
+        const MediaInfo info = Listing(name);
+        EXPECT_EQ(job::ParseProbeListing(ProbeJson(info)), info);
+    }
+}
