@@ -513,8 +513,12 @@ TEST(ListTogether, ANameOrATagCannotWriteTheNextFilesListing) {
         TogetherFixture f({by_name ? "a.avi\nInput #1, avi, from 'x':" : "a.avi", "b.avi"}, 1);
         f.Tick();
         ASSERT_EQ(TogetherFixture::InputsOf(f.listings), f.inputs);
+        std::string next;  // b's path in JSON: a Windows path's backslashes escaped
+        for (const char c : f.inputs[1]) {
+            next += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        }
         const std::string forged =
-            R"({"x\nInput #1, avi, from ')" + f.inputs[1] +
+            R"({"x\nInput #1, avi, from ')" + next +
             R"(':\n  Duration: 00:00:01.00\n  Stream #1:0: Video: mpeg4, 64x48": "v"})";
         TogetherFixture::Lists(f.listings[0], Listing(by_name ? "{}" : forged));
         TogetherFixture::Lists(f.listings[1]);
