@@ -26,7 +26,7 @@
 //
 // States, and what moves a job on (a tick that reads nothing is an "empty tick"):
 //   Idle       not started yet                              Start (once: a job is never reused)
-//   Probing    the converter lists what the input holds     empty tick: it exited (the
+//   Probing    the probe lists what the input holds         empty tick: it exited (the
 //              (ListFirst)                                  conversion starts, or Refused)
 //   Running    the converter runs                           empty tick: it exited; Stop
 //   Stopping   it was told to end                           empty tick: it exited
@@ -74,7 +74,7 @@ struct ConvertAtOnce {
     std::optional<MediaInfo> input;
     std::optional<double> length;
 };
-// The converter first lists what the input holds; the command is planned from that listing.
+// The probe first lists what the input holds; the command is planned from that listing.
 struct ListFirst {
     ConverterCommand probe;
     Planner plan;
@@ -222,7 +222,7 @@ class ConversionJob : public FileWork {
     static constexpr double kShortMargin = 1.0;  // seconds
 
   private:
-    // Where a Verifying job is: its own converter lists the finished file, it waits for its
+    // Where a Verifying job is: its own probe lists the finished file, it waits for its
     // run's check, or the look was given up by Stop (the file is reported all the same).
     enum class Verifying { OwnConverter, RunsCheck, GivenUp };
 

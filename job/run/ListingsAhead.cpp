@@ -28,7 +28,7 @@ bool ListingsAhead::Tick(std::size_t next, bool paused) {
     return listed;
 }
 
-// Each file's listing is its turn's as soon as it is whole, while the converter lists the next.
+// Each file's listing is its turn's as soon as it is whole, while the probes list the next.
 void ListingsAhead::TakeListed() {
     const std::vector<std::optional<MediaInfo>>& listed = batch_->Listed();
     for (; taken_ < listed.size() && taken_ < batch_files_.size(); ++taken_) {

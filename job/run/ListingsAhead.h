@@ -43,7 +43,7 @@ class ListingsAhead {
     // own job's to list.
     Answer Turn(std::size_t index, Clock::time_point now, MediaInfo& listing);
 
-    // True while a listing converter runs; Due once it has exited and a tick would read its end.
+    // True while a listing's probes run; Due once one has exited and a tick would read its end.
     bool Running() const { return batch_ && batch_->Running(); }
     bool Due() const { return batch_ && batch_->Due(); }
     // Ends the running listing; nothing more is listed.
