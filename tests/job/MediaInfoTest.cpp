@@ -1,5 +1,5 @@
-// The converter's listing of an input, parsed: each fixture in listings/ is what FFmpeg 5.1
-// printed for "-hide_banner -i FILE" on a file made by the property corpus's commands.
+// The probe's listing of an input, parsed: each fixture in listings/ is what FFmpeg 5.1's
+// ffprobe printed (as MakeProbeCommand asks) for a file made by the property corpus's commands.
 #include <gtest/gtest.h>
 
 #include <fstream>
