@@ -11,7 +11,10 @@
 #include "media/MediaInfo.h"
 
 // A listing of listings/, which FFmpeg 5.1's ffprobe printed for the probe's options on a file
-// of the property corpus (named as the fixture is), parsed.
+// of the property corpus (named as the fixture is), parsed. Where the corpus made today differs
+// from the one the tests were first written for (lengths, rates, profiles, a stream more), the
+// fixture's fields were set to what that file's listing said; late2.wmv's rates (a "1k" guess
+// and no average) were set so by hand.
 inline job::MediaInfo Listing(const std::string& name) {
     std::ifstream file(std::string(LISTINGS_DIR) + "/" + name + ".json", std::ios::binary);
     EXPECT_TRUE(file) << name;
