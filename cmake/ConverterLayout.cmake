@@ -1,6 +1,6 @@
 # Lays the converter out beside the program under the names the program looks for:
-# "Quarvel.dll" is the FFmpeg executable, and each library name stands for the library of
-# that FFmpeg build. On Linux they are links to the system's FFmpeg and the libraries it
+# "Quarvel.dll" is the FFmpeg executable, "QuarvelProbe.dll" the ffprobe beside it, and each
+# library name stands for the library of that FFmpeg build. On Linux they are links to the system's FFmpeg and the libraries it
 # loads; QUARVEL_FFMPEG chooses another FFmpeg build. On Windows they are copies of the
 # converter built by scripts/setup-windows-ffmpeg.sh (QUARVEL_WINDOWS_CONVERTER), whose DLLs
 # already carry the names the program checks for.
@@ -17,6 +17,15 @@ set(QUARVEL_FFMPEG "${QUARVEL_FFMPEG_DEFAULT}" CACHE FILEPATH
 # Debian upgrades a library within its soname.
 function(quarvel_converter_links result)
     set(links "Quarvel.dll=${QUARVEL_FFMPEG}")
+    # The probe is the ffprobe of the same build, beside its ffmpeg (Debian's ffmpeg package
+    # holds both).
+    get_filename_component(ffmpeg_folder "${QUARVEL_FFMPEG}" DIRECTORY)
+    if(EXISTS "${ffmpeg_folder}/ffprobe")
+        list(APPEND links "QuarvelProbe.dll=${ffmpeg_folder}/ffprobe")
+    else()
+        message(WARNING "No ffprobe beside ${QUARVEL_FFMPEG}; QuarvelProbe.dll is not laid out "
+                        "and conversions will be refused")
+    endif()
     execute_process(COMMAND ldd "${QUARVEL_FFMPEG}" OUTPUT_VARIABLE loaded ERROR_QUIET)
     foreach(library avcodec avdevice avfilter avformat avutil swscale xvidcore)
         string(REGEX MATCH "lib${library}\\.so[.0-9]* => ([^ \n]+)" found "${loaded}")
@@ -68,15 +77,22 @@ function(quarvel_lay_out_converter folder)
     endforeach()
 endfunction()
 
-# Windows: ffmpeg.exe becomes Quarvel.dll, and every DLL of the build is copied beside it.
+# Windows: ffmpeg.exe becomes Quarvel.dll, ffprobe.exe QuarvelProbe.dll, and every DLL of the
+# build is copied beside them.
 function(quarvel_lay_out_windows_converter folder)
     set(bin "${QUARVEL_WINDOWS_CONVERTER}/bin")
     if(NOT QUARVEL_WINDOWS_CONVERTER OR NOT EXISTS "${bin}/ffmpeg.exe")
         message(STATUS "No converter for Windows (QUARVEL_WINDOWS_CONVERTER): copy ffmpeg.exe "
-                       "as Quarvel.dll and its DLLs into ${folder}")
+                       "as Quarvel.dll, ffprobe.exe as QuarvelProbe.dll and their DLLs into "
+                       "${folder}")
         return()
     endif()
+    if(NOT EXISTS "${bin}/ffprobe.exe")
+        message(FATAL_ERROR "The converter in ${bin} has no ffprobe.exe: build it again with "
+                            "scripts/setup-windows-ffmpeg.sh")
+    endif()
     configure_file("${bin}/ffmpeg.exe" "${folder}/Quarvel.dll" COPYONLY)
+    configure_file("${bin}/ffprobe.exe" "${folder}/QuarvelProbe.dll" COPYONLY)
     file(GLOB dlls "${bin}/*.dll")
     file(COPY ${dlls} DESTINATION "${folder}")
     foreach(library avcodec avdevice avfilter avformat avutil swscale xvidcore)

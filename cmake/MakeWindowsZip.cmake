@@ -10,6 +10,7 @@ file(MAKE_DIRECTORY "${stage}/licenses")
 file(COPY "${PROGRAM}" DESTINATION "${stage}")
 execute_process(COMMAND "${STRIP}" "${stage}/quarvel.exe" COMMAND_ERROR_IS_FATAL ANY)
 file(COPY_FILE "${CONVERTER}/bin/ffmpeg.exe" "${stage}/Quarvel.dll")
+file(COPY_FILE "${CONVERTER}/bin/ffprobe.exe" "${stage}/QuarvelProbe.dll")
 file(GLOB dlls "${CONVERTER}/bin/*.dll")
 file(COPY ${dlls} DESTINATION "${stage}")
 

@@ -4,7 +4,7 @@
 # its release tarball where apt cannot fetch Debian's), into a cache folder outside the clone,
 # keyed by the versions and options. Does nothing when a good build is already there. Prints
 # where it is:
-#   scripts/setup-windows-ffmpeg.sh     # the prefix; its bin/ holds ffmpeg.exe and its DLLs
+#   scripts/setup-windows-ffmpeg.sh     # the prefix; its bin/ holds ffmpeg.exe, ffprobe.exe, DLLs
 #
 # FFmpeg's DLLs are built under the names the program checks for (avcodec.dll, not
 # avcodec-59.dll), so ffmpeg.exe loads exactly the files the companion check looks at. Every
@@ -244,7 +244,7 @@ build_ffmpeg() {
     make install
 }
 
-# The layout: ffmpeg.exe and every DLL it loads that is not Windows' own, so that nothing
+# The layout: ffmpeg.exe, ffprobe.exe and every DLL they load that is not Windows' own, so that nothing
 # else is needed on Windows.
 lay_out() {
     cp "$deps/bin/xvidcore.dll" "$prefix/bin/"

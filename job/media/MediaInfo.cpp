@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "base/LogText.h"
 #include "media/Progress.h"
 
@@ -296,7 +298,201 @@ std::optional<double> ReadRotation(std::string_view line) {
     return Number(line.substr(kText.size()));
 }
 
+// A JSON member as the probe prints it: numbers of its own as numbers, rates, times and
+// sample rates as text ("30000/1001", "2.040000", "44100").
+const nlohmann::json* Member(const nlohmann::json& object, const char* name) {
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    const auto found = object.find(name);
+    return found == object.end() ? nullptr : &*found;
+}
+
+std::string TextOf(const nlohmann::json& object, const char* name) {
+    const nlohmann::json* member = Member(object, name);
+    return member && member->is_string() ? member->get<std::string>() : std::string();
+}
+
+std::optional<double> NumberOf(const nlohmann::json& object, const char* name) {
+    const nlohmann::json* member = Member(object, name);
+    if (!member) {
+        return std::nullopt;
+    }
+    if (member->is_number()) {
+        return member->get<double>();
+    }
+    if (member->is_string()) {
+        const std::string text = member->get<std::string>();
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+int IntegerOf(const nlohmann::json& object, const char* name) {
+    const std::optional<double> value = NumberOf(object, name);
+    return value && *value >= 0 && *value <= 1e9 ? int(*value) : 0;
+}
+
+bool FlagOf(const nlohmann::json& object, const char* name) {
+    const nlohmann::json* disposition = Member(object, "disposition");
+    return disposition && IntegerOf(*disposition, name) != 0;
+}
+
+// "num:den" or "num/den"; nothing for a zero or missing part.
+std::optional<std::pair<int, int>> RatioOf(const std::string& text, char separator) {
+    const std::size_t at = text.find(separator);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    int num = 0;
+    int den = 0;
+    const char* const begin = text.data();
+    const auto first = std::from_chars(begin, begin + at, num);
+    const auto second = std::from_chars(begin + at + 1, begin + text.size(), den);
+    if (first.ec != std::errc() || second.ec != std::errc() || first.ptr != begin + at ||
+        second.ptr != begin + text.size() || num <= 0 || den <= 0) {
+        return std::nullopt;
+    }
+    return std::pair{num, den};
+}
+
+double RateOf(const nlohmann::json& object, const char* name) {
+    const auto ratio = RatioOf(TextOf(object, name), '/');
+    return ratio ? double(ratio->first) / ratio->second : 0;
+}
+
+StreamKind KindOfType(const std::string& type) {
+    if (type == "video") {
+        return StreamKind::Video;
+    }
+    if (type == "audio") {
+        return StreamKind::Audio;
+    }
+    if (type == "subtitle") {
+        return StreamKind::Subtitle;
+    }
+    if (type == "data") {
+        return StreamKind::Data;
+    }
+    if (type == "attachment") {
+        return StreamKind::Attachment;
+    }
+    return StreamKind::Other;
+}
+
+// The rates as the text listing names them: "fps" is the average rate, "tbr" FFmpeg's guess
+// of the rate its frames come at (ReadVideo).
+void ReadVideoRates(double fps, double tbr, StreamInfo& stream) {
+    if (tbr >= 240) {
+        tbr = 0;
+    }
+    stream.frame_rate = fps > 0 && (tbr < fps || tbr > 1.5 * fps) ? fps : tbr;
+    stream.steady_rate = fps > 0 && tbr > 0 && std::fabs(fps - tbr) <= 0.001 * tbr;
+}
+
+std::optional<StreamInfo> ProbedStream(const nlohmann::json& object) {
+    const nlohmann::json* index = Member(object, "index");
+    if (!index || !index->is_number_integer() || index->get<long long>() < 0 ||
+        index->get<long long>() > 1'000'000) {
+        return std::nullopt;
+    }
+    StreamInfo stream;
+    stream.index = index->get<int>();
+    stream.kind = KindOfType(TextOf(object, "codec_type"));
+    stream.codec = TextOf(object, "codec_name");
+    stream.profile = TextOf(object, "profile");
+    // A profile FFmpeg has no name for is printed as its number, or as "unknown".
+    if (stream.profile == "unknown" ||
+        (!stream.profile.empty() &&
+         stream.profile.find_first_not_of("-0123456789") == std::string::npos)) {
+        stream.profile.clear();
+    }
+    if (const nlohmann::json* tags = Member(object, "tags")) {
+        stream.language = TextOf(*tags, "language");
+    }
+    stream.is_default = FlagOf(object, "default");
+    stream.attached_picture = FlagOf(object, "attached_pic");
+    if (stream.kind == StreamKind::Video) {
+        stream.pixel_format = TextOf(object, "pix_fmt");
+        stream.full_range =
+            stream.pixel_format.starts_with("yuvj") || TextOf(object, "color_range") == "pc";
+        const std::string order = TextOf(object, "field_order");
+        stream.interlaced = order == "tt" || order == "bb" || order == "tb" || order == "bt";
+        stream.width = IntegerOf(object, "width");
+        stream.height = IntegerOf(object, "height");
+        if (const auto sar = RatioOf(TextOf(object, "sample_aspect_ratio"), ':')) {
+            stream.sar_num = sar->first;
+            stream.sar_den = sar->second;
+        }
+        ReadVideoRates(RateOf(object, "avg_frame_rate"), RateOf(object, "r_frame_rate"), stream);
+        if (const nlohmann::json* side = Member(object, "side_data_list");
+            side && side->is_array()) {
+            for (const nlohmann::json& data : *side) {
+                if (TextOf(data, "side_data_type") == "Display Matrix") {
+                    stream.rotation = NumberOf(data, "rotation").value_or(0);
+                }
+            }
+        }
+    } else if (stream.kind == StreamKind::Audio) {
+        stream.sample_rate = IntegerOf(object, "sample_rate");
+        stream.channels = IntegerOf(object, "channels");
+    } else if (stream.kind == StreamKind::Subtitle) {
+        stream.text_subtitle = IsTextSubtitle(stream.codec);
+    }
+    return stream;
+}
+
 }  // namespace
+
+MediaInfo ParseProbeListing(std::string_view json, std::string_view listed_as) {
+    MediaInfo info;
+    if (json.size() > kMaxListingBytes) {
+        return info;  // cut where the job stopped reading: not whole
+    }
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(json.begin(), json.end());
+    } catch (const nlohmann::json::exception&) {
+        return info;
+    }
+    if (!root.is_object()) {
+        return info;
+    }
+    if (const nlohmann::json* error = Member(root, "error")) {
+        const std::string reason = TextOf(*error, "string");
+        info.error =
+            listed_as.empty() || reason.empty() ? reason : DefusedName(listed_as) + ": " + reason;
+        return info;
+    }
+    const nlohmann::json* format = Member(root, "format");
+    if (!format || !format->is_object()) {
+        return info;
+    }
+    info.format = TextOf(*format, "format_name");
+    info.duration = NumberOf(*format, "duration");
+    info.start = NumberOf(*format, "start_time");
+    if (const nlohmann::json* chapters = Member(root, "chapters");
+        chapters && chapters->is_array()) {
+        info.chapters = int(chapters->size());
+    }
+    std::map<int, StreamInfo> streams;
+    if (const nlohmann::json* list = Member(root, "streams"); list && list->is_array()) {
+        for (const nlohmann::json& object : *list) {
+            if (std::optional<StreamInfo> stream = ProbedStream(object)) {
+                streams[stream->index] = std::move(*stream);
+            }
+        }
+    }
+    for (auto& [index, stream] : streams) {
+        info.streams.push_back(std::move(stream));
+    }
+    info.readable = !info.streams.empty();
+    return info;
+}
 
 std::optional<HeaderLine> FindInputHeader(std::string_view text, int input,
                                           std::string_view listed_as, std::size_t from,

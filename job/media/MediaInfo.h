@@ -5,10 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// What an input holds, as the converter lists it when it is given an input and no output
-// ("-hide_banner -i FILE"): its length and, per stream, what the rules for the output need.
-// The listing is FFmpeg's human-readable one; only the fields below are read, each from the
-// place FFmpeg puts it, so that a title tag or a file name that looks like a field is not one.
+// What an input holds, as the probe lists it (ParseProbeListing): its length and, per stream,
+// what the rules for the output need.
 namespace job {
 
 enum class StreamKind { Video, Audio, Subtitle, Data, Attachment, Other };
@@ -64,16 +62,19 @@ struct MediaInfo {
     bool operator==(const MediaInfo&) const = default;
 };
 
+// FFmpeg's human-readable listing ("-hide_banner -i FILE"), which the job does not read: a
+// metadata key is printed in it with its line breaks, and can write a length, a stream or a
+// rotation that no reader of the text can tell from FFmpeg's own.
+//
 // Parses the listing of the first input ("Input #0"); an unreadable input gives readable false
 // and, as error, the converter's last line (such as "x.avi: Invalid data found when processing
 // input"). Of a listing of several files, the given one's ("Input #N", "Stream #N:…").
 //
-// With listed_as, the name the converter was given for the input (a marked listing,
-// ListingMark), the listing is read from the header line that names it so to the end: a name
-// or a metadata key that holds line breaks can write lines that read like another input's
-// header or streams, but not that header, and no other input's header can stand in the text
-// read. Without that header (a converter that names its inputs otherwise), the whole text is
-// read as above.
+// With listed_as, the name the converter was given for the input, the listing is read from the
+// header line that names it so to the end: a name or a metadata key that holds line breaks can
+// write lines that read like another input's header or streams, but not that header, and no other
+// input's header can stand in the text read. Without that header (a converter that names its inputs
+// otherwise), the whole text is read as above.
 MediaInfo ParseMediaListing(std::string_view listing, int input = 0,
                             std::string_view listed_as = {});
 
@@ -89,6 +90,13 @@ struct HeaderLine {
 std::optional<HeaderLine> FindInputHeader(std::string_view text, int input,
                                           std::string_view listed_as, std::size_t from = 0,
                                           std::size_t* resume = nullptr);
+
+// Parses what the probe (MakeProbeCommand) printed of one input: ffprobe's JSON, whose every
+// string is escaped, so that no name or tag can write a field of its own. Text that is not one
+// whole JSON object (cut short, flooded, not JSON) is an unreadable listing with no reason; an
+// input the probe could not open gives, as error, the converter's own line for it:
+// "<listed_as>: <reason>" ("x.avi: Invalid data found when processing input").
+MediaInfo ParseProbeListing(std::string_view json, std::string_view listed_as = {});
 
 // The most of a listing the job keeps: a file with thousands of streams or chapters lists
 // far less than this, and a converter that floods is not kept in memory.

@@ -1,7 +1,6 @@
 #include "process/ConverterContract.h"
 
 #include <cctype>
-#include <random>
 
 #include "base/Paths.h"
 #include "base/Settings.h"
@@ -207,64 +206,21 @@ ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
     return command;
 }
 
-ListingMark ListingMark::Fresh() {
-    std::random_device random;
-    ListingMark mark;
-    mark.bits = (std::uint64_t(random()) << 32) ^ std::uint64_t(random());
-    mark.steps = kSteps;
-    return mark;
-}
-
-std::string ListingMark::Marked(const std::string& path) const {
-    if (steps == 0) {
-        return path;
-    }
-#ifdef _WIN32
-    constexpr std::string_view kSteps[] = {".\\", "./"};
-#else
-    constexpr std::string_view kSteps[] = {"./", ".//"};
-#endif
-    std::string marked = FolderPart(path);
-    for (int i = 0; i < steps; ++i) {
-        marked += kSteps[(bits >> i) & 1];
-    }
-    return marked + FileNamePart(path);
-}
-
-ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input,
-                                  const ListingMark& mark) {
-    return MakeListingCommand(app_folder, {input}, {}, mark);
-}
-
-ConverterCommand MakeListingCommand(const std::string& app_folder,
-                                    const std::vector<std::string>& inputs,
-                                    const std::vector<int>& descriptors, const ListingMark& mark) {
+ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input) {
     ConverterCommand command;
-    command.program = app_folder + std::string(kConverterFileName);
-    command.arguments = {"-hide_banner"};
-    command.command_line = "\"" + command.program + "\" -hide_banner";
-    const bool through = !descriptors.empty() && descriptors.size() == inputs.size();
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const std::string& input = inputs[i];
-        const std::vector<std::string> reading = InputOptions(input);
-        command.arguments.insert(command.arguments.end(), reading.begin(), reading.end());
-        command.arguments.push_back("-i");
-        command.arguments.push_back(
-            through && descriptors[i] >= 0
-                ? mark.Marked("/proc/self/fd/" +
-                              std::to_string(kConverterOutputDescriptor + int(i)))
-                : ConverterPathArgument(mark.Marked(input)));
-        const std::string named = mark.Marked(input);
-        command.command_line += " " + InputOptionsText(input) + "-i \"" + named + "\"";
-#ifdef _WIN32
-        command.listed.push_back(named);
-#else
-        command.listed.push_back(command.arguments.back());
-#endif
+    command.program = app_folder + std::string(kProbeFileName);
+    command.arguments = {"-v",          "quiet",        "-of",           "json",
+                         "-show_error", "-show_format", "-show_streams", "-show_chapters"};
+    command.command_line = "\"" + command.program + "\"";
+    for (const std::string& argument : command.arguments) {
+        command.command_line += " " + argument;
     }
-    if (through) {
-        command.descriptors = descriptors;
-    }
+    const std::vector<std::string> reading = InputOptions(input);
+    command.arguments.insert(command.arguments.end(), reading.begin(), reading.end());
+    command.arguments.push_back("-i");
+    command.arguments.push_back(ConverterPathArgument(input));
+    command.command_line += " " + InputOptionsText(input) + "-i \"" + input + "\"";
+    command.listed.push_back(input);
     return command;
 }
 

@@ -14,12 +14,14 @@
 // application folder, the command that starts the tool, and the texts the log hides.
 namespace job {
 
-// The converter itself comes first: an executable despite its extension.
-inline constexpr std::array<std::string_view, 8> kCompanionFiles{
-    "Quarvel.dll",  "avcodec.dll", "avdevice.dll", "avfilter.dll",
-    "avformat.dll", "avutil.dll",  "swscale.dll",  "xvidcore.dll"};
+// The converter itself comes first, then its probe (FFmpeg's ffprobe, which lists what a file
+// holds): executables despite their extension.
+inline constexpr std::array<std::string_view, 9> kCompanionFiles{
+    "Quarvel.dll",  "QuarvelProbe.dll", "avcodec.dll", "avdevice.dll", "avfilter.dll",
+    "avformat.dll", "avutil.dll",       "swscale.dll", "xvidcore.dll"};
 
 inline constexpr std::string_view kConverterFileName = kCompanionFiles[0];
+inline constexpr std::string_view kProbeFileName = kCompanionFiles[1];
 
 inline constexpr std::string_view kPressQText = "Press [q] to stop encoding";
 inline constexpr std::string_view kOverwriteText = "Overwrite ? [y/N] Not overwriting - exiting";
@@ -42,24 +44,9 @@ struct ConverterCommand {
     // Files this program holds open that the converter writes or reads through, handed to it
     // as descriptors kConverterOutputDescriptor, kConverterOutputDescriptor + 1, and so on.
     std::vector<int> descriptors;
-    // For a listing: each input as the converter names it in its header line, "Input #N, …,
-    // from '<name>':" (ParseMediaListing).
+    // For a probe: its input as the probe was given it, which its reason for a file it cannot
+    // open names (ParseProbeListing).
     std::vector<std::string> listed;
-};
-
-// A listing's inputs named so that only this start knows the names: each path gets a random
-// run of folder steps that change nothing ("./" and ".//"; ".\" and "./" on Windows) before
-// its file name. The converter prints a name as it was given, and prints file names and
-// metadata keys with their line breaks: one file's name or tag can write lines that read like
-// the next file's header, but not one that names that file as this start named it. (A
-// listing of one file needs no mark: nothing a file holds comes before its own header.)
-struct ListingMark {
-    static constexpr int kSteps = 48;
-    static constexpr std::size_t kLongest = 3 * kSteps;  // the most text it adds to a path
-    std::uint64_t bits = 0;
-    int steps = 0;  // none: the paths as they are
-    static ListingMark Fresh();
-    std::string Marked(const std::string& path) const;
 };
 
 // Where a converter writing or reading through a descriptor finds the first one
@@ -114,19 +101,10 @@ struct ConverterArgument {
 ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
                                           const std::vector<ConverterArgument>& arguments);
 
-// The converter asked what the input holds: given an input and no output, it lists the
-// input's streams and exits (with an error, since there is nothing to write).
-ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input,
-                                  const ListingMark& mark = {});
-
-// The same for several files in one start: it lists each as "Input #N" in turn, and ends at
-// the first it cannot open. With descriptors (one per input, or none), each file is read
-// through the one this program holds, as ReadThroughDescriptor does; the Windows text names
-// the paths.
-ConverterCommand MakeListingCommand(const std::string& app_folder,
-                                    const std::vector<std::string>& inputs,
-                                    const std::vector<int>& descriptors = {},
-                                    const ListingMark& mark = {});
+// The probe asked what the input holds, as JSON on its standard output (ParseProbeListing)
+// and nothing else: its messages are silenced, its reason for a file it cannot open is in the
+// JSON. listed holds the input as the probe was given it, which its reason names.
+ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input);
 
 // The Windows command-line text: paths quoted as they are, "-vn" for a sound-only kind, the
 // kind's options (quoted where they hold more than letters, digits and ":._=-"), the Xvid

@@ -116,8 +116,7 @@ bool ConversionJob::Start(JobRequest request, Clock::time_point now) {
     return true;
 }
 
-// How a listing converter names the file in its header, so that the file's listing is read
-// from there whatever its name or tags hold.
+// How the probe was given the file, which its reason for a file it cannot open names.
 void ConversionJob::ListedAs(const ConverterCommand& listing) {
     listed_as_ = listing.listed.empty() ? std::string() : listing.listed.front();
 }
@@ -135,15 +134,16 @@ bool ConversionJob::StartConverter(const ConverterCommand& command) {
 // The probe's listing is kept, not shown: the conversion's own messages list the input again.
 // Once the probe has exited and everything it wrote is read, the conversion is planned from
 // the listing and started in the same tick.
-// Reads a tick's share of a listing; true once the converter has exited and all of it is
-// read, with whatever the converter started ended and the listing in listing_ as text.
+// Reads a tick's share of a listing; true once the probe has exited and all of it is read,
+// with whatever it started ended and its JSON in listing_ (one byte more than a listing holds
+// at most, so that a flood is never whole).
 bool ConversionJob::ReadListing(const std::optional<ConverterExit>& exit) {
     std::size_t read = 0;
     while (read < read_budget_ && process_->BytesWaiting() > 0) {
         const std::string chunk = process_->Read(read_chunk_);
         read += chunk.size();
-        if (listing_.size() < kMaxListingBytes) {
-            listing_ += chunk.substr(0, kMaxListingBytes - listing_.size());
+        if (listing_.size() <= kMaxListingBytes) {
+            listing_ += chunk.substr(0, kMaxListingBytes + 1 - listing_.size());
         }
         if (chunk.size() < read_chunk_) {
             break;
@@ -153,7 +153,10 @@ bool ConversionJob::ReadListing(const std::optional<ConverterExit>& exit) {
         return false;
     }
     process_->Terminate();  // whatever it started ends with it
-    listing_ = decoder_.Decode(listing_) + decoder_.Flush();
+    // Killed or crashed, it listed nothing whole.
+    if (exit->unknown || exit->signal != 0 || exit->code > 1 || exit->code < 0) {
+        listing_.clear();
+    }
     return true;
 }
 
@@ -161,7 +164,7 @@ void ConversionJob::ReadProbe(const std::optional<ConverterExit>& exit, TickResu
     if (!ReadListing(exit)) {
         return;
     }
-    const MediaInfo input = ParseMediaListing(listing_, 0, listed_as_);
+    const MediaInfo input = ParseProbeListing(listing_, listed_as_);
     listing_.clear();
     StartPlanned(input);
     result.ended = !Active();
@@ -441,7 +444,7 @@ void ConversionJob::ReadVerification(const std::optional<ConverterExit>& exit) {
     if (!ReadListing(exit)) {
         return;
     }
-    const MediaInfo written = ParseMediaListing(listing_, 0, listed_as_);
+    const MediaInfo written = ParseProbeListing(listing_, listed_as_);
     listing_.clear();
     Verified(written);
 }

@@ -26,7 +26,7 @@
 //
 // States, and what moves a job on (a tick that reads nothing is an "empty tick"):
 //   Idle       not started yet                              Start (once: a job is never reused)
-//   Probing    the converter lists what the input holds     empty tick: it exited (the
+//   Probing    the probe lists what the input holds         empty tick: it exited (the
 //              (ListFirst)                                  conversion starts, or Refused)
 //   Running    the converter runs                           empty tick: it exited; Stop
 //   Stopping   it was told to end                           empty tick: it exited
@@ -66,13 +66,15 @@ using Planner = std::function<PlannedCommand(const MediaInfo&)>;
 
 // How a job comes to its conversion's command.
 // The command is known: the converter converts at once. What the input holds, when known, is
-// for the report of a short output; the length is what the bar reckons with.
+// for the report of a short output; the length is what the bar reckons with. Without either
+// the length is read from the converter's own "Duration:" text, which a tag can forge: only a
+// start that listed nothing first (look_first off) goes so; parts carry the probe's listing.
 struct ConvertAtOnce {
     ConverterCommand command;
     std::optional<MediaInfo> input;
     std::optional<double> length;
 };
-// The converter first lists what the input holds; the command is planned from that listing.
+// The probe first lists what the input holds; the command is planned from that listing.
 struct ListFirst {
     ConverterCommand probe;
     Planner plan;
@@ -220,7 +222,7 @@ class ConversionJob : public FileWork {
     static constexpr double kShortMargin = 1.0;  // seconds
 
   private:
-    // Where a Verifying job is: its own converter lists the finished file, it waits for its
+    // Where a Verifying job is: its own probe lists the finished file, it waits for its
     // run's check, or the look was given up by Stop (the file is reported all the same).
     enum class Verifying { OwnConverter, RunsCheck, GivenUp };
 

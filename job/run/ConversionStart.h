@@ -24,7 +24,7 @@ struct ConversionRequest {
     std::string output_folder;  // empty: the input's own folder
     Direction direction = Direction::XvidToVideo;
     int format_index = -1;
-    // The converter first lists what the input holds, and the options are chosen for it.
+    // The probe first lists what the input holds, and the options are chosen for it.
     bool look_first = true;
     // How many converters one long file may keep busy at once (PartsPlan.h); 1: never parts.
     std::size_t parts_width = 1;

@@ -14,84 +14,67 @@ ListingBatch::~ListingBatch() {
     Terminate();
 }
 
-bool ListingBatch::Start(std::unique_ptr<ConverterProcess> process, const ConverterCommand& command,
-                         std::size_t count) {
-    if (!process || !process->Start(command)) {
+bool ListingBatch::Start(const ProcessFactory& make_process,
+                         std::vector<ConverterCommand> commands) {
+    make_process_ = make_process;
+    probes_.clear();
+    for (ConverterCommand& command : commands) {
+        probes_.push_back(Probe{std::move(command), nullptr, {}, false, std::nullopt});
+    }
+    if (probes_.empty() || !StartNext()) {
+        probes_.clear();
         return false;
     }
-    process_ = std::move(process);
-    count_ = count;
-    names_ = command.listed;
+    while (StartNext()) {
+    }
     return true;
 }
 
-bool ListingBatch::Start(const ProcessFactory& make_process, const ConverterCommand& command,
-                         std::size_t count) {
-    process_ = StartConverter(make_process, command);
-    count_ = count;
-    names_ = command.listed;
-    return process_ != nullptr;
-}
-
-std::string ListingBatch::NextHeader() const {
-    const std::size_t next = listed_.size() + (in_section_ ? 1 : 0);
-    return "Input #" + std::to_string(next) + ", ";
-}
-
-// Where the next file's header starts in section_, searched from scanned_; npos until the
-// text holds it. A marked listing's header names its file as this start named it, so that no
-// name or tag can end a file's listing early.
-std::size_t ListingBatch::NextHeaderAt() {
-    const std::size_t next = listed_.size() + (in_section_ ? 1 : 0);
-    if (!names_.empty()) {
-        std::size_t resume = scanned_;
-        const std::optional<HeaderLine> found =
-            next < names_.size()
-                ? FindInputHeader(section_, int(next), names_[next], scanned_, &resume)
-                : std::nullopt;
-        scanned_ = resume;
-        return found ? found->start : std::string::npos;
+// Starts the next probe where fewer than kWidth run; false when none was started.
+bool ListingBatch::StartNext() {
+    if (terminated_ || suspended_ || next_ >= probes_.size()) {
+        return false;
     }
-    const std::string header = NextHeader();
-    std::size_t at = scanned_;
-    for (;;) {
-        at = section_.find(header, at);
-        if (at == std::string::npos || at == 0 || section_[at - 1] == '\n' ||
-            section_[at - 1] == '\r') {
+    const std::size_t running = std::size_t(
+        std::count_if(probes_.begin(), probes_.begin() + std::ptrdiff_t(next_),
+                      [](const Probe& probe) { return probe.started && !probe.listing; }));
+    if (running >= kWidth) {
+        return false;
+    }
+    Probe& probe = probes_[next_++];
+    probe.process = StartConverter(make_process_, probe.command);
+    probe.started = probe.process != nullptr;
+    if (!probe.started) {
+        probe.listing.emplace(std::nullopt);
+        return next_ > 1;  // a later one is that file's failure alone
+    }
+    return true;
+}
+
+void ListingBatch::ReadProbe(Probe& probe, std::size_t& budget) {
+    // Whether it has exited is learnt first: then everything it wrote is in the pipe.
+    const std::optional<ConverterExit> exit = probe.process->Exit();
+    while (budget > 0 && probe.process->BytesWaiting() > 0) {
+        const std::string chunk = probe.process->Read(std::min(kReadChunk, budget));
+        budget -= std::min(budget, chunk.size());
+        if (probe.json.size() <= kMaxListingBytes) {
+            probe.json += chunk.substr(0, kMaxListingBytes + 1 - probe.json.size());
+        }
+        if (chunk.empty()) {
             break;
         }
-        ++at;
     }
-    if (at == std::string::npos) {
-        scanned_ = section_.size() - std::min(section_.size(), header.size());
-    }
-    return at;
-}
-
-// Each header ends the listing before it; the text before the first (warnings about the first
-// file) is not needed, as it is not in a listing of that file alone either.
-void ListingBatch::Take(const std::string& text) {
-    if (flooded_) {
+    if (!exit || probe.process->BytesWaiting() > 0) {
         return;
     }
-    section_ += text;
-    while (listed_.size() < count_) {
-        const std::size_t at = NextHeaderAt();
-        if (at == std::string::npos) {
-            break;
-        }
-        if (in_section_) {
-            listed_.push_back(Parsed(std::string_view(section_).substr(0, at)));
-        }
-        section_.erase(0, at);
-        in_section_ = true;
-        scanned_ = 1;  // past the header's own start
-    }
-    if (section_.size() > kMaxListingBytes) {
-        flooded_ = true;  // no file lists this much: the rest stays unlisted
-        section_.clear();
-        Terminate();
-    }
+    probe.process->Terminate();  // whatever it started ends with it
+    // It exits with 0, or with 1 for a file it cannot open; killed, it listed nothing whole.
+    const bool by_itself = !exit->unknown && exit->signal == 0 && exit->code <= 1 && !terminated_;
+    const std::string_view listed_as =
+        probe.command.listed.empty() ? std::string_view() : probe.command.listed.front();
+    probe.listing.emplace(by_itself ? ParseProbeListing(probe.json, listed_as) : MediaInfo{});
+    probe.json.clear();
+    probe.json.shrink_to_fit();
 }
 
 bool ListingBatch::Read(std::size_t budget) {
@@ -99,57 +82,61 @@ bool ListingBatch::Read(std::size_t budget) {
         return false;
     }
     const std::size_t before = listed_.size();
-    // Whether it has exited is learnt first: then everything it wrote is in the pipe.
-    const std::optional<ConverterExit> exit = process_->Exit();
-    std::size_t read = 0;
-    while (read < budget && process_->BytesWaiting() > 0) {
-        const std::string chunk = process_->Read(kReadChunk);
-        read += chunk.size();
-        Take(decoder_.Decode(chunk));
-        if (chunk.size() < kReadChunk) {
-            break;
+    bool ended = false;
+    for (std::size_t i = 0; i < next_; ++i) {
+        Probe& probe = probes_[i];
+        if (probe.started && !probe.listing) {
+            ReadProbe(probe, budget);
+            ended = ended || probe.listing.has_value();
         }
     }
-    if (!exit || process_->BytesWaiting() > 0) {
-        return listed_.size() != before;
+    while (StartNext()) {
     }
-    Take(decoder_.Flush());
-    // Exited by itself, it had printed its latest file's listing whole before it went on. It
-    // then ends with 1, as for a file it cannot open or for nothing to write (a crash on
-    // Windows has a code too, but another; a converter ended here has 1 there as well).
-    const bool by_itself = !exit->unknown && exit->signal == 0 && exit->code == 1 && !terminated_;
-    if (by_itself && in_section_ && listed_.size() < count_) {
-        listed_.push_back(Parsed(section_));
+    while (listed_.size() < probes_.size() && probes_[listed_.size()].listing) {
+        listed_.push_back(std::move(*probes_[listed_.size()].listing));
     }
-    section_.clear();
-    ended_ = true;
-    process_->Terminate();  // whatever it started ends with it
-    return true;
-}
-
-MediaInfo ListingBatch::Parsed(std::string_view section) const {
-    const std::size_t index = listed_.size();
-    return ParseMediaListing(section, int(index),
-                             index < names_.size() ? std::string_view(names_[index]) : "");
+    return ended || listed_.size() != before;
 }
 
 bool ListingBatch::Due() {
-    return Running() && process_->Exit().has_value();
+    for (std::size_t i = 0; i < next_; ++i) {
+        Probe& probe = probes_[i];
+        if (probe.started && !probe.listing && probe.process->Exit()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ListingBatch::Terminate() {
-    if (Running()) {
-        terminated_ = true;
-        process_->Terminate();
+    terminated_ = true;
+    for (Probe& probe : probes_) {
+        if (probe.process && !probe.listing) {
+            probe.process->Terminate();
+        }
     }
 }
 
 bool ListingBatch::Suspend() {
-    return Running() && process_->Suspend();
+    suspended_ = true;
+    bool any = false;
+    for (Probe& probe : probes_) {
+        if (probe.process && !probe.listing) {
+            any = probe.process->Suspend() || any;
+        }
+    }
+    return any;
 }
 
 bool ListingBatch::Resume() {
-    return Running() && process_->Resume();
+    suspended_ = false;
+    bool any = false;
+    for (Probe& probe : probes_) {
+        if (probe.process && !probe.listing) {
+            any = probe.process->Resume() || any;
+        }
+    }
+    return any;
 }
 
 }  // namespace job

@@ -28,23 +28,25 @@ bool ListingsAhead::Tick(std::size_t next, bool paused) {
     return listed;
 }
 
-// Each file's listing is its turn's as soon as it is whole, while the converter lists the next.
+// Each file's listing is its turn's as soon as it is whole, while the probes list the next.
 void ListingsAhead::TakeListed() {
-    const std::vector<MediaInfo>& listed = batch_->Listed();
+    const std::vector<std::optional<MediaInfo>>& listed = batch_->Listed();
     for (; taken_ < listed.size() && taken_ < batch_files_.size(); ++taken_) {
         File& file = files_[batch_files_[taken_]];
-        // A file that opens but holds no stream is its own job's to refuse, in its words.
-        file.state = listed[taken_].readable ? State::Listed : State::Own;
-        file.listing = listed[taken_];
+        // A file that does not open, or holds no stream, is its own job's to refuse, in its
+        // words; one whose probe did not start, its own job's to say so.
+        const bool readable = listed[taken_] && listed[taken_]->readable;
+        file.state = readable ? State::Listed : State::Own;
+        if (readable) {
+            file.listing = *listed[taken_];
+        }
     }
 }
 
-// The listing has ended: the file after those it listed is the one it could not open (or the
-// one it crashed on), which its own job lists, so that its outcome and words are its own; the
-// files after that are listed again.
+// Every probe has ended, and each file is listed or its own job's.
 void ListingsAhead::Collect() {
     for (std::size_t i = taken_; i < batch_files_.size(); ++i) {
-        files_[batch_files_[i]].state = i == taken_ ? State::Own : State::Unlisted;
+        files_[batch_files_[i]].state = State::Own;
     }
     batch_files_.clear();
     batch_.reset();
@@ -56,22 +58,11 @@ void ListingsAhead::GiveUp(std::size_t own) {
 }
 
 void ListingsAhead::StartListing(std::size_t next) {
-    std::vector<std::string> paths;
-    std::size_t text = 0;
+    std::vector<ConverterCommand> probes;
     const std::size_t end = std::min(files_.size(), next + kAhead);
-    for (std::size_t i = next; i < end && paths.size() < kFilesAStart; ++i) {
+    for (std::size_t i = next; i < end && probes.size() < kFilesAStart; ++i) {
         File& file = files_[i];
         if (file.state != State::Unlisted) {
-            continue;
-        }
-        const std::size_t named = inputs_[i].size() + ListingMark::kLongest;
-        if (text + named > kPathTextAStart && !paths.empty()) {
-            break;
-        }
-        // The converter prints a name with its line breaks: beside other files' listings such
-        // a name could not be told from what follows it, so the file lists itself.
-        if (inputs_[i].find_first_of("\r\n") != std::string::npos) {
-            file.state = State::Own;
             continue;
         }
         // A pipe or a device would hold the converter, and every file after it, forever: only
@@ -82,18 +73,15 @@ void ListingsAhead::StartListing(std::size_t next) {
             continue;
         }
         file.state = State::Listing;
-        paths.push_back(inputs_[i]);
+        probes.push_back(MakeProbeCommand(app_folder_, inputs_[i]));
         batch_files_.push_back(i);
-        text += named;
     }
-    if (paths.empty()) {
+    if (probes.empty()) {
         return;
     }
     batch_ = std::make_unique<ListingBatch>();
     taken_ = 0;
-    if (!batch_->Start(make_process_,
-                       MakeListingCommand(app_folder_, paths, {}, ListingMark::Fresh()),
-                       paths.size())) {
+    if (!batch_->Start(make_process_, std::move(probes))) {
         // The files' own jobs list them, and say it when the converter cannot start.
         for (const std::size_t index : batch_files_) {
             files_[index].state = State::Own;

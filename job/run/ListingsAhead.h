@@ -13,7 +13,7 @@
 #include "process/ConverterProcess.h"
 #include "run/ListingBatch.h"
 
-// A queue's waiting files listed before their turns, many to a converter start (ListingBatch),
+// A queue's waiting files listed before their turns, several at once (ListingBatch),
 // so that a file's turn starts its conversion at once instead of first listing it while the
 // other files' conversions load the machine. Each file is stamped (size, time written) before
 // its listing starts; a file that changed by its turn is listed again by its own job, and so
@@ -43,7 +43,7 @@ class ListingsAhead {
     // own job's to list.
     Answer Turn(std::size_t index, Clock::time_point now, MediaInfo& listing);
 
-    // True while a listing converter runs; Due once it has exited and a tick would read its end.
+    // True while a listing's probes run; Due once one has exited and a tick would read its end.
     bool Running() const { return batch_ && batch_->Running(); }
     bool Due() const { return batch_ && batch_->Due(); }
     // Ends the running listing; nothing more is listed.
@@ -52,12 +52,9 @@ class ListingsAhead {
     bool Suspend();
     void Resume();
 
-    // The most files one start lists, and how far past the next turn files are listed. A
-    // start costs about what 150 SD clips' listings cost; 16 keeps a listing's wait short.
+    // The most files one listing takes, and how far past the next turn files are listed.
     static constexpr std::size_t kFilesAStart = 16;
     static constexpr std::size_t kAhead = 2 * kFilesAStart;
-    // The most path text one start is given: Windows takes 32 767 characters a command line.
-    static constexpr std::size_t kPathTextAStart = 16 * 1024;
     static constexpr auto kLongestWait = std::chrono::seconds(5);
 
   private:

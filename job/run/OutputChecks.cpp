@@ -11,7 +11,7 @@ OutputChecks::OutputChecks(std::string app_folder, ProcessFactory make_process)
 
 void OutputChecks::Add(std::size_t file, std::string output, std::shared_ptr<OutputFile> held,
                        Clock::time_point now) {
-    waiting_.push_back({file, std::move(output), std::move(held), false, now});
+    waiting_.push_back({file, std::move(output), std::move(held), now});
 }
 
 bool OutputChecks::Has(std::size_t file) const {
@@ -37,8 +37,7 @@ std::vector<OutputChecks::Result> OutputChecks::Tick(
             Collect(results);
         }
     }
-    const bool gathered = !waiting_.empty() && (!converting || waiting_.front().alone ||
-                                                waiting_.size() >= kOutputsAStart ||
+    const bool gathered = !waiting_.empty() && (!converting || waiting_.size() >= kOutputsAStart ||
                                                 now - waiting_.front().since >= kGather);
     if (!paused && !Running() && gathered) {
         StartCheck(results);
@@ -47,46 +46,26 @@ std::vector<OutputChecks::Result> OutputChecks::Tick(
 }
 
 void OutputChecks::Collect(std::vector<Result>& results) {
-    const std::vector<MediaInfo>& listed = batch_->Listed();
-    std::vector<Output> again;
-    for (std::size_t i = 0; i < checking_.size(); ++i) {
-        if (i < listed.size()) {
-            results.push_back({checking_[i].file, listed[i]});
-        } else if (checking_.size() == 1) {
-            results.push_back({checking_[i].file, MediaInfo{}});  // it does not open
-        } else {
-            again.push_back(checking_[i]);
-            again.back().alone = i == listed.size();
-        }
+    const std::vector<std::optional<MediaInfo>>& listed = batch_->Listed();
+    for (std::size_t i = 0; i < checking_.size() && i < listed.size(); ++i) {
+        results.push_back({checking_[i].file, listed[i]});
     }
-    waiting_.insert(waiting_.begin(), again.begin(), again.end());
     checking_.clear();
     batch_.reset();
 }
 
 void OutputChecks::StartCheck(std::vector<Result>& results) {
-    const bool alone = waiting_.front().alone;
-    while (!waiting_.empty() && checking_.size() < kOutputsAStart &&
-           (checking_.empty() || (!alone && !waiting_.front().alone))) {
+    while (!waiting_.empty() && checking_.size() < kOutputsAStart) {
         checking_.push_back(std::move(waiting_.front()));
         waiting_.pop_front();
-        if (alone) {
-            break;
-        }
     }
-    std::vector<std::string> paths;
-    std::vector<int> descriptors;
+    std::vector<ConverterCommand> probes;
     for (const Output& output : checking_) {
-        paths.push_back(output.path);
-        descriptors.push_back(output.held ? output.held->Descriptor() : -1);
-    }
-    if (std::all_of(descriptors.begin(), descriptors.end(), [](int d) { return d < 0; })) {
-        descriptors.clear();
+        probes.push_back(MakeProbeCommand(app_folder_, output.path));
+        ReadThroughDescriptor(probes.back(), output.held ? output.held->Descriptor() : -1);
     }
     batch_ = std::make_unique<ListingBatch>();
-    const ConverterCommand command =
-        MakeListingCommand(app_folder_, paths, descriptors, ListingMark::Fresh());
-    if (batch_->Start(make_process_, command, paths.size())) {
+    if (batch_->Start(make_process_, std::move(probes))) {
         return;
     }
     for (const Output& output : checking_) {

@@ -14,13 +14,10 @@
 #include "process/ConverterProcess.h"
 #include "run/ListingBatch.h"
 
-// A queue's finished outputs opened once more by the converter, many to a start
-// (ListingBatch), beside the conversions instead of in their way: each must list streams, as
-// a job's own check asks (ConversionJob, Verifying). While conversions run, outputs are
-// gathered for up to kGather (a start costs the machine what a short clip's conversion does);
-// once none runs, they are checked at once. An output the converter could not open ends that
-// start; it is then checked alone, so that only its own listing decides it, and the outputs
-// after it are checked again.
+// A queue's finished outputs opened once more by the probe, several at once (ListingBatch),
+// beside the conversions instead of in their way: each must list streams, as a job's own check
+// asks (ConversionJob, Verifying). While conversions run, outputs are gathered for up to
+// kGather; once none runs, they are checked at once. Each output's own probe decides it.
 namespace job {
 
 class OutputChecks {
@@ -38,7 +35,7 @@ class OutputChecks {
 
     struct Result {
         std::size_t file = 0;
-        // What the converter listed; nothing when it could not be started.
+        // What the probe listed; nothing when it could not be started.
         std::optional<MediaInfo> written;
     };
     // Reads the running check, and once none runs starts one over the outputs waiting, when
@@ -63,7 +60,6 @@ class OutputChecks {
         std::size_t file = 0;
         std::string path;
         std::shared_ptr<OutputFile> held;
-        bool alone = false;
         Clock::time_point since;
     };
     void Collect(std::vector<Result>& results);

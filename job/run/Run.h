@@ -46,8 +46,8 @@ class Run {
     Run& operator=(const Run&) = delete;
 
     // A queue that looks at its inputs first lists its waiting files ahead of their turns and
-    // checks its finished outputs beside the conversions, many files to one converter start
-    // of make_process (ListingsAhead, OutputChecks). Given before Start.
+    // checks its finished outputs beside the conversions, several probes of make_process at
+    // once (ListingsAhead, OutputChecks). Given before Start.
     void ListTogether(ProcessFactory make_process);
 
     // Each file's folder below the folder it was taken from (FolderFile::subfolder; empty for

@@ -17,6 +17,7 @@
 #include "English.h"
 #include "FormFixture.h"
 #include "Translations.h"
+#include "media/Progress.h"
 #include "process/PipeProcess.h"
 
 #ifdef _WIN32
@@ -49,14 +50,17 @@ std::unique_ptr<job::ConverterProcess> RealProcess() {
 // frame.
 const QString kFromStart = QStringLiteral("setpts='if(gt(abs(STARTT),600),PTS-STARTPTS,PTS)'");
 
-// A window whose application folder holds the fake converter as "Quarvel.dll".
+// A window whose application folder holds the fake converter as "Quarvel.dll" and as the
+// probe, "QuarvelProbe.dll".
 struct FakeConverterFixture : FormFixture {
     explicit FakeConverterFixture(std::size_t queueWidth = 1, std::size_t partsWidth = 0)
         : FormFixture(RealProcess, true, queueWidth, partsWidth) {
-        const QString converter = appDir.filePath(QStringLiteral("Quarvel.dll"));
-        QFile::remove(converter);
-        QFile::copy(QStringLiteral(FAKE_CONVERTER_PATH), converter);
-        QFile::setPermissions(converter, QFile::permissions(converter) | QFile::ExeOwner);
+        for (const char* name : {"Quarvel.dll", "QuarvelProbe.dll"}) {
+            const QString converter = appDir.filePath(QString::fromLatin1(name));
+            QFile::remove(converter);
+            QFile::copy(QStringLiteral(FAKE_CONVERTER_PATH), converter);
+            QFile::setPermissions(converter, QFile::permissions(converter) | QFile::ExeOwner);
+        }
         form->show();
     }
     ~FakeConverterFixture() {
@@ -115,11 +119,16 @@ struct FakeConverterFixture : FormFixture {
     // What the converter lists for input when asked what it holds: a video with sound of the
     // given length.
     static void Listing(const QString& input, const QString& duration) {
+        const std::optional<double> seconds = job::ParseTimestamp(duration.toStdString());
         Touch(input + ".listing",
-              "Input #0, avi, from 'x.avi':\n  Duration: " + duration.toUtf8() +
-                  ", start: 0.000000, bitrate: 300 kb/s\n"
-                  "  Stream #0:0: Video: mpeg4, yuv420p, 176x144, 25 fps, 25 tbr, 25 tbn\n"
-                  "  Stream #0:1: Audio: mp3, 44100 Hz, mono, fltp, 64 kb/s\n");
+              R"({"streams": [{"index": 0, "codec_type": "video", "codec_name": "mpeg4",)"
+              R"( "pix_fmt": "yuv420p", "width": 176, "height": 144, "r_frame_rate": "25/1",)"
+              R"( "avg_frame_rate": "25/1"}, {"index": 1, "codec_type": "audio",)"
+              R"( "codec_name": "mp3", "sample_rate": "44100", "channels": 1}],)"
+              R"( "format": {"format_name": "avi", "start_time": "0.000000")" +
+                  (seconds ? ", \"duration\": \"" + QByteArray::number(*seconds, 'f', 6) + "\""
+                           : QByteArray()) +
+                  "}}\n");
     }
 
     // Chooses several inputs in the open dialog.
@@ -354,11 +363,13 @@ void FakeConverterTest::inputIsTrimmedInTheBoxEvenWhenRefused() {
 
 void FakeConverterTest::converterThatCannotStart() {
     FakeConverterFixture f;
-    // Not a program on either platform: text, and not executable where that is a permission.
-    const QString converter = f.appDir.filePath(QStringLiteral("Quarvel.dll"));
-    QFile::remove(converter);
-    FormFixture::Touch(converter, "not a program\n");
-    QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner);
+    // Not programs on either platform: text, and not executable where that is a permission.
+    for (const char* name : {"Quarvel.dll", "QuarvelProbe.dll"}) {
+        const QString converter = f.appDir.filePath(QString::fromLatin1(name));
+        QFile::remove(converter);
+        FormFixture::Touch(converter, "not a program\n");
+        QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner);
+    }
     f.PrepareJob();
     f.form->CleanLogText("earlier log");
     QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
@@ -1027,10 +1038,12 @@ namespace {
 
 // What the converter lists for a video without sound.
 const QByteArray kSilentListing =
-    "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'x.mp4':\n"
-    "  Duration: 00:00:02.00, start: 0.000000, bitrate: 38 kb/s\n"
-    "  Stream #0:0[0x1](und): Video: h264 (High), yuv420p(progressive), 320x240, 5 fps, 5 tbr\n"
-    "At least one output file must be specified\n";
+    R"({"streams": [{"index": 0, "codec_type": "video", "codec_name": "h264", "profile": "High",)"
+    R"( "pix_fmt": "yuv420p", "field_order": "progressive", "width": 320, "height": 240,)"
+    R"( "r_frame_rate": "5/1", "avg_frame_rate": "5/1", "tags": {"language": "und"}}],)"
+    R"( "format": {"format_name": "mov,mp4,m4a,3gp,3g2,mj2", "start_time": "0.000000",)"
+    R"( "duration": "2.000000"}})"
+    "\n";
 
 }  // namespace
 

@@ -101,6 +101,19 @@ QString Converter() {
     return ProgramDir() + QStringLiteral("/Quarvel.dll");
 }
 
+// The probe the jobs run (ffprobe beside the converter), as a job starts it on file.
+QStringList ProbeArguments(const QString& file) {
+    QStringList arguments;
+    for (const std::string& argument :
+         job::MakeProbeCommand(ProgramDir().toStdString() + "/", file.toStdString()).arguments) {
+        arguments << QString::fromStdString(argument);
+    }
+    return arguments;
+}
+std::pair<QString, QStringList> ProbeCommand(const QString& file) {
+    return {ProgramDir() + QStringLiteral("/QuarvelProbe.dll"), ProbeArguments(file)};
+}
+
 #ifdef Q_OS_WIN
 // Outputs are copied here for Linux's ffprobe, which checks them after this test.
 void KeepForProbe(const QString& output) {
@@ -277,6 +290,7 @@ class FfmpegTest : public QObject {
     void everyPropertyThroughEveryKind();
     void aListingOfSeveralFilesGivesEachItsOwnListing();
     void aTagCannotWriteTheNextFilesListing();
+    void aKeyCannotForgeALengthAStreamOrARotation();
     void aLongFileInPartsIsAsGoodAsOneConverter_data();
     void aLongFileInPartsIsAsGoodAsOneConverter();
     void aDiskThatFillsBesideThePartsLeavesTheFileToOneConverter();
@@ -692,10 +706,10 @@ void FfmpegTest::aPausedConverterUsesNoTimeAndGoesOnWhenResumed() {
 
 namespace {
 
-// What the converter lists of a file, parsed as the job parses an input's listing.
+// What the probe lists of a file, parsed as the job parses an input's listing.
 job::MediaInfo Listed(const QString& file) {
-    return job::ParseMediaListing(
-        Run(Converter(), {"-hide_banner", "-i", file}).second.toStdString());
+    const auto [program, arguments] = ProbeCommand(file);
+    return job::ParseProbeListing(Run(program, arguments).second.toStdString(), file.toStdString());
 }
 
 struct KindLimits {
@@ -845,7 +859,7 @@ void FfmpegTest::everyPropertyThroughEveryKind() {
             commands.push_back(
                 {Converter(),
                  {"-nostdin", "-v", "error", "-stats", "-i", output, "-f", "null", "-"}});
-            commands.push_back({Converter(), {"-hide_banner", "-i", output}});
+            commands.push_back(ProbeCommand(output));
         }
         const std::vector<std::pair<int, QString>> checks = RunAll(commands);
         for (std::size_t i = first; i < end; ++i) {
@@ -912,7 +926,7 @@ void FfmpegTest::everyPropertyThroughEveryKind() {
             }
             const job::MediaInfo& in = inputs[job.clip];
             const job::MediaInfo out =
-                job::ParseMediaListing(checks[2 * (i - first) + 1].second.toStdString());
+                job::ParseProbeListing(checks[2 * (i - first) + 1].second.toStdString());
             // The video that starts two hours in is as long as its sound; the phone video's
             // pause is in its picture, so its sound alone lasts 2 s.
             const bool ownLength =
@@ -1042,15 +1056,17 @@ double SsimAgainst(const QString& file, const QString& input) {
 // one converter: the same frames at the same times (none lost or doubled at a seam), the sound
 // as one converter made it, the same quality and size, a log with each part's section, and
 // nothing of the parts left.
-// What one converter start lists of several files (a queue's listings made ahead, its checks
-// of finished outputs).
-std::vector<job::MediaInfo> ListedTogether(const std::vector<std::string>& files,
-                                           const std::vector<int>& descriptors = {}) {
+// What a queue's probes list of several files (its listings made ahead, its checks of
+// finished outputs), several at once.
+std::vector<std::optional<job::MediaInfo>> ListedTogether(
+    const std::vector<std::string>& files, const std::vector<int>& descriptors = {}) {
+    std::vector<job::ConverterCommand> probes;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        probes.push_back(job::MakeProbeCommand(ProgramDir().toStdString() + "/", files[i]));
+        job::ReadThroughDescriptor(probes.back(), i < descriptors.size() ? descriptors[i] : -1);
+    }
     job::ListingBatch batch;
-    if (!batch.Start(std::make_unique<job::PipeProcess>(),
-                     job::MakeListingCommand(ProgramDir().toStdString() + "/", files, descriptors,
-                                             job::ListingMark::Fresh()),
-                     files.size())) {
+    if (!batch.Start([] { return std::make_unique<job::PipeProcess>(); }, probes)) {
         return {};
     }
     QTest::qWaitFor(
@@ -1063,9 +1079,8 @@ std::vector<job::MediaInfo> ListedTogether(const std::vector<std::string>& files
 }
 
 // Every file of the corpus (odd sizes, 4:4:4, rates, tracks, subtitles, a cut file, a text
-// file) is listed in a listing of them all as in its own; one that the converter cannot open
-// ends the listing, and does not open alone either. Read through descriptors this program
-// holds, as a queue's checks read its outputs, a file lists the same again.
+// file) is listed by the queue's probes as by its own; so is a file read through a descriptor
+// this program holds, as a queue's checks read its outputs.
 void FfmpegTest::aListingOfSeveralFilesGivesEachItsOwnListing() {
     const QString corpus = Corpus();
     QVERIFY(!corpus.isEmpty());
@@ -1077,26 +1092,17 @@ void FfmpegTest::aListingOfSeveralFilesGivesEachItsOwnListing() {
         files.push_back(clip.toStdString());
     }
     std::map<std::string, job::MediaInfo> alone;
-    for (const std::string& file : files) {
-        alone[file] = job::ParseMediaListing(
-            Run(Converter(), {"-hide_banner", "-i", QString::fromStdString(file)})
-                .second.toStdString());
-    }
     std::size_t unopened = 0;
-    for (std::size_t from = 0; from < files.size();) {
-        const std::vector<std::string> rest(files.begin() + std::ptrdiff_t(from), files.end());
-        const std::vector<job::MediaInfo> listed = ListedTogether(rest);
-        for (std::size_t i = 0; i < listed.size(); ++i) {
-            QVERIFY2(listed[i] == alone[rest[i]], rest[i].c_str());
-        }
-        from += listed.size();
-        if (from < files.size()) {
-            QVERIFY2(!alone[files[from]].readable, files[from].c_str());
-            ++unopened;
-            ++from;
-        }
+    for (const std::string& file : files) {
+        alone[file] = Listed(QString::fromStdString(file));
+        unopened += alone[file].readable ? 0 : 1;
     }
-    QVERIFY(unopened < files.size() / 2);
+    QVERIFY(unopened > 0 && unopened < files.size() / 2);
+    const std::vector<std::optional<job::MediaInfo>> listed = ListedTogether(files);
+    QCOMPARE(listed.size(), files.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        QVERIFY2(listed[i] && *listed[i] == alone[files[i]], files[i].c_str());
+    }
 #ifndef Q_OS_WIN
     std::vector<int> descriptors;
     const std::vector<std::string> clips(files.end() - 3, files.end());
@@ -1104,15 +1110,98 @@ void FfmpegTest::aListingOfSeveralFilesGivesEachItsOwnListing() {
         descriptors.push_back(::open(clip.c_str(), O_RDONLY | O_CLOEXEC));
         QVERIFY(descriptors.back() >= 0);
     }
-    const std::vector<job::MediaInfo> through = ListedTogether(clips, descriptors);
+    const std::vector<std::optional<job::MediaInfo>> through = ListedTogether(clips, descriptors);
     for (const int descriptor : descriptors) {
         ::close(descriptor);
     }
     QCOMPARE(through.size(), clips.size());
     for (std::size_t i = 0; i < clips.size(); ++i) {
-        QVERIFY2(through[i] == alone[clips[i]], clips[i].c_str());
+        QVERIFY2(through[i] && *through[i] == alone[clips[i]], clips[i].c_str());
     }
 #endif
+}
+
+// Metadata keys that read like a length, a sound stream and a rotation in FFmpeg's text (it
+// prints a key's line breaks as they are), in every container that keeps such keys: the text
+// is fooled by each, the probe's listing by none. Converted in a queue, whose outputs keep the
+// keys, each file and its output are what they are: 2 s, with sound, unturned.
+void FfmpegTest::aKeyCannotForgeALengthAStreamOrARotation() {
+#ifdef Q_OS_WIN
+    QSKIP("The clips are made by Linux's FFmpeg");
+#endif
+    const struct {
+        const char* what;
+        const char* key;
+    } forgeries[] = {
+        {"length", "x\n  Duration: 05:00:00.00, start: 0.000000, bitrate: 1 kb/s"},
+        {"stream", "x\n  Stream #0:7: Audio: aac, 48000 Hz, stereo"},
+        {"rotation", "x\n    Side data:\n      displaymatrix: rotation of -90.00 degrees"},
+    };
+    const struct {
+        const char* suffix;
+        QStringList codecs;
+    } containers[] = {
+        {"ogg", {"-vcodec", "libtheora", "-acodec", "libvorbis"}},
+        {"nut", {"-vcodec", "mpeg4", "-acodec", "mp2"}},
+        {"mp4", {"-vcodec", "mpeg4", "-acodec", "aac", "-movflags", "use_metadata_tags"}},
+    };
+    std::map<std::string, bool> fooled;
+    FfmpegFixture f;
+    const QString inputs = f.Folder("keys in");
+    const QString folder = f.Folder("keys out");
+    QStringList files;
+    for (const auto& container : containers) {
+        for (const auto& forgery : forgeries) {
+            const QString name = QStringLiteral("%1-%2.%3")
+                                     .arg(QLatin1String(forgery.what), QLatin1String("key"),
+                                          QLatin1String(container.suffix));
+            const QString clip = MakeClip(
+                name, container.codecs + QStringList{"-metadata", QString(forgery.key) + "=y"});
+            QVERIFY2(!clip.isEmpty(), qPrintable(name));
+            const std::string text =
+                Run(Converter(), {"-hide_banner", "-i", clip}).second.toStdString();
+            // The key's lines stand in the text as lines of their own, and fool what reads it.
+            const std::string key = forgery.key;
+            QVERIFY2(text.find(key.substr(1)) != std::string::npos,
+                     qPrintable(name + ": " + QString::fromStdString(text)));
+            const job::MediaInfo read = job::ParseMediaListing(text, 0, clip.toStdString());
+            job::ProgressParser progress;
+            progress.Feed(text + "\n");
+            fooled[forgery.what] = fooled[forgery.what] || !progress.Duration() ||
+                                   *progress.Duration() > 3 || !read.duration ||
+                                   *read.duration > 3 || read.streams.size() != 2 ||
+                                   (read.Video() && read.Video()->rotation != 0);
+            const job::MediaInfo listed = Listed(clip);
+            QVERIFY2(listed.readable && listed.duration && std::abs(*listed.duration - 2) < 0.1,
+                     qPrintable(name));
+            QVERIFY2(listed.streams.size() == 2 && listed.MainAudio(), qPrintable(name));
+            QVERIFY2(listed.Video() && listed.Video()->rotation == 0, qPrintable(name));
+            QVERIFY(QFile::copy(clip, inputs + name));
+            files << inputs + name;
+        }
+    }
+    for (const auto& forgery : forgeries) {
+        QVERIFY2(fooled[forgery.what], forgery.what);
+    }
+    for (const int format : {int(job::OutputKind::Ogg), int(job::OutputKind::Rm)}) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        f.form->OpenFromCommandLine(files);
+        f.form->OutputEdit->setText(folder);
+        f.form->FormatButtons->button(format)->setChecked(true);
+        QTest::mouseClick(f.form->ConvertButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&f] { return f.form->ConvertButton->isEnabled(); }, 300000));
+        const QString log = f.form->LogMemo->toPlainText();
+        QVERIFY2(log.endsWith(QStringLiteral("\n%1 of %1 files converted.\n").arg(files.size())),
+                 qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("shorter")), qPrintable(log));
+        for (const QString& written : QDir(folder).entryList(QDir::Files)) {
+            const job::MediaInfo output = Listed(folder + written);
+            QVERIFY2(output.MainAudio() && output.Video(), qPrintable(written));
+            // Not turned: wider than high, as the input is.
+            QVERIFY2(output.Video()->width > output.Video()->height, qPrintable(written));
+        }
+    }
 }
 
 // An MP4 written with its tags kept, one of whose keys holds what reads like the next file's
@@ -1132,7 +1221,7 @@ void FfmpegTest::aTagCannotWriteTheNextFilesListing() {
     const std::string alone =
         Run(Converter(), {"-hide_banner", "-i", crafted}).second.toStdString();
     QVERIFY2(alone.find("\nInput #1, avi") != std::string::npos, alone.c_str());
-    const job::MediaInfo own = job::ParseMediaListing(alone, 0, crafted.toStdString());
+    const job::MediaInfo own = Listed(crafted);
     QVERIFY(own.readable);
     QCOMPARE(own.streams.size(), std::size_t(2));
 
@@ -1149,8 +1238,7 @@ void FfmpegTest::aTagCannotWriteTheNextFilesListing() {
     const QString log = f.form->LogMemo->toPlainText();
     QVERIFY2(log.endsWith("\n2 of 2 files converted.\n"), qPrintable(log));
     for (const char* name : {"a.mp4", "next.mp4"}) {
-        const job::MediaInfo written = job::ParseMediaListing(
-            Run(Converter(), {"-hide_banner", "-i", folder + name}).second.toStdString());
+        const job::MediaInfo written = Listed(folder + name);
         QVERIFY2(written.readable, name);
         QVERIFY2(written.MainAudio() != nullptr, name);  // its sound is there
     }
@@ -1529,10 +1617,8 @@ QString WrongOutcome(const QString& log, const QString& output, const QString& o
         }
         return {};
     }
-    const job::MediaInfo written = job::ParseMediaListing(
-        Run(Converter(), {"-hide_banner", "-i", output}).second.toStdString());
-    const job::MediaInfo expected =
-        job::ParseMediaListing(Run(Converter(), {"-hide_banner", "-i", one}).second.toStdString());
+    const job::MediaInfo written = Listed(output);
+    const job::MediaInfo expected = Listed(one);
     if (!written.Video() || !expected.Video() ||
         written.Video()->width != expected.Video()->width ||
         written.Video()->height != expected.Video()->height) {

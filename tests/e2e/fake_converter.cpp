@@ -22,14 +22,13 @@
 //   tiny N         writes N bytes of two-byte lines ("x" and a line feed), as fast as it can
 //   exit CODE      ends with CODE
 // Without a script it writes a 10-byte output and exits with 0.
-// Asked what an input holds (-hide_banner -i INPUT, no output) it follows INPUT.probe.script
-// if there is one, else prints INPUT.listing if there is one, else the listing of a small
-// Xvid AVI with sound, and exits with 1 as the real converter does; a file of junk it says
-// it cannot read. Given several inputs and no output it lists each as "Input #N" in turn, and
-// takes an input that has a probe script, or that is gone, as one it cannot read, so that the
-// probe script runs when that input is listed alone; where the first input has a file
-// INPUT.listing.wait, it writes its process id there and waits 30 s before it lists. Arguments,
-// paths and the script's name are Unicode on every platform, as a real converter's are.
+// Laid out as the probe too ("QuarvelProbe.dll"), it answers as ffprobe does when asked what
+// an input holds (-v quiet -of json … -i INPUT): it follows INPUT.probe.script if there is
+// one, else prints INPUT.listing if there is one, else the JSON listing of a small Xvid AVI
+// with sound, and exits with 0; a file of junk, or one that is gone, it says in JSON it cannot
+// read, and exits with 1. Where the input has a file INPUT.listing.wait, it writes its
+// process id there and waits 30 s before it lists. Arguments, paths and the script's name are
+// Unicode on every platform, as a real converter's are.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -216,61 +215,33 @@ void StartChild(const std::string& self, const std::string& ms, const std::strin
 
 }  // namespace
 
-std::string DefaultListing(const std::string& input) {
-    return "Input #0, avi, from '" + input +
-           "':\n"
-           "  Duration: 00:00:02.00, start: 0.000000, bitrate: 300 kb/s\n"
-           "  Stream #0:0: Video: mpeg4 (Simple Profile) (xvid / 0x64697678), yuv420p, 176x144 "
-           "[SAR 1:1 DAR 11:9], 200 kb/s, 25 fps, 25 tbr, 25 tbn\n"
-           "  Stream #0:1: Audio: mp3 (U[0][0][0] / 0x0055), 44100 Hz, mono, fltp, 64 kb/s\n"
-           "At least one output file must be specified\n";
+std::string DefaultListing() {
+    return R"({
+    "streams": [
+        {"index": 0, "codec_name": "mpeg4", "profile": "Simple Profile", "codec_type": "video",
+         "width": 176, "height": 144, "sample_aspect_ratio": "1:1", "pix_fmt": "yuv420p",
+         "r_frame_rate": "25/1", "avg_frame_rate": "25/1",
+         "disposition": {"default": 0, "attached_pic": 0}},
+        {"index": 1, "codec_name": "mp3", "codec_type": "audio", "sample_rate": "44100",
+         "channels": 1, "disposition": {"default": 0, "attached_pic": 0}}
+    ],
+    "chapters": [],
+    "format": {"format_name": "avi", "start_time": "0.000000", "duration": "2.000000"}
+}
+)";
 }
 
-std::string Renumbered(std::string text, std::size_t input) {
-    const std::string number = std::to_string(input);
-    for (const std::string from : {"Input #0, ", "Stream #0:", "Chapter #0:"}) {
-        const std::string to =
-            from.substr(0, from.find('#') + 1) + number + from.substr(from.find('#') + 2);
-        for (std::size_t at = text.find(from); at != std::string::npos;
-             at = text.find(from, at + to.size())) {
-            text.replace(at, from.size(), to);
-        }
-    }
-    return text;
-}
+constexpr const char* kCannotRead =
+    R"({"error": {"code": -1094995529, "string": "Invalid data found when processing input"}})"
+    "\n";
 
-// Several inputs and no output: each listed in turn as "Input #N", ending at the first it
-// cannot list.
-int ListSeveral(const std::vector<std::string>& args) {
-    constexpr std::string_view kNoOutput = "At least one output file must be specified\n";
-    if (const std::string wait = args[3] + ".listing.wait"; std::filesystem::exists(PathOf(wait))) {
-        std::ofstream(PathOf(wait)) << getpid();
-        std::this_thread::sleep_for(std::chrono::seconds(30));
+// Asked as the probe: the input follows the last "-i".
+std::string ProbedInput(const std::vector<std::string>& args) {
+    if (args.size() < 5 || args[1] != "-v" || args[2] != "quiet" || args[3] != "-of" ||
+        args[4] != "json" || args[args.size() - 2] != "-i") {
+        return {};
     }
-    std::size_t input = 0;
-    for (std::size_t i = 2; i + 1 < args.size(); ++i) {
-        if (args[i] != "-i") {
-            continue;
-        }
-        const std::string& path = args[++i];
-        std::error_code error;
-        std::ifstream probed(PathOf(path), std::ios::binary);
-        if (!probed || probed.peek() == 'j' ||
-            std::filesystem::exists(PathOf(path + ".probe.script"), error)) {
-            Write(stdout, path + ": Invalid data found when processing input\n");
-            return 1;
-        }
-        std::ifstream listing(PathOf(path + ".listing"), std::ios::binary);
-        std::string text = listing ? std::string(std::istreambuf_iterator<char>(listing),
-                                                 std::istreambuf_iterator<char>())
-                                   : DefaultListing(path);
-        if (const auto at = text.find(kNoOutput); at != std::string::npos) {
-            text.erase(at, kNoOutput.size());
-        }
-        Write(stdout, Renumbered(text, input++));
-    }
-    Write(stdout, std::string(kNoOutput));
-    return 1;
+    return args.back();
 }
 
 int main(int argc, char* argv[]) {
@@ -299,26 +270,30 @@ int main(int argc, char* argv[]) {
         std::ofstream(PathOf(args[3])) << "still running";
         return 0;
     }
-    const bool probe = args.size() == 4 && args[1] == "-hide_banner" && args[2] == "-i";
-    if (!probe && args.size() > 4 && args[1] == "-hide_banner" && args[args.size() - 2] == "-i") {
-        return ListSeveral(args);
-    }
+    const std::string probed_input = ProbedInput(args);
+    const bool probe = !probed_input.empty();
     std::string script_path = ScriptPath();
     if (probe) {
+        const std::string& input = probed_input;
+        if (const std::string wait = input + ".listing.wait";
+            std::filesystem::exists(PathOf(wait))) {
+            std::ofstream(PathOf(wait)) << getpid();
+            std::this_thread::sleep_for(std::chrono::seconds(30));
+        }
         std::error_code error;
-        script_path = args[3] + ".probe.script";
-        std::ifstream probed(PathOf(args[3]), std::ios::binary);
-        if (probed.peek() == 'j') {
-            Write(stdout, args[3] + ": Invalid data found when processing input\n");
+        script_path = input + ".probe.script";
+        std::ifstream probed(PathOf(input), std::ios::binary);
+        if (!probed || probed.peek() == 'j') {
+            Write(stdout, kCannotRead);
             return 1;
         }
         if (!std::filesystem::exists(PathOf(script_path), error)) {
-            std::ifstream listing(PathOf(args[3] + ".listing"), std::ios::binary);
+            std::ifstream listing(PathOf(input + ".listing"), std::ios::binary);
             const std::string text = listing ? std::string(std::istreambuf_iterator<char>(listing),
                                                            std::istreambuf_iterator<char>())
-                                             : DefaultListing(args[3]);
+                                             : DefaultListing();
             Write(stdout, text);
-            return 1;
+            return 0;
         }
     }
     const std::filesystem::path output = PathOf(args.size() > 1 && !probe ? args.back() : "");

@@ -419,13 +419,16 @@ TEST(ChooseOutputName, OnlyTheJobsOwnFileIsOverwritten) {
 
 namespace {
 
+// What the probe lists of a silent H.264 video of 1:40.
 const char* const kSilentVideoListing =
-    "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'clip.avi':\n"
-    "  Duration: 00:01:40.00, start: 0.000000, bitrate: 32 kb/s\n"
-    "  Stream #0:0[0x1](und): Video: h264 (High 4:4:4 Predictive) (avc1 / 0x31637661), "
-    "yuv444p(progressive), 320x240 [SAR 1:1 DAR 4:3], 30 kb/s, 25 fps, 25 tbr, 10240 tbn "
-    "(default)\n"
-    "At least one output file must be specified\n";
+    R"({"streams": [{"index": 0, "codec_name": "h264", "profile": "High 4:4:4 Predictive",)"
+    R"( "codec_type": "video", "width": 320, "height": 240, "sample_aspect_ratio": "1:1",)"
+    R"( "pix_fmt": "yuv444p", "field_order": "progressive", "r_frame_rate": "25/1",)"
+    R"( "avg_frame_rate": "25/1", "disposition": {"default": 1, "attached_pic": 0},)"
+    R"( "tags": {"language": "und"}}], "chapters": [],)"
+    R"( "format": {"format_name": "mov,mp4,m4a,3gp,3g2,mj2", "start_time": "0.000000",)"
+    R"( "duration": "100.000000"}})"
+    "\n";
 
 // A job that lists its input first: the probe and the conversion are two scripted converters.
 struct LookingJobFixture {
@@ -454,11 +457,11 @@ struct LookingJobFixture {
         output = name.output;
         return job.Start(job::MakeJobRequest(request, name.output, std::move(name.file)), {});
     }
-    // The probe lists the input and exits as the converter does when given no output.
+    // The probe lists the input and exits.
     void Listed(const std::string& listing) {
         probe->waiting = listing;
         probe->running = false;
-        probe->exit = {1, 0};
+        probe->exit = {0, 0};
     }
 };
 
@@ -470,8 +473,9 @@ TEST(ConversionJob, TheInputIsListedFirstAndTheCommandChosenForIt) {
     EXPECT_EQ(f.job.State(), JobState::Probing);
     ASSERT_EQ(f.probe->started.size(), 1u);
     const std::vector<std::string>& asked = f.probe->started[0].arguments;
-    EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + 2),
-              (std::vector<std::string>{"-hide_banner", "-i"}));
+    EXPECT_EQ(f.probe->started[0].program, f.folder.Folder() + "QuarvelProbe.dll");
+    EXPECT_EQ(std::vector<std::string>(asked.end() - 2, asked.end() - 1),
+              (std::vector<std::string>{"-i"}));
     f.job.Tick({});
     EXPECT_EQ(f.job.State(), JobState::Probing);  // it has not ended yet
 
@@ -533,9 +537,11 @@ TEST(ConversionJob, TheFinishedFileIsOpenedOnceMoreBeforeItIsReported) {
     const std::string written = "Output file: ";
     const Case cases[] = {
         {"it opens", kSilentVideoListing, false, JobOutcome::Written, written},
-        {"it does not open", "/proc/self/fd/3: Invalid data found when processing input\n", false,
-         JobOutcome::Failed, "Conversion failed: the output does not open."},
-        {"it opens with nothing in it", "Input #0, mp4, from 'x':\n  Duration: N/A\n", false,
+        {"it does not open",
+         R"({"error": {"code": -1094995529, "string": "Invalid data found when processing input"}})",
+         false, JobOutcome::Failed, "Conversion failed: the output does not open."},
+        {"it opens with nothing in it",
+         R"({"streams": [], "format": {"format_name": "mov,mp4,m4a,3gp,3g2,mj2"}})", false,
          JobOutcome::Failed, "Conversion failed: the output does not open."},
         {"Stop while it is opened", "", true, JobOutcome::Written, written},
     };
@@ -551,7 +557,7 @@ TEST(ConversionJob, TheFinishedFileIsOpenedOnceMoreBeforeItIsReported) {
         ASSERT_EQ(f.job.State(), JobState::Verifying);
         ASSERT_EQ(f.verifier->started.size(), 1u);
         const job::ConverterCommand& asked = f.verifier->started[0];
-        EXPECT_EQ(asked.arguments.front(), "-hide_banner");
+        EXPECT_TRUE(asked.program.ends_with("QuarvelProbe.dll"));
 #ifndef _WIN32
         EXPECT_EQ(asked.arguments.back(), "/proc/self/fd/3");
         EXPECT_GE(asked.descriptors.at(0), 0);

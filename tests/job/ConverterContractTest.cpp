@@ -261,30 +261,37 @@ TEST(ConverterCommand, APictureIsReadAsTheOneFileItsNameNames) {
     }
 }
 
-// Several files in one listing: each with its own reading options, by path or through the
-// descriptor this program holds, handed over as 3, 4, … in order.
-TEST(ConverterCommand, AListingOfSeveralFilesNamesEachInTurn) {
-    const std::vector<std::string> files{"/in/a.avi", "/in/x%d.jpg", "-odd.mp4"};
-    const job::ConverterCommand by_path = job::MakeListingCommand("/q/", files);
-    EXPECT_EQ(by_path.arguments, (std::vector<std::string>{"-hide_banner", "-i", "/in/a.avi", "-f",
-                                                           "image2", "-pattern_type", "none", "-i",
-                                                           "/in/x%d.jpg", "-i", "file:-odd.mp4"}));
-    EXPECT_EQ(by_path.command_line,
-              "\"/q/Quarvel.dll\" -hide_banner -i \"/in/a.avi\" -f image2 -pattern_type none "
-              "-i \"/in/x%d.jpg\" -i \"-odd.mp4\"");
-    EXPECT_TRUE(by_path.descriptors.empty());
-    EXPECT_EQ(job::MakeListingCommand("/q/", {files[0]}).arguments,
-              job::MakeProbeCommand("/q/", files[0]).arguments);
-
-    const job::ConverterCommand through =
-        job::MakeListingCommand("/q/", {"/out/a.mp4", "/out/b.mp4", "/out/c.mp4"}, {17, -1, 9});
-    EXPECT_EQ(through.arguments,
-              (std::vector<std::string>{"-hide_banner", "-i", "/proc/self/fd/3", "-i", "/out/b.mp4",
-                                        "-i", "/proc/self/fd/5"}));
-    EXPECT_EQ(through.descriptors, (std::vector<int>{17, -1, 9}));
-    EXPECT_EQ(through.command_line,
-              "\"/q/Quarvel.dll\" -hide_banner -i \"/out/a.mp4\" -i "
-              "\"/out/b.mp4\" -i \"/out/c.mp4\"");
+// The probe: ffprobe beside the converter, its JSON alone on its output, each file with its
+// own reading options, by path or through the descriptor this program holds.
+TEST(ConverterCommand, TheProbeListsOneFileAsJson) {
+    const std::vector<std::string> options{
+        "-v",          "quiet",        "-of",           "json",
+        "-show_error", "-show_format", "-show_streams", "-show_chapters"};
+    const std::pair<std::string, std::vector<std::string>> rows[] = {
+        {"/in/a.avi", {"-i", "/in/a.avi"}},
+        {"/in/x%d.jpg", {"-f", "image2", "-pattern_type", "none", "-i", "/in/x%d.jpg"}},
+        {"-odd.mp4", {"-i", "file:-odd.mp4"}},
+        {"a:b.mp4", {"-i", "file:a:b.mp4"}},
+    };
+    for (const auto& [input, reading] : rows) {
+        SCOPED_TRACE(input);
+        const job::ConverterCommand probe = job::MakeProbeCommand("/q/", input);
+        EXPECT_EQ(probe.program, "/q/QuarvelProbe.dll");
+        std::vector<std::string> arguments = options;
+        arguments.insert(arguments.end(), reading.begin(), reading.end());
+        EXPECT_EQ(probe.arguments, arguments);
+        EXPECT_EQ(probe.listed, std::vector<std::string>{input});
+        EXPECT_TRUE(probe.descriptors.empty());
+        EXPECT_TRUE(probe.command_line.starts_with(
+            "\"/q/QuarvelProbe.dll\" -v quiet -of json -show_error -show_format -show_streams "
+            "-show_chapters "));
+        EXPECT_TRUE(probe.command_line.ends_with("-i \"" + input + "\""));
+    }
+    job::ConverterCommand through = job::MakeProbeCommand("/q/", "/out/a.mp4");
+    job::ReadThroughDescriptor(through, 17);
+    EXPECT_EQ(through.arguments.back(), "/proc/self/fd/3");
+    EXPECT_EQ(through.descriptors, std::vector<int>{17});
+    EXPECT_TRUE(through.command_line.ends_with("-i \"/out/a.mp4\""));
 }
 
 TEST(ConverterContract, SignatureBlockEndsEachLineWithCrLf) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -44,36 +45,24 @@ class RoutedProcess : public job::ConverterProcess {
 struct Started {
     std::shared_ptr<FakeConverterState> state = std::make_shared<FakeConverterState>();
     job::ConverterCommand command;
-    std::vector<std::string> inputs;  // what it opens ("-i"), without a listing's mark
-    std::vector<std::string> names;   // a listing's inputs as it names them in its headers
+    std::vector<std::string> inputs;  // what it opens ("-i")
 };
 
-// A path of a marked listing without its mark: the run of "./" steps before its file name.
-std::string Unmarked(const std::string& path) {
-    std::string folder = job::FolderPart(path);
-    for (bool step = true; step;) {
-        step = false;
-        for (const std::string_view mark : {".//", "./", ".\\"}) {
-            if (folder.ends_with(mark) && folder.size() > mark.size()) {
-                folder.resize(folder.size() - mark.size());
-                step = true;
-                break;
-            }
-        }
-    }
-    return folder + job::FileNamePart(path);
+// The probe's JSON of a small Xvid AVI with sound; tags, when given, are its video's.
+std::string Listing(const std::string& tags = "{}") {
+    return R"({"streams": [{"index": 0, "codec_type": "video", "codec_name": "mpeg4",)"
+           R"( "pix_fmt": "yuv420p", "width": 320, "height": 240, "r_frame_rate": "25/1",)"
+           R"( "avg_frame_rate": "25/1", "tags": )" +
+           tags +
+           R"(}, {"index": 1, "codec_type": "audio", "codec_name": "mp3", "sample_rate": "44100",)"
+           R"( "channels": 2}], "chapters": [], "format": {"format_name": "avi",)"
+           R"( "start_time": "0.000000", "duration": "10.000000"}})"
+           "\n";
 }
 
-// The listing the converter gives of a small Xvid AVI, as input N of a listing.
-std::string Listing(std::size_t n, const std::string& name, const char* eol = "\n") {
-    const std::string k = std::to_string(n);
-    return "Input #" + k + ", avi, from '" + name + "':" + eol +
-           "  Duration: 00:00:10.00, start: 0.000000, bitrate: 300 kb/s" + eol + "  Stream #" + k +
-           ":0: Video: mpeg4 (xvid), yuv420p, 320x240, 25 fps" + eol + "  Stream #" + k +
-           ":1: Audio: mp3, 44100 Hz, stereo, fltp, 128 kb/s" + eol;
-}
-
-constexpr const char* kNoOutput = "At least one output file must be specified\n";
+constexpr const char* kCannotOpen =
+    R"({"error": {"code": -1094995529, "string": "Invalid data found when processing input"}})"
+    "\n";
 
 // A queue to MP4 that lists its files ahead and checks its outputs together; every converter
 // it starts is sorted into the listings of inputs, the checks of outputs and the conversions.
@@ -124,14 +113,10 @@ struct TogetherFixture {
             if (arguments[i] == "-i") {
                 // A Windows path is given with the explicit protocol ("file:C:\\…").
                 const std::string& input = arguments[i + 1];
-                started.inputs.push_back(
-                    Unmarked(input.starts_with("file:") ? input.substr(5) : input));
+                started.inputs.push_back(input.starts_with("file:") ? input.substr(5) : input);
             }
         }
-        const bool listing = arguments.front() == "-hide_banner";
-        if (listing) {
-            started.names = command.listed;
-        }
+        const bool listing = command.program.ends_with(job::kProbeFileName);
         const bool check =
             listing && (!command.descriptors.empty() || started.inputs.front().ends_with(".mp4"));
         (check ? checks : listing ? listings : conversions).push_back(started);
@@ -152,16 +137,28 @@ struct TogetherFixture {
         }
     }
 
-    // The listing lists the first n of its files (all by default), then says text and exits.
-    static void Lists(Started& listing, std::size_t n = std::size_t(-1),
-                      const std::string& then = kNoOutput, int code = 1) {
-        n = std::min(n, listing.inputs.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            listing.state->waiting += Listing(i, listing.names[i]);
+    // The probe prints text (a listing by default) and exits as ffprobe does: with 0, or with
+    // 1 for a file it cannot open.
+    static void Lists(Started& probe, const std::string& text = Listing()) {
+        probe.state->waiting += text;
+        probe.state->exit = {text == kCannotOpen ? 1 : 0, 0};
+        probe.state->running = false;
+    }
+    static void ListsAll(std::vector<Started>& probes) {
+        for (Started& probe : probes) {
+            if (probe.state->running) {
+                Lists(probe);
+            }
         }
-        listing.state->waiting += then;
-        listing.state->exit = {code, 0};
-        listing.state->running = false;
+    }
+    static std::vector<std::string> InputsOf(const std::vector<Started>& probes,
+                                             std::size_t from = 0) {
+        std::vector<std::string> inputs;
+        for (std::size_t i = from; i < probes.size(); ++i) {
+            EXPECT_EQ(probes[i].inputs.size(), 1u);  // one file a probe
+            inputs.insert(inputs.end(), probes[i].inputs.begin(), probes[i].inputs.end());
+        }
+        return inputs;
     }
     // The conversion writes its output and exits with 0.
     void Finish(std::size_t n) {
@@ -175,22 +172,21 @@ struct TogetherFixture {
     }
 };
 
-// The waiting files are listed in one converter start before their turns: a turn starts its
-// conversion at once, the finished outputs are checked beside the next files' conversions, and
-// a file is reported once its check has listed it.
+// The waiting files are listed, one probe a file and several at once, before their turns: a
+// turn starts its conversion at once, the finished outputs are checked beside the next files'
+// conversions, and a file is reported once its check has listed it.
 TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
     TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 1);
     f.Tick();
-    ASSERT_EQ(f.listings.size(), 1u);
-    EXPECT_EQ(f.listings[0].inputs, f.inputs);
+    EXPECT_EQ(TogetherFixture::InputsOf(f.listings), f.inputs);
     EXPECT_TRUE(f.conversions.empty());  // the first turn waits for its listing
     EXPECT_TRUE(f.run.LookSoon());
 
-    TogetherFixture::Lists(f.listings[0]);
+    TogetherFixture::ListsAll(f.listings);
     f.Tick();
     ASSERT_EQ(f.conversions.size(), 1u);
     EXPECT_EQ(f.conversions[0].inputs, std::vector<std::string>{f.inputs[0]});
-    EXPECT_EQ(f.listings.size(), 1u);  // no file listed itself
+    EXPECT_EQ(f.listings.size(), 3u);  // no file listed itself
 
     f.Finish(0);
     f.Tick();
@@ -209,14 +205,13 @@ TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
     f.Tick();
     EXPECT_TRUE(f.Logged("Output file: " + f.Output("a") + "\r\n"));
 
-    // Once nothing converts, what waits is checked at once: b's and c's outputs in one start.
+    // Once nothing converts, what waits is checked at once: b's and c's outputs together.
     f.Finish(1);
     f.Tick();
     f.Finish(2);
     f.Tick();
-    ASSERT_EQ(f.checks.size(), 2u);
-    EXPECT_EQ(f.checks[1].inputs.size(), 2u);
-    TogetherFixture::Lists(f.checks[1]);
+    ASSERT_EQ(f.checks.size(), 3u);
+    TogetherFixture::ListsAll(f.checks);
     f.TickToTheEnd();
     EXPECT_FALSE(f.run.Running());
     std::string expected;
@@ -226,8 +221,8 @@ TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
                     "Output file: " + f.Output(name) + "\r\n";
     }
     EXPECT_EQ(f.log.Text(), expected + "3 of 3 files converted.\r\n");
-    EXPECT_EQ(f.listings.size(), 1u);
-    EXPECT_EQ(f.checks.size(), 2u);
+    EXPECT_EQ(f.listings.size(), 3u);
+    EXPECT_EQ(f.checks.size(), 3u);
 }
 
 // A file that changed between its listing and its turn, in size, in the time it was written,
@@ -239,7 +234,7 @@ TEST(ListTogether, AFileChangedBeforeItsTurnIsListedAgain) {
         SCOPED_TRACE(change);
         TogetherFixture f({"a.avi", "b.avi"}, 1);
         f.Tick();
-        TogetherFixture::Lists(f.listings[0]);
+        TogetherFixture::ListsAll(f.listings);
         f.Tick();
         ASSERT_EQ(f.conversions.size(), 1u);
         const std::filesystem::path b = job::PathFromUtf8(f.inputs[1]);
@@ -270,84 +265,76 @@ TEST(ListTogether, AFileChangedBeforeItsTurnIsListedAgain) {
         }
         f.Finish(0);
         f.Tick();
-        ASSERT_EQ(f.listings.size(), 2u);
-        EXPECT_EQ(f.listings[1].inputs, std::vector<std::string>{f.inputs[1]});
+        ASSERT_EQ(f.listings.size(), 3u);
+        EXPECT_EQ(f.listings[2].inputs, std::vector<std::string>{f.inputs[1]});
         EXPECT_EQ(f.conversions.size(), 1u);  // b's conversion waits for b's own listing
-        TogetherFixture::Lists(f.listings[1]);
+        TogetherFixture::Lists(f.listings[2]);
         f.Tick();
         EXPECT_EQ(f.conversions.size(), 2u);
     }
 }
 
-// A file the listing cannot open ends it there: that file is listed by its own job, which
-// refuses it as it refuses such a file, and the files after it are listed again.
-TEST(ListTogether, AFileTheListingCannotOpenIsListedAloneAndTheRestAgain) {
+// A file the probe cannot open is listed again by its own job, which refuses it as it refuses
+// such a file; the files after it keep their own listings.
+TEST(ListTogether, AFileTheProbeCannotOpenIsRefusedInItsOwnWords) {
     TogetherFixture f({"a.avi", "b.avi", "c.avi", "d.avi"}, 1);
     f.Tick();
-    TogetherFixture::Lists(f.listings[0], 1,
-                           f.inputs[1] + ": Invalid data found when processing input\n");
+    ASSERT_EQ(TogetherFixture::InputsOf(f.listings), f.inputs);
+    TogetherFixture::Lists(f.listings[1], kCannotOpen);
+    TogetherFixture::ListsAll(f.listings);
     f.Tick();
-    ASSERT_EQ(f.listings.size(), 2u);
-    EXPECT_EQ(f.listings[1].inputs, (std::vector<std::string>{f.inputs[2], f.inputs[3]}));
     ASSERT_EQ(f.conversions.size(), 1u);
-    TogetherFixture::Lists(f.listings[1]);
     f.Finish(0);
     f.Tick();
-    // b's turn: its own listing, which says what the listing of several said.
-    ASSERT_EQ(f.listings.size(), 3u);
-    EXPECT_EQ(f.listings[2].inputs, std::vector<std::string>{f.inputs[1]});
-    TogetherFixture::Lists(f.listings[2], 0,
-                           f.inputs[1] + ": Invalid data found when processing input\n");
+    // b's turn: its own listing, which says what the one ahead said.
+    ASSERT_EQ(f.listings.size(), 5u);
+    EXPECT_EQ(f.listings[4].inputs, std::vector<std::string>{f.inputs[1]});
+    TogetherFixture::Lists(f.listings[4], kCannotOpen);
     f.Tick();
     EXPECT_EQ(f.run.Queue().Files()[1].outcome, FileOutcome::Refused);
     EXPECT_EQ(f.run.Queue().Files()[1].reason,
               "The input is not a video or sound file that can be converted.");
-    ASSERT_EQ(f.conversions.size(), 2u);  // c, from the second listing
+    ASSERT_EQ(f.conversions.size(), 2u);  // c, from its listing ahead
     EXPECT_EQ(f.conversions[1].inputs, std::vector<std::string>{f.inputs[2]});
+    EXPECT_EQ(f.listings.size(), 5u);
 }
 
-// Outputs that finish together are checked in one start; one that does not open ends it, is
-// checked again alone and fails, its output removed; the ones after it are checked again.
+// Outputs that finish together are checked together, each by its own probe: one that does not
+// open fails alone, its output removed.
 TEST(ListTogether, ACheckThatFailsIsTheOutputsAloneAndFailsItOnly) {
     TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 3);
     f.Tick();
-    TogetherFixture::Lists(f.listings[0]);
+    TogetherFixture::ListsAll(f.listings);
     f.Tick();
     ASSERT_EQ(f.conversions.size(), 3u);
     for (std::size_t n = 0; n < 3; ++n) {
         f.Finish(n);
     }
     f.Tick();
-    ASSERT_EQ(f.checks.size(), 1u);
-    ASSERT_EQ(f.checks[0].inputs.size(), 3u);
-    TogetherFixture::Lists(f.checks[0], 1, "b.mp4: Invalid data found when processing input\n");
-    f.Tick();
+    ASSERT_EQ(f.checks.size(), 3u);
+    TogetherFixture::Lists(f.checks[1], kCannotOpen);
+    TogetherFixture::ListsAll(f.checks);
+    f.TickToTheEnd();
     EXPECT_TRUE(f.Logged("Output file: " + f.Output("a")));
-    ASSERT_EQ(f.checks.size(), 2u);
-    EXPECT_EQ(f.checks[1].inputs.size(), 1u);  // b alone
-    TogetherFixture::Lists(f.checks[1], 0, "b.mp4: Invalid data found when processing input\n");
-    f.Tick();
     EXPECT_TRUE(f.Logged("Conversion failed: the output does not open.\r\n"));
     EXPECT_FALSE(job::EntryExists(f.Output("b")));
-    ASSERT_EQ(f.checks.size(), 3u);  // c again
-    TogetherFixture::Lists(f.checks[2]);
-    f.TickToTheEnd();
     EXPECT_TRUE(f.Logged("2 of 3 files converted; not converted: " + f.inputs[1] +
                          " (the output does not open).\r\n"))
         << f.log.Text();
     EXPECT_TRUE(job::EntryExists(f.Output("c")));
+    EXPECT_EQ(f.checks.size(), 3u);
 }
 
-// Stop and closing while a listing and a check run: both converters are ended; Stop gives up
-// the check and not the finished file, closing leaves that file alone, and nothing is left.
+// Stop and closing while a listing and a check run: both probes are ended; Stop gives up the
+// check and not the finished file, closing leaves that file alone, and nothing is left.
 TEST(ListTogether, StopAndCloseWhileAListingAndACheckRun) {
     for (const bool closing : {false, true}) {
         SCOPED_TRACE(closing ? "close" : "stop");
         TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 2);
         f.Tick();
         // a is listed, b is under way: a starts, b's turn waits.
-        f.listings[0].state->waiting =
-            Listing(0, f.listings[0].names[0]) + Listing(1, f.listings[0].names[1]);
+        ASSERT_EQ(f.listings.size(), 3u);
+        TogetherFixture::Lists(f.listings[0]);
         f.Tick();
         ASSERT_EQ(f.conversions.size(), 1u);
         f.Finish(0);
@@ -366,11 +353,12 @@ TEST(ListTogether, StopAndCloseWhileAListingAndACheckRun) {
                                  " (not started), " + f.inputs[2] + " (not started).\r\n"))
                 << f.log.Text();
         }
-        EXPECT_TRUE(f.listings[0].state->terminated);
+        EXPECT_TRUE(f.listings[1].state->terminated);
+        EXPECT_TRUE(f.listings[2].state->terminated);
         EXPECT_TRUE(f.checks[0].state->terminated);
         EXPECT_TRUE(job::EntryExists(f.Output("a")));
         EXPECT_EQ(f.conversions.size(), 1u);
-        EXPECT_EQ(f.listings.size(), 1u);
+        EXPECT_EQ(f.listings.size(), 3u);
     }
 }
 
@@ -382,7 +370,7 @@ TEST(ListTogether, PausedJustAfterAConverterExitedAStoppedQueueEnds) {
         SCOPED_TRACE(seen ? "the exit seen before the pause" : "the exit not yet seen");
         TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 1);
         f.Tick();
-        TogetherFixture::Lists(f.listings[0]);
+        TogetherFixture::ListsAll(f.listings);
         f.Tick();
         ASSERT_EQ(f.conversions.size(), 1u);
         f.Finish(0);
@@ -395,11 +383,7 @@ TEST(ListTogether, PausedJustAfterAConverterExitedAStoppedQueueEnds) {
         EXPECT_FALSE(f.run.Paused());
         for (int tick = 0; tick < 30 && f.run.Running(); ++tick) {
             f.Tick();
-            for (Started& check : f.checks) {
-                if (check.state->running) {
-                    TogetherFixture::Lists(check);
-                }
-            }
+            TogetherFixture::ListsAll(f.checks);
         }
         EXPECT_FALSE(f.run.Running());
         EXPECT_TRUE(f.Logged("Output file: " + f.Output("a") + "\r\n")) << f.log.Text();
@@ -412,10 +396,11 @@ TEST(ListTogether, PausedJustAfterAConverterExitedAStoppedQueueEnds) {
 }
 
 // A listing that hangs on a file holds its turn for a bounded time only: then the file lists
-// itself, the listing is ended, and the files after it are listed again.
+// itself, the listing is ended, and the files it had not listed are listed again.
 TEST(ListTogether, ATurnWaitsForAHungListingOnlySoLong) {
     TogetherFixture f({"a.avi", "b.avi"}, 1);
     f.Tick();
+    ASSERT_EQ(f.listings.size(), 2u);
     const auto wait = job::ListingsAhead::kLongestWait;
     for (auto waited = std::chrono::milliseconds(0); waited < wait;
          waited += std::chrono::milliseconds(100)) {
@@ -423,128 +408,100 @@ TEST(ListTogether, ATurnWaitsForAHungListingOnlySoLong) {
     }
     f.Tick();
     EXPECT_TRUE(f.listings[0].state->terminated);
-    ASSERT_EQ(f.listings.size(), 3u);
-    EXPECT_EQ(f.listings[1].inputs, std::vector<std::string>{f.inputs[0]});  // a's own
-    EXPECT_EQ(f.listings[2].inputs, std::vector<std::string>{f.inputs[1]});  // b again
-    TogetherFixture::Lists(f.listings[1]);
-    TogetherFixture::Lists(f.listings[2]);
+    EXPECT_TRUE(f.listings[1].state->terminated);
+    ASSERT_EQ(f.listings.size(), 4u);
+    std::vector<std::string> again = TogetherFixture::InputsOf(f.listings, 2);
+    std::sort(again.begin(), again.end());
+    EXPECT_EQ(again, f.inputs);  // a's own, and b again
+    TogetherFixture::ListsAll(f.listings);
     f.Tick();
     ASSERT_EQ(f.conversions.size(), 1u);
     f.Finish(0);
     f.Tick();
     EXPECT_EQ(f.conversions.size(), 2u);  // b from the second listing
-    EXPECT_EQ(f.listings.size(), 3u);
+    EXPECT_EQ(f.listings.size(), 4u);
 }
 
-// A listing of several files read as the converter writes it: each file's listing is complete
-// once the converter has gone on to the next or exited by itself (with 1, as it does); one
-// killed, or crashed, leaves its latest file unlisted.
-TEST(ListingBatch, EachFileIsListedOnceItsListingIsWhole) {
+// Each probe's listing is its file's alone, taken once the probe has exited by itself and all
+// it wrote is read, in the files' order whichever ends first; a probe killed, crashed, cut
+// short or flooding lists nothing.
+TEST(ListingBatch, EachFilesListingIsItsOwnProbes) {
     struct Case {
         const char* what;
         std::string text;
         job::ConverterExit exit;
-        std::size_t listed;
+        bool readable;
+        std::string error;
     };
-    const std::string two = Listing(0, "a") + Listing(1, "b");
     const Case cases[] = {
-        {"all, and nothing to write", two + kNoOutput, {1, 0}, 2},
-        {"all, with CR LF",
-         Listing(0, "a", "\r\n") + Listing(1, "b", "\r\n") + kNoOutput,
+        {"listed", Listing(), {0, 0}, true, ""},
+        {"does not open",
+         kCannotOpen,
          {1, 0},
-         2},
-        {"warnings before each file",
-         "[avi @ 0x1] odd\n" + Listing(0, "a") + "[avi @ 0x2] odder\n" + Listing(1, "b") +
-             kNoOutput,
-         {1, 0},
-         2},
-        {"the third does not open",
-         two + "c: Invalid data found when processing input\n",
-         {1, 0},
-         2},
-        {"killed", two, {0, 9}, 1},
-        {"crashed on Windows", two, {3221225477LL, 0}, 1},
-        {"a title that reads like a header",
-         Listing(0, "a") + "    title : Input #1, avi\n" + kNoOutput,
-         {1, 0},
-         1},
+         false,
+         "/in/b.avi: Invalid data found when processing input"},
+        {"killed", Listing(), {0, 9}, false, ""},
+        {"crashed on Windows", Listing(), {3221225477LL, 0}, false, ""},
+        {"cut short", Listing().substr(0, 100), {0, 0}, false, ""},
+        {"flooding", std::string(job::kMaxListingBytes + 10, ' ') + Listing(), {0, 0}, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto state = std::make_shared<FakeConverterState>();
+        std::vector<std::shared_ptr<FakeConverterState>> states;
+        const job::ProcessFactory make_process = [&states] {
+            states.push_back(std::make_shared<FakeConverterState>());
+            return std::make_unique<FakeConverterProcess>(states.back());
+        };
+        std::vector<job::ConverterCommand> probes;
+        for (const char* input :
+             {"/in/a.avi", "/in/b.avi", "/in/c.avi", "/in/d.avi", "/in/e.avi", "/in/f.avi"}) {
+            probes.push_back(job::MakeProbeCommand("/q/", input));
+        }
         job::ListingBatch batch;
-        ASSERT_TRUE(batch.Start(std::make_unique<FakeConverterProcess>(state), {}, 3));
-        // Read as it comes, in pieces that cut the headers.
-        for (std::size_t at = 0; at < c.text.size(); at += 7) {
-            state->waiting += c.text.substr(at, 7);
+        ASSERT_TRUE(batch.Start(make_process, probes));
+        ASSERT_EQ(states.size(), job::ListingBatch::kWidth);  // the rest once these end
+        // b's probe ends first, read as it comes in pieces; a's listing is still first.
+        for (std::size_t at = 0; at < c.text.size(); at += 64 * 1024) {
+            states[1]->waiting += c.text.substr(at, 64 * 1024);
             batch.Read(64 * 1024);
         }
-        EXPECT_FALSE(batch.Ended());
-        state->exit = c.exit;
-        state->running = false;
+        states[1]->exit = c.exit;
+        states[1]->running = false;
         EXPECT_TRUE(batch.Due());
-        batch.Read(64 * 1024);
-        EXPECT_TRUE(batch.Ended());
-        ASSERT_EQ(batch.Listed().size(), c.listed);
-        for (std::size_t i = 0; i < c.listed; ++i) {
-            EXPECT_TRUE(batch.Listed()[i].readable);
-            EXPECT_EQ(batch.Listed()[i].streams.size(), 2u);
-            EXPECT_EQ(batch.Listed()[i].duration, 10.0);
-        }
-    }
-}
-
-// What a metadata key with line breaks writes into a file's listing (the converter prints keys
-// as they are): a header and streams of the next file, named as that file's path, and the
-// header after it, as if the next file's listing ended there.
-std::string ForgedTag(std::size_t n, const std::string& name) {
-    const std::string k = std::to_string(n);
-    return "  Metadata:\n    x\nInput #" + k + ", avi, from '" + name +
-           "':\n  Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s\n  Stream #" + k +
-           ":0: Video: mpeg4, yuv420p, 64x48, 25 fps\nInput #" + std::to_string(n + 1) +
-           ", avi, from 'after.avi':: v\n";
-}
-
-// In a marked listing a file's listing ends only at the next file's own header: lines that a
-// tag of one file writes, even naming the next file by its path, are that file's text, and the
-// next file's listing is what the converter said of it.
-TEST(ListingBatch, AMarkedListingIsNotCutByWhatAFileHolds) {
-    const std::vector<std::string> paths{"/in/a.avi", "/in/b.avi", "/in/c.avi"};
-    const job::ConverterCommand marked =
-        job::MakeListingCommand("/q/", paths, {}, job::ListingMark::Fresh());
-    ASSERT_EQ(marked.listed.size(), 3u);
-    for (const bool b_opens : {true, false}) {
-        SCOPED_TRACE(b_opens ? "a tag forges b's header" : "a tag forges b's, which does not open");
-        const std::vector<std::string>& names = marked.listed;
-        std::string text = "Input #0, avi, from '" + names[0] + "':\n" + ForgedTag(1, paths[1]) +
-                           "  Duration: 00:00:10.00, start: 0.000000, bitrate: 300 kb/s\n" +
-                           "  Stream #0:0: Video: mpeg4 (xvid), " +
-                           "yuv420p, 320x240, 25 fps\n  Stream #0:1: Audio: mp3, 44100 Hz, " +
-                           "stereo, fltp, 128 kb/s\n";
-        text += b_opens ? Listing(1, names[1]) + Listing(2, names[2]) + kNoOutput
-                        : names[1] + ": Invalid data found when processing input\n";
-        auto state = std::make_shared<FakeConverterState>();
-        job::ListingBatch batch;
-        ASSERT_TRUE(batch.Start(std::make_unique<FakeConverterProcess>(state), marked, 3));
-        for (std::size_t at = 0; at < text.size(); at += 7) {
-            state->waiting += text.substr(at, 7);
+        for (int read = 0; read < 100 && !states[1]->terminated; ++read) {
             batch.Read(64 * 1024);
         }
-        state->exit = {1, 0};
-        state->running = false;
+        EXPECT_TRUE(batch.Listed().empty());
+        ASSERT_EQ(states.size(), job::ListingBatch::kWidth + 1);
+        for (const std::size_t n : {0, 2, 3, 4, 5}) {
+            if (n < states.size()) {
+                states[n]->waiting = Listing();
+                states[n]->exit = {0, 0};
+                states[n]->running = false;
+            }
+            batch.Read(64 * 1024);
+        }
+        ASSERT_EQ(states.size(), 6u);
         batch.Read(64 * 1024);
         ASSERT_TRUE(batch.Ended());
-        ASSERT_EQ(batch.Listed().size(), b_opens ? 3u : 1u);
-        for (const job::MediaInfo& listed : batch.Listed()) {
-            EXPECT_TRUE(listed.readable);
-            EXPECT_EQ(listed.streams.size(), 2u);
-            EXPECT_EQ(listed.duration, 10.0);
+        ASSERT_EQ(batch.Listed().size(), 6u);
+        for (std::size_t n = 0; n < 6; ++n) {
+            ASSERT_TRUE(batch.Listed()[n]);
+            const job::MediaInfo& listed = *batch.Listed()[n];
+            EXPECT_EQ(listed.readable, n != 1 || c.readable) << n;
+            if (listed.readable) {
+                EXPECT_EQ(listed.streams.size(), 2u);
+                EXPECT_EQ(listed.duration, 10.0);
+            } else {
+                EXPECT_EQ(listed.error, c.error);
+            }
         }
     }
 }
 
-// A file whose name or tag holds what reads like the next file's listing: the next file is
-// converted from its own listing, with its sound.
+// A metadata key whose text reads like another file's listing (an MP4 written with its tags
+// kept) is only a key: the next file is converted from its own listing, with its sound. So is a
+// name with line breaks, which is listed ahead as any other.
 TEST(ListTogether, ANameOrATagCannotWriteTheNextFilesListing) {
     for (const bool by_name : {false, true}) {
 #ifdef _WIN32
@@ -555,29 +512,16 @@ TEST(ListTogether, ANameOrATagCannotWriteTheNextFilesListing) {
         SCOPED_TRACE(by_name ? "a name" : "a tag");
         TogetherFixture f({by_name ? "a.avi\nInput #1, avi, from 'x':" : "a.avi", "b.avi"}, 1);
         f.Tick();
-        // The metadata of a, as the converter prints it before a's duration.
-        const auto with_forged_tag = [&f](std::size_t n, const std::string& name) {
-            std::string text = Listing(n, name);
-            text.insert(text.find("  Duration: "), ForgedTag(n + 1, f.inputs[1]));
-            return text;
-        };
-        Started& listing = f.listings[0];
-        if (by_name) {
-            // A name with a line break is listed by its own job, not beside the others.
-            ASSERT_EQ(f.listings.size(), 2u);
-            EXPECT_EQ(f.listings[0].inputs, std::vector<std::string>{f.inputs[1]});
-            EXPECT_EQ(f.listings[1].inputs, std::vector<std::string>{f.inputs[0]});
-            TogetherFixture::Lists(f.listings[0]);
-            f.listings[1].state->waiting = with_forged_tag(0, f.listings[1].names[0]) + kNoOutput;
-            f.listings[1].state->exit = {1, 0};
-            f.listings[1].state->running = false;
-        } else {
-            ASSERT_EQ(f.listings.size(), 1u);
-            listing.state->waiting =
-                with_forged_tag(0, listing.names[0]) + Listing(1, listing.names[1]) + kNoOutput;
-            listing.state->exit = {1, 0};
-            listing.state->running = false;
+        ASSERT_EQ(TogetherFixture::InputsOf(f.listings), f.inputs);
+        std::string next;  // b's path in JSON: a Windows path's backslashes escaped
+        for (const char c : f.inputs[1]) {
+            next += c == '\\' ? std::string("\\\\") : std::string(1, c);
         }
+        const std::string forged =
+            R"({"x\nInput #1, avi, from ')" + next +
+            R"(':\n  Duration: 00:00:01.00\n  Stream #1:0: Video: mpeg4, 64x48": "v"})";
+        TogetherFixture::Lists(f.listings[0], Listing(by_name ? "{}" : forged));
+        TogetherFixture::Lists(f.listings[1]);
         f.Tick();
         ASSERT_EQ(f.conversions.size(), 1u);
         f.Finish(0);
@@ -589,6 +533,7 @@ TEST(ListTogether, ANameOrATagCannotWriteTheNextFilesListing) {
         const std::vector<std::string>& arguments = f.conversions[1].command.arguments;
         EXPECT_NE(std::find(arguments.begin(), arguments.end(), "0:1"), arguments.end())
             << "b's sound is mapped";
+        EXPECT_EQ(f.listings.size(), 2u);
     }
 }
 

@@ -1,7 +1,9 @@
-// The converter's listing of an input, parsed: each fixture in listings/ is what FFmpeg 5.1
-// printed for "-hide_banner -i FILE" on a file made by the property corpus's commands.
+// The probe's listing of an input, parsed: each fixture in listings/ is what FFmpeg 5.1's
+// ffprobe printed (as MakeProbeCommand asks) for a file made by the property corpus's commands.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Listings.h"
@@ -213,4 +215,132 @@ TEST(MediaInfo, DurationNotKnown) {
     EXPECT_TRUE(info.Video()->interlaced);
     EXPECT_EQ(info.Video()->sar_num, 4);
     EXPECT_DOUBLE_EQ(info.Video()->frame_rate, 25);  // 50 is its field rate
+}
+
+// An MP4 written with its tags kept, whose key reads like a length, a sound stream and a
+// rotation in the text listing: the text is fooled, the probe's JSON escapes the key.
+TEST(MediaInfo, AKeyThatReadsLikeFieldsIsOnlyAKey) {
+    std::ifstream text(std::string(LISTINGS_DIR) + "/forged.mp4.txt", std::ios::binary);
+    const MediaInfo fooled = job::ParseMediaListing(
+        std::string(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()), 0,
+        "forged.mp4");
+    EXPECT_NE(fooled.MainAudio(), nullptr);  // what the text makes of it: a sound stream
+
+    const MediaInfo info = Listing("forged.mp4");
+    ASSERT_TRUE(info.readable);
+    EXPECT_EQ(info.format, "mov,mp4,m4a,3gp,3g2,mj2");
+    EXPECT_DOUBLE_EQ(*info.duration, 2.0);
+    ASSERT_EQ(info.streams.size(), 1u);
+    EXPECT_EQ(info.streams[0].kind, StreamKind::Video);
+    EXPECT_EQ(info.streams[0].width, 64);
+    EXPECT_DOUBLE_EQ(info.streams[0].rotation, 0);
+    EXPECT_EQ(info.MainAudio(), nullptr);
+}
+
+// Every field the job reads, from JSON as the probe writes it.
+TEST(MediaInfo, EachFieldOfTheProbesJson) {
+    const MediaInfo info = job::ParseProbeListing(R"({
+        "streams": [
+            {"index": 0, "codec_name": "h264", "profile": "High", "codec_type": "video",
+             "width": 1440, "height": 1080, "sample_aspect_ratio": "4:3", "pix_fmt": "yuv420p",
+             "color_range": "pc", "field_order": "bb", "r_frame_rate": "50/1",
+             "avg_frame_rate": "25/1", "disposition": {"default": 1, "attached_pic": 0},
+             "tags": {"language": "fra"},
+             "side_data_list": [{"side_data_type": "Display Matrix", "rotation": -90}]},
+            {"index": 2, "codec_name": "mjpeg", "profile": "-99", "codec_type": "video",
+             "width": 300, "height": 300, "pix_fmt": "yuvj420p",
+             "disposition": {"default": 0, "attached_pic": 1}},
+            {"index": 1, "codec_name": "mp3", "profile": "unknown", "codec_type": "audio",
+             "sample_rate": "48000", "channels": 6, "r_frame_rate": "0/0"},
+            {"index": 3, "codec_name": "hdmv_pgs_subtitle", "codec_type": "subtitle"},
+            {"index": 4, "codec_name": "ass", "codec_type": "subtitle"},
+            {"index": 5, "codec_name": "ttf", "codec_type": "attachment"}
+        ],
+        "chapters": [{"id": 0}, {"id": 1}, {"id": 2}],
+        "format": {"format_name": "matroska,webm", "start_time": "1.400000",
+                   "duration": "5400.040000"}
+    })");
+    ASSERT_TRUE(info.readable);
+    EXPECT_EQ(info.format, "matroska,webm");
+    EXPECT_DOUBLE_EQ(*info.duration, 5400.04);
+    EXPECT_DOUBLE_EQ(*info.start, 1.4);
+    EXPECT_EQ(info.chapters, 3);
+    ASSERT_EQ(info.streams.size(), 6u);  // in their indices' order
+    const job::StreamInfo& video = info.streams[0];
+    EXPECT_EQ(video.profile, "High");
+    EXPECT_EQ(video.language, "fra");
+    EXPECT_TRUE(video.is_default);
+    EXPECT_TRUE(video.full_range);
+    EXPECT_TRUE(video.interlaced);
+    EXPECT_EQ(video.sar_num, 4);
+    EXPECT_EQ(video.sar_den, 3);
+    EXPECT_DOUBLE_EQ(video.frame_rate, 25);  // 50 is its field rate
+    EXPECT_FALSE(video.steady_rate);
+    EXPECT_DOUBLE_EQ(video.rotation, -90);  // as the text listing gives it
+    EXPECT_EQ(info.Video(), &video);
+    const job::StreamInfo& audio = info.streams[1];
+    EXPECT_EQ(audio.kind, StreamKind::Audio);
+    EXPECT_EQ(audio.profile, "");
+    EXPECT_EQ(audio.sample_rate, 48000);
+    EXPECT_EQ(audio.channels, 6);
+    const job::StreamInfo& cover = info.streams[2];
+    EXPECT_TRUE(cover.attached_picture);
+    EXPECT_TRUE(cover.full_range);  // a yuvj format
+    EXPECT_EQ(cover.profile, "");
+    EXPECT_FALSE(info.streams[3].text_subtitle);
+    EXPECT_TRUE(info.streams[4].text_subtitle);
+    EXPECT_EQ(info.streams[5].kind, StreamKind::Attachment);
+}
+
+// Only one whole JSON object is a listing: a probe cut short, flooding, or writing anything
+// else lists nothing, and a length it does not know is none.
+TEST(MediaInfo, WhatIsNotOneWholeListingListsNothing) {
+    const std::string whole =
+        R"({"streams": [{"index": 0, "codec_type": "audio", "codec_name": "flac",)"
+        R"( "sample_rate": "44100", "channels": 2}], "format": {"format_name": "flac",)"
+        R"( "duration": "N/A"}})";
+    const MediaInfo listed = job::ParseProbeListing(whole);
+    ASSERT_TRUE(listed.readable);
+    EXPECT_FALSE(listed.duration);
+    std::string flood = whole;
+    flood.insert(flood.size() - 2, ", \"x\": \"" + std::string(job::kMaxListingBytes, 'y') + "\"");
+    std::string nested(job::kMaxListingBytes / 2, '[');
+    nested += std::string(nested.size(), ']');
+    const struct {
+        const char* what;
+        std::string text;
+    } rows[] = {
+        {"nothing", ""},
+        {"cut short", whole.substr(0, whole.size() - 1)},
+        {"text", "Input #0, flac, from 'a.flac':\n  Stream #0:0: Audio: flac, 44100 Hz, stereo\n"},
+        {"two objects", whole + whole},
+        {"not an object", "[" + whole + "]"},
+        {"a flood", flood},
+        {"deeply nested", nested},
+        {"no format", R"({"streams": [{"index": 0, "codec_type": "audio"}]})"},
+        {"no stream", R"({"streams": [], "format": {"format_name": "flac"}})"},
+        {"a negative index", R"({"streams": [{"index": -1, "codec_type": "audio"}],)"
+                             R"( "format": {"format_name": "flac"}})"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const MediaInfo info = job::ParseProbeListing(row.text, "a.flac");
+        EXPECT_FALSE(info.readable);
+        EXPECT_TRUE(info.streams.empty());
+    }
+    const MediaInfo unreadable = job::ParseProbeListing(
+        R"({"error": {"code": -1094995529, "string": "Invalid data found when processing input"}})",
+        "/in/x\ny.avi");
+    EXPECT_FALSE(unreadable.readable);
+    EXPECT_EQ(unreadable.error, "/in/x\xEF\xBF\xBDy.avi: Invalid data found when processing input");
+}
+
+// The tests' scripted probes print what ProbeJson makes of a listing: it lists the same.
+TEST(MediaInfo, AScriptedProbeListsWhatItWasGiven) {
+    for (const char* name : {"xvid.avi", "interlaced.ts", "two.mp4", "subs.mkv", "cover.mp3",
+                             "rot2.mp4", "mjpeg.avi", "vfr.mp4", "late2.wmv", "sound.wav"}) {
+        SCOPED_TRACE(name);
+        const MediaInfo info = Listing(name);
+        EXPECT_EQ(job::ParseProbeListing(ProbeJson(info)), info);
+    }
 }

@@ -38,6 +38,11 @@ std::string XvidListing(const std::string& duration, const std::string& format =
     return listing + "At least one output file must be specified\n";
 }
 
+// What the probe prints of that file.
+std::string XvidProbe(const std::string& duration) {
+    return ProbeJson(job::ParseMediaListing(XvidListing(duration)));
+}
+
 // The same with an average rate below the rate its frames come at.
 std::string VariableRate(std::string listing) {
     listing.replace(listing.find("25 fps"), 6, "21.44 fps");
@@ -307,7 +312,7 @@ struct PartsFixture {
                                     job::PathFromUtf8(folder.Folder() + "old.avi"));
             folder.Touch("in.avi", 100);
         }
-        End(0, XvidListing(duration), 1);
+        End(0, XvidProbe(duration), 1);
         Tick();
     }
 
@@ -440,7 +445,7 @@ TEST(PartedRun, EveryPartAtOnceThenTheJoinThenTheCheck) {
     f.End(5, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
     f.Tick();
     ASSERT_EQ(f.processes.size(), 7u);  // the finished file listed
-    f.End(6, XvidListing("00:00:45.00"), 1);
+    f.End(6, XvidProbe("00:00:45.00"), 1);
     f.Tick();
     f.Tick();
     EXPECT_FALSE(f.run.Running());
@@ -528,7 +533,7 @@ TEST(PartedRun, EveryEndRemovesTheParts) {
                 f.Write(f.output);
                 f.End(5, "time=00:00:45.00\n", 0);
                 f.Tick();
-                f.End(6, XvidListing("00:00:45.00"), 1);
+                f.End(6, XvidProbe("00:00:45.00"), 1);
                 f.Tick();
                 f.Tick();
                 EXPECT_NE(f.log.Text().find("The parts do not meet exactly"), std::string::npos);
@@ -591,7 +596,7 @@ struct QueueFixture {
         const std::string command = Joined(started.arguments) + started.command_line;
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             if (command.find(inputs[i]) != std::string::npos) {
-                *listing = command.starts_with("-hide_banner -i ");
+                *listing = started.program.ends_with(job::kProbeFileName);
                 return i;
             }
         }
@@ -604,7 +609,7 @@ struct QueueFixture {
             bool listing = false;
             const std::optional<std::size_t> file = FileOf(*processes[answered], &listing);
             if (file && listing) {
-                processes[answered]->waiting += XvidListing(lengths[*file]);
+                processes[answered]->waiting += XvidProbe(lengths[*file]);
                 processes[answered]->exit = {1, 0};
                 processes[answered]->running = false;
                 now += std::chrono::milliseconds(100);
@@ -755,7 +760,7 @@ TEST(PartedRun, PartsThatRunOutOfRoomLeaveTheFileToOneConverter) {
             f.End(one, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
             f.Tick();
             ASSERT_EQ(f.processes.size(), one + 2) << c.what;
-            f.End(one + 1, XvidListing("00:00:45.00"), 1);
+            f.End(one + 1, XvidProbe("00:00:45.00"), 1);
         } else {
             f.End(one, full, 1);
         }
@@ -927,7 +932,7 @@ TEST(PartedRun, StopAtEveryStage) {
             for (int tick = 0; tick < 10 && f.run.Running(); ++tick) {
                 // A check that was under way answers as a finished file's listing does.
                 if (f.processes.size() == 7u && f.processes[6]->running) {
-                    f.End(6, XvidListing("00:00:45.00"), 1);
+                    f.End(6, XvidProbe("00:00:45.00"), 1);
                 }
                 f.Tick();
             }

@@ -107,15 +107,17 @@ struct RunFixture {
             Tick();
         }
     }
-    // The converter of the file started n-th lists what it was asked to open (its input,
-    // or its finished file) and exits as it does when given no output.
+    // The probe of the file started n-th lists what it was asked to open (its input, or its
+    // finished file) and exits.
     static void Lists(FakeConverterState& converter) {
         converter.waiting =
-            "Input #0, avi, from 'x':\n  Duration: 00:00:10.00, start: 0.000000\n"
-            "  Stream #0:0: Video: mpeg4 (xvid), yuv420p, 320x240, 25 fps\n"
-            "  Stream #0:1: Audio: mp3, 44100 Hz, stereo, fltp, 128 kb/s\n"
-            "At least one output file must be specified\n";
-        converter.exit = {1, 0};
+            R"({"streams": [{"index": 0, "codec_type": "video", "codec_name": "mpeg4",)"
+            R"( "pix_fmt": "yuv420p", "width": 320, "height": 240, "r_frame_rate": "25/1",)"
+            R"( "avg_frame_rate": "25/1"}, {"index": 1, "codec_type": "audio",)"
+            R"( "codec_name": "mp3", "sample_rate": "44100", "channels": 2}],)"
+            R"( "format": {"format_name": "avi", "start_time": "0.000000",)"
+            R"( "duration": "10.000000"}})";
+        converter.exit = {0, 0};
         converter.running = false;
     }
     // The file started n-th writes its output; with code 0 it then exits.

@@ -317,11 +317,12 @@ void LongJobTest::stopJustAfterEveryPartExitedStopsTheFile() {
     QTRY_COMPARE(processes->size(), std::size_t(1));
     FakeConverterState& listing = *processes->front();
     listing.waiting =
-        "Input #0, avi, from 'clip.avi':\n  Duration: 00:00:45.00, start: 0.000000, bitrate: "
-        "341 kb/s\n  Stream #0:0: Video: mpeg4, yuv420p, 320x240, 25 fps, 25 tbr, 25 tbn\n"
-        "  Stream #0:1: Audio: mp3, 44100 Hz, mono, fltp, 64 kb/s\n"
-        "At least one output file must be specified\n";
-    listing.exit = {1, 0};
+        R"({"streams": [{"index": 0, "codec_type": "video", "codec_name": "mpeg4",)"
+        R"( "pix_fmt": "yuv420p", "width": 320, "height": 240, "r_frame_rate": "25/1",)"
+        R"( "avg_frame_rate": "25/1"}, {"index": 1, "codec_type": "audio", "codec_name": "mp3",)"
+        R"( "sample_rate": "44100", "channels": 1}], "format": {"format_name": "avi",)"
+        R"( "start_time": "0.000000", "duration": "45.000000"}})";
+    listing.exit = {0, 0};
     listing.running = false;
     QTRY_COMPARE(processes->size(), std::size_t(5));  // three parts and the sound
     const QString output = f.form->FOutputFile;
