@@ -197,15 +197,17 @@ TEST(ConversionJob, TransitionsToItsOutcome) {
     }
 }
 
-TEST(ConversionJob, AFailedStartEndsAtOnceAndNeverReEndsTheJobBefore) {
-    JobFixture f;
-    ASSERT_TRUE(f.Start());
-    f.converter->running = false;
-    f.converter->exit = {1, 0};
-    f.Tick();
-    ASSERT_EQ(f.job.Outcome(), JobOutcome::Failed);
+// A job is made for one request (Start asserts it): a failed start is a job of its own, even
+// beside one that has just failed.
+TEST(ConversionJob, AFailedStartEndsAtOnceAndNeverEndsAgain) {
+    JobFixture before;
+    ASSERT_TRUE(before.Start());
+    before.converter->running = false;
+    before.converter->exit = {1, 0};
+    before.Tick();
+    ASSERT_EQ(before.job.Outcome(), JobOutcome::Failed);
 
-    f.job.ClearLog();
+    JobFixture f;
     f.converter->startSucceeds = false;
     EXPECT_FALSE(f.Start());
     EXPECT_EQ(f.job.State(), JobState::Ended);
@@ -216,6 +218,7 @@ TEST(ConversionJob, AFailedStartEndsAtOnceAndNeverReEndsTheJobBefore) {
     }
     EXPECT_EQ(f.Log(), "");
     EXPECT_EQ(f.job.Outcome(), JobOutcome::CannotStart);
+    EXPECT_EQ(before.job.Outcome(), JobOutcome::Failed);
 }
 
 TEST(ConversionJob, LateOutputIsShownButNeverChangesTheOutcome) {

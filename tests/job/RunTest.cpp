@@ -286,9 +286,10 @@ TEST(Run, AQueueEndingInALongFileCountsItsWorkLeft) {
     ASSERT_EQ(f.probes.size(), 3u);
     f.Lists(*f.probes[2]);
     f.probes[2]->waiting =
-        "Input #0, avi, from 'x':\n  Duration: 00:01:40.00, start: 0.000000\n"
-        "  Stream #0:0: Video: mpeg4 (xvid), yuv420p, 320x240, 25 fps\n"
-        "At least one output file must be specified\n";
+        R"({"streams": [{"index": 0, "codec_type": "video", "codec_name": "mpeg4",)"
+        R"( "pix_fmt": "yuv420p", "width": 320, "height": 240, "r_frame_rate": "25/1",)"
+        R"( "avg_frame_rate": "25/1"}], "format": {"format_name": "avi",)"
+        R"( "start_time": "0.000000", "duration": "100.000000"}})";
     f.Lists(*f.verifiers[0]);
     f.Lists(*f.verifiers[1]);
     tick_to(20);
