@@ -615,6 +615,14 @@ Der Desktop hat kein Programm dafür.</translation>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Auf dem Datenträger ist kein Platz für die Teile: Die Datei wird am Stück konvertiert.</translation>
     </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>Der Eintrag eines unterbrochenen Laufs ist abgeschnitten oder beschädigt: Nichts davon wird übernommen.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>Der Eintrag eines unterbrochenen Laufs stammt von einer anderen Version des Programms: Nichts davon wird übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -615,6 +615,14 @@ el escritorio no tiene ningún programa para abrirla.</translation>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>No hay espacio en el disco para las partes: el archivo se convierte entero.</translation>
     </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>El registro de una ejecución interrumpida está cortado o dañado: no se confía en nada de él.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>El registro de una ejecución interrumpida lo escribió otra versión del programa: no se confía en nada de él.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -615,6 +615,14 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Le disque n&apos;a pas la place pour les parties&#xa0;: le fichier est converti d&apos;un seul tenant.</translation>
     </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>Le journal d’une exécution interrompue est tronqué ou endommagé : rien n’en est repris.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>Le journal d’une exécution interrompue a été écrit par une autre version du programme : rien n’en est repris.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

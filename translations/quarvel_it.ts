@@ -615,6 +615,14 @@ il desktop non ha un programma per aprirla.</translation>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Sul disco non c&apos;è spazio per le parti: il file viene convertito per intero.</translation>
     </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>Il registro di un&apos;esecuzione interrotta è troncato o danneggiato: non se ne usa nulla.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>Il registro di un&apos;esecuzione interrotta è stato scritto da un&apos;altra versione del programma: non se ne usa nulla.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -604,6 +604,14 @@ the desktop has no program to open it.</source>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>ディスクに各部分を置く空きがありません。ファイルをまとめて変換します。</translation>
     </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>中断された実行の記録が途中で切れているか壊れています。記録の内容は一切使いません。</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>中断された実行の記録は別のバージョンのプログラムで書かれています。記録の内容は一切使いません。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -626,6 +626,14 @@ pulpit nie ma programu, który go otworzy.</translation>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Na dysku nie ma miejsca na części: plik jest konwertowany w całości.</translation>
     </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>Zapis przerwanego przebiegu jest ucięty lub uszkodzony: nic z niego nie zostanie użyte.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>Zapis przerwanego przebiegu pochodzi z innej wersji programu: nic z niego nie zostanie użyte.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -615,6 +615,14 @@ a área de trabalho não tem um programa para abri-la.</translation>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>Não há espaço no disco para as partes: o arquivo é convertido inteiro.</translation>
     </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>O registro de uma execução interrompida está cortado ou danificado: nada dele é aproveitado.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>O registro de uma execução interrompida foi escrito por outra versão do programa: nada dele é aproveitado.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -626,6 +626,14 @@ the desktop has no program to open it.</source>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>На диске нет места для частей: файл конвертируется целиком.</translation>
     </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>Запись прерванного запуска обрезана или повреждена: ничему из неё нельзя доверять.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>Запись прерванного запуска сделана другой версией программы: ничему из неё нельзя доверять.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -604,6 +604,14 @@ the desktop has no program to open it.</source>
         <source>The disk has no room for the parts: the file is converted as one.</source>
         <translation>磁盘空间不足以存放各部分：将整体转换该文件。</translation>
     </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>中断的运行记录不完整或已损坏：其中的内容一概不予采用。</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>中断的运行记录由另一版本的程序写入：其中的内容一概不予采用。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

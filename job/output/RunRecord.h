@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Direction.h"
 #include "base/FileChecks.h"
+#include "base/Words.h"
 #include "output/OutputFile.h"
 
 // The record a running instance keeps of the files it makes beside an output (the reserved
@@ -35,10 +37,83 @@ struct RecordedFile {
     bool operator==(const RecordedFile&) const = default;
 };
 
-// The record's text: a first line with the format's version, a line per file, a last line
-// that says it is whole. A later version adds lines of its own (what resuming needs).
-inline constexpr int kRecordVersion = 1;
-std::string RecordText(const std::vector<RecordedFile>& files);
+// What identifies an input between two starts: another file of the same size and time moved
+// in under its name, or one rewritten in place, is another input.
+struct InputIdentity {
+    std::uintmax_t size = 0;
+    std::int64_t written = 0;  // the platform's own ticks
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+    std::uint64_t changed = 0;
+    bool operator==(const InputIdentity&) const = default;
+};
+std::optional<InputIdentity> IdentityOf(const std::string& path);
+
+enum class JournalOutcome { Waiting, Converted, Failed, Refused };
+
+// A part whose converter ended and whose file was flushed, with what its check counted.
+struct EndedPart {
+    std::size_t index = 0;
+    std::string path;
+    EntryStamp made;
+    long long frames = 0;
+    double seconds = 0;
+    bool operator==(const EndedPart&) const = default;
+};
+
+// A file's plan of parts: each part's range of output frames at the plan's rate.
+struct JournalParts {
+    double rate = 0;
+    std::vector<std::pair<long long, std::optional<long long>>> ranges;
+    std::vector<EndedPart> ended;
+    bool operator==(const JournalParts&) const = default;
+};
+
+struct JournalFile {
+    std::string input;
+    std::optional<InputIdentity> identity;
+    JournalOutcome outcome = JournalOutcome::Waiting;
+    std::string output;                         // empty before its name is chosen
+    std::optional<std::uintmax_t> output_size;  // once converted
+    std::optional<JournalParts> parts;
+    bool operator==(const JournalFile&) const = default;
+};
+
+// What a run was asked and how far it got, for the next start to go on from.
+struct JournalRequest {
+    Direction direction = Direction::XvidToVideo;
+    int format_index = -1;
+    std::string output_folder;  // empty: each input's own folder
+    bool operator==(const JournalRequest&) const = default;
+};
+
+struct Journal {
+    std::optional<JournalRequest> request;  // none: the run has no work to go on with
+    std::vector<JournalFile> files;
+    bool operator==(const Journal&) const = default;
+};
+
+// The record's text: one JSON object with the format's name and version, the run's own files
+// and its journal, then a line break, so that a text cut at any byte is never read as whole.
+inline constexpr int kRecordVersion = 2;
+std::string RecordText(const std::vector<RecordedFile>& files, const Journal& journal = {});
+struct ReadRecord {
+    std::vector<RecordedFile> files;
+    Journal journal;
+    bool operator==(const ReadRecord&) const = default;
+};
+// Said of a record that is not whole or not of this version: nothing of it is trusted.
+inline constexpr const char* kRecordDamagedMessage = Words::Later(
+    "The record of an interrupted run is cut short or damaged: nothing of it is trusted.");
+inline constexpr const char* kRecordVersionMessage = Words::Later(
+    "The record of an interrupted run was written by another version of the program: nothing "
+    "of it is trusted.");
+// The whole record, or why it is refused (one of the messages above).
+struct RecordReading {
+    std::optional<ReadRecord> record;
+    const char* refusal = nullptr;
+};
+RecordReading ReadWholeRecord(std::string_view text);
 // Nothing for a text that is not a whole record of this version: nothing is trusted then.
 std::optional<std::vector<RecordedFile>> ReadRecordText(std::string_view text);
 
@@ -62,6 +137,10 @@ class RunRecord {
     void Made(const std::vector<std::pair<Id, EntryStamp>>& made);
     void Forget(const std::vector<Id>& ids);
 
+    // The journal's change, one rewrite too.
+    void Note(Journal journal);
+    const Journal& Work() const { return journal_; }
+
     const std::string& Path() const { return path_; }
     std::vector<RecordedFile> Files() const;
 
@@ -72,6 +151,7 @@ class RunRecord {
     std::string path_;
     std::unique_ptr<HeldLock> lock_;
     std::map<Id, RecordedFile> files_;
+    Journal journal_;
     Id next_ = 1;
 };
 
