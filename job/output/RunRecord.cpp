@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "base/Paths.h"
+#include "media/Kinds.h"
 
 namespace job {
 
@@ -526,7 +527,7 @@ RunRecord::RunRecord(std::string path, std::unique_ptr<HeldLock> lock)
     : path_(std::move(path)), lock_(std::move(lock)) {}
 
 RunRecord::~RunRecord() {
-    if (!lock_) {
+    if (!lock_ || left_) {
         return;
     }
     std::error_code error;
@@ -584,22 +585,29 @@ std::vector<RecordedFile> RunRecord::Files() const {
 // A record that could not be written keeps its older text: the worst it does is leave a file
 // for the user, since nothing is removed that is not still what the record says.
 void RunRecord::Write() {
+    if (left_) {
+        return;
+    }
     ReplaceFileWith(path_, RecordText(Files(), journal_));
 }
 
-void RunRecord::Note(Journal journal) {
+void RunRecord::Note(Journal journal, const void* owner) {
     for (JournalFile& file : journal.files) {
         file.input = Whole(file.input);
     }
     journal_ = std::move(journal);
+    owner_ = owner;
     Write();
 }
 
-std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder) {
-    std::vector<std::string> removed;
-    if (folder.empty()) {
-        return removed;
+void RunRecord::EndWork(const void* owner) {
+    if (owner_ == owner && owner != nullptr) {
+        Note({});
     }
+}
+
+// The names of the records and locks in folder, without their endings.
+static std::vector<std::string> RecordStems(const std::string& folder) {
     std::vector<std::string> stems;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(PathFromUtf8(folder), error), end;
@@ -615,7 +623,41 @@ std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder) {
             }
         }
     }
-    for (const std::string& stem : stems) {
+    std::sort(stems.begin(), stems.end());
+    return stems;
+}
+
+// The files first, then the folders they were in, each only once it is empty.
+static void RemoveRecorded(const std::vector<RecordedFile>& recorded,
+                           std::vector<std::string>& removed) {
+    for (const bool folders : {false, true}) {
+        for (const RecordedFile& file : recorded) {
+            if ((file.kind == MadeKind::Folder) != folders) {
+                continue;
+            }
+            const auto still = [&file](const EntryStamp& now) {
+                return StillWhatTheRunMade(file, now);
+            };
+            if (folders ? RemoveEmptyFolderIf(file.path, still) : RemoveEntryIf(file.path, still)) {
+                removed.push_back(file.path);
+            }
+        }
+    }
+}
+
+static void RemoveRecordAndLock(const std::string& record, HeldLock& lock) {
+    std::error_code error;
+    std::filesystem::remove(PathFromUtf8(record), error);
+    std::filesystem::remove(PathFromUtf8(record + ".new"), error);
+    lock.RemoveFile();
+}
+
+std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder, bool keep_work) {
+    std::vector<std::string> removed;
+    if (folder.empty()) {
+        return removed;
+    }
+    for (const std::string& stem : RecordStems(folder)) {
         const std::string record = Joined(folder, stem + std::string(kRecordEnd));
         std::unique_ptr<HeldLock> lock =
             HeldLock::Take(Joined(folder, stem + std::string(kLockEnd)));
@@ -623,34 +665,117 @@ std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder) {
             continue;  // its instance still runs
         }
         if (const std::optional<std::string> text = ReadOwnFile(record)) {
-            const std::optional<std::vector<RecordedFile>> files = ReadRecordText(*text);
-            if (!files && EntryExists(record)) {
+            const RecordReading reading = ReadWholeRecord(*text);
+            if (!reading.record && EntryExists(record)) {
                 continue;  // not a record this version reads: it is left as it is
             }
-            // The files first, then the folders they were in, each only once it is empty.
-            const std::vector<RecordedFile> recorded = files.value_or(std::vector<RecordedFile>{});
-            for (const bool folders : {false, true}) {
-                for (const RecordedFile& file : recorded) {
-                    if ((file.kind == MadeKind::Folder) != folders) {
-                        continue;
-                    }
-                    const auto still = [&file](const EntryStamp& now) {
-                        return StillWhatTheRunMade(file, now);
-                    };
-                    if (folders ? RemoveEmptyFolderIf(file.path, still)
-                                : RemoveEntryIf(file.path, still)) {
-                        removed.push_back(file.path);
-                    }
-                }
+            if (keep_work && reading.record && reading.record->journal.request) {
+                continue;  // work to go on with: the window offers it
             }
+            RemoveRecorded(reading.record ? reading.record->files : std::vector<RecordedFile>{},
+                           removed);
         } else if (EntryExists(record)) {
             continue;  // not this user's own: never trusted, never removed
         }
-        std::filesystem::remove(PathFromUtf8(record), error);
-        std::filesystem::remove(PathFromUtf8(record + ".new"), error);
-        lock->RemoveFile();
+        RemoveRecordAndLock(record, *lock);
     }
     return removed;
+}
+
+std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder) {
+    if (folder.empty()) {
+        return nullptr;
+    }
+    for (const std::string& stem : RecordStems(folder)) {
+        auto run = std::make_unique<InterruptedRun>();
+        run->record_path = Joined(folder, stem + std::string(kRecordEnd));
+        run->lock = HeldLock::Take(Joined(folder, stem + std::string(kLockEnd)));
+        if (!run->lock) {
+            continue;  // its window still runs: never offered
+        }
+        const std::optional<std::string> text = ReadOwnFile(run->record_path);
+        if (!text) {
+            continue;
+        }
+        RecordReading reading = ReadWholeRecord(*text);
+        if (reading.record && reading.record->journal.request &&
+            !reading.record->journal.files.empty()) {
+            run->record = std::move(*reading.record);
+            return run;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> RemoveInterrupted(InterruptedRun& run) {
+    std::vector<std::string> removed;
+    if (run.lock) {
+        RemoveRecorded(run.record.files, removed);
+        RemoveRecordAndLock(run.record_path, *run.lock);
+        run.lock.reset();
+    }
+    return removed;
+}
+
+void RemoveOutdated(const std::vector<ResumeStep>& plan, const Journal& journal) {
+    for (std::size_t i = 0; i < plan.size() && i < journal.files.size(); ++i) {
+        const std::optional<std::uintmax_t> size = journal.files[i].output_size;
+        if (plan[i].outdated.empty() || !size) {
+            continue;
+        }
+        RemoveEntryIf(plan[i].outdated, [&](const EntryStamp& now) { return now.size == *size; });
+    }
+}
+
+std::string InterruptedText(const Journal& journal) {
+    std::string kind = "?";
+    std::string folder = journal.request ? journal.request->output_folder : std::string();
+    if (journal.request) {
+        if (const std::optional<OutputKind> chosen =
+                ChosenKind(journal.request->direction, journal.request->format_index)) {
+            kind = std::string(RowOf(*chosen).name);
+        }
+    }
+    if (folder.empty() && !journal.files.empty()) {
+        folder = FolderPart(journal.files[0].input);
+    }
+    const int converted =
+        int(std::count_if(journal.files.begin(), journal.files.end(), [](const JournalFile& file) {
+            return file.outcome == JournalOutcome::Converted;
+        }));
+    return Words::tr(
+        "%1 files to %2 in %3: %4 converted",
+        {std::to_string(journal.files.size()), kind, folder, std::to_string(converted)});
+}
+
+std::vector<ResumeStep> PlanResume(const Journal& journal) {
+    std::vector<ResumeStep> steps;
+    for (const JournalFile& file : journal.files) {
+        ResumeStep step;
+        step.input = file.input;
+        const std::optional<InputIdentity> now = IdentityOf(file.input);
+        const bool same_input = now && file.identity && *now == *file.identity;
+        if (file.outcome != JournalOutcome::Converted) {
+            // converted now as it would have been
+        } else if (!same_input) {
+            step.why = Words::tr("The input changed since it was converted: it starts over.");
+            step.outdated = file.output;
+        } else {
+            std::error_code error;
+            const std::uintmax_t size = FileSizeOf(file.output, error);
+            if (error || !IsOwnRegularFile(file.output)) {
+                step.why = Words::tr("The converted file is gone: it is converted again.");
+            } else if (!file.output_size || size != *file.output_size) {
+                step.why =
+                    Words::tr("The converted file is not the size it was: it is converted again.");
+            } else {
+                step.kept = true;
+                step.output = file.output;
+            }
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
 }
 
 std::string StateFolder() {
@@ -678,12 +803,18 @@ void BeginRunRecord(const std::string& folder) {
     if (KeptRecord()) {
         return;
     }
-    RemoveWhatEndedRunsLeft(folder);
+    RemoveWhatEndedRunsLeft(folder, true);
     KeptRecord() = RunRecord::Begin(folder);
 }
 
 void EndRunRecord() {
     KeptRecord().reset();
+}
+
+void LeaveRunRecord() {
+    if (KeptRecord()) {
+        KeptRecord()->Leave();
+    }
 }
 
 RunRecord* ProcessRecord() {

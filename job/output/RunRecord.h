@@ -137,12 +137,19 @@ class RunRecord {
     void Made(const std::vector<std::pair<Id, EntryStamp>>& made);
     void Forget(const std::vector<Id>& ids);
 
-    // The journal's change, one rewrite too.
-    void Note(Journal journal);
+    // The journal's change, one rewrite too; owner is the run it is of.
+    void Note(Journal journal, const void* owner = nullptr);
+    // The run has ended for good: its journal goes, where it is still owner's.
+    void EndWork(const void* owner);
     const Journal& Work() const { return journal_; }
 
     const std::string& Path() const { return path_; }
     std::vector<RecordedFile> Files() const;
+
+    // From here on the record stays as it is, and stays when this instance ends, for the next
+    // start: the lock alone goes.
+    void Leave() { left_ = true; }
+    bool Left() const { return left_; }
 
   private:
     RunRecord(std::string path, std::unique_ptr<HeldLock> lock);
@@ -152,13 +159,48 @@ class RunRecord {
     std::unique_ptr<HeldLock> lock_;
     std::map<Id, RecordedFile> files_;
     Journal journal_;
+    const void* owner_ = nullptr;
     Id next_ = 1;
+    bool left_ = false;
 };
 
 // Removes what every instance that has ended left in folder: the files its record names that
 // are still the files it made, then its record and lock. An instance that still runs holds
-// its lock and is left alone. The paths removed.
-std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder);
+// its lock and is left alone; with keep_work, so is a record whose journal has work to go on
+// with, for the window to offer. The paths removed.
+std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder, bool keep_work = false);
+
+// The record of an ended instance whose journal has work to go on with, its lock held so that
+// no other window offers it.
+struct InterruptedRun {
+    std::string record_path;
+    std::unique_ptr<HeldLock> lock;
+    ReadRecord record;
+};
+// The first such in folder; nothing when there is none.
+std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder);
+// Removes what it left that is still as it made it (its parts, its empty reserved outputs),
+// then its record and lock; nothing else. The paths removed.
+std::vector<std::string> RemoveInterrupted(InterruptedRun& run);
+
+// What going on does with each file of a journal: a converted output still there with the
+// size recorded, of an input that is still the same file, is kept; anything else is converted,
+// with why where it is converted again.
+struct ResumeStep {
+    std::string input;
+    bool kept = false;
+    std::string output;  // the kept output
+    std::string why;     // why a file converted before is converted again
+    // The output of an input that changed, still as it was written: it goes before its input
+    // is converted again, which then takes its name.
+    std::string outdated;
+};
+std::vector<ResumeStep> PlanResume(const Journal& journal);
+// Removes each outdated output that is still the size it was written.
+void RemoveOutdated(const std::vector<ResumeStep>& plan, const Journal& journal);
+
+// What the window's question says of it: "12 files to MP4 in /home/me/out: 5 converted".
+std::string InterruptedText(const Journal& journal);
 
 // $XDG_STATE_HOME/quarvel (by default ~/.local/state/quarvel); %LOCALAPPDATA%\Quarvel on
 // Windows. Empty when the environment names none.
@@ -169,6 +211,8 @@ std::string StateFolder();
 void BeginRunRecord(const std::string& folder);
 // Ends it as a clean exit does: its record and lock go.
 void EndRunRecord();
+// The session ends: this instance's record is left as it is now, for the next start.
+void LeaveRunRecord();
 RunRecord* ProcessRecord();
 
 // Files of one job in the process's record, from just before they are made until they are

@@ -5,6 +5,7 @@
 
 #include "base/FileChecks.h"
 #include "base/Words.h"
+#include "output/RunRecord.h"
 #include "run/PartedConversion.h"
 #include "run/QueueWidth.h"
 
@@ -19,7 +20,24 @@ Run::Run(const std::vector<std::string>& inputs, ConversionRequest request, std:
       sink_(log),
       log_(inputs.size(), std::move(log)),
       lengths_(inputs.size()),
-      done_(inputs.size(), 0.0) {}
+      done_(inputs.size(), 0.0) {
+    if (ProcessRecord() == nullptr) {
+        return;
+    }
+    journal_.request =
+        JournalRequest{request_.direction, request_.format_index, request_.output_folder};
+    for (const std::string& input : inputs) {
+        journal_.files.push_back({input, IdentityOf(input)});
+    }
+    ProcessRecord()->Note(journal_, this);
+}
+
+Run::~Run() {
+    // A queue that ended for good has nothing to go on with.
+    if (ProcessRecord() != nullptr) {
+        ProcessRecord()->EndWork(this);
+    }
+}
 
 Run::Run(const std::string& input, JobRequest request, JobFactory make_job, QueueLog::Sink log)
     : queue_(std::vector<std::string>{input}),
@@ -146,7 +164,42 @@ void Run::TickChecks(Clock::time_point now) {
 
 // The file's turn: its header line, then its checks, its name and its converter, each in the
 // file's own section. A turn whose listing is still being made waits for it.
+void Run::Keep(std::size_t index, std::string output, std::string line) {
+    if (OneFile() || started_ || index >= queue_.Size()) {
+        return;
+    }
+    kept_.resize(queue_.Size());
+    kept_[index] = KeptOutput{std::move(output), std::move(line)};
+}
+
+void Run::Explain(std::size_t index, std::string line) {
+    if (OneFile() || started_ || index >= queue_.Size()) {
+        return;
+    }
+    kept_.resize(queue_.Size());
+    kept_[index] = KeptOutput{{}, std::move(line)};
+}
+
+void Run::GoOnFrom(const std::vector<ResumeStep>& plan) {
+    for (std::size_t i = 0; i < plan.size() && i < queue_.Size(); ++i) {
+        if (plan[i].kept) {
+            Keep(i, plan[i].output,
+                 Words::tr("Kept from the interrupted run: %1", {plan[i].output}));
+        } else if (!plan[i].why.empty()) {
+            Explain(i, plan[i].why);
+        }
+    }
+}
+
 Run::TurnTaken Run::StartNext(Clock::time_point now) {
+    if (next_ < kept_.size() && kept_[next_] && !kept_[next_]->output.empty()) {
+        const std::size_t index = next_++;
+        Line(index, QueueHeaderLine(index, queue_.Size(), queue_.Files()[index].input));
+        Line(index, kept_[index]->line);
+        last_written_ = kept_[index]->output;
+        Decide(index, FileOutcome::Written);
+        return TurnTaken::Refused;  // taken at once, without a converter
+    }
     MediaInfo listed;
     const ListingsAhead::Answer answer =
         ahead_ ? ahead_->Turn(next_, now, listed) : ListingsAhead::Answer::Own;
@@ -164,6 +217,9 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
         };
     }
     Line(index, QueueHeaderLine(index, queue_.Size(), request.input));
+    if (index < kept_.size() && kept_[index]) {
+        Line(index, kept_[index]->line);  // why it is converted again
+    }
     const auto refuse = [&](const std::string& line, FileOutcome outcome, std::string reason = {}) {
         Line(index, line);
         Decide(index, outcome, std::move(reason));
@@ -274,6 +330,20 @@ void Run::Ended(Turn& turn) {
 // Where every file's outcome is decided: at its turn, at its work's end, or given up by Stop.
 void Run::Decide(std::size_t index, FileOutcome outcome, std::string reason) {
     queue_.RecordAt(index, outcome, std::move(reason));
+    if (journal_.request && index < journal_.files.size() && ProcessRecord() != nullptr) {
+        JournalFile& file = journal_.files[index];
+        if (outcome == FileOutcome::Written) {
+            file.outcome = JournalOutcome::Converted;
+            file.output = last_written_;
+            std::error_code error;
+            const std::uintmax_t size = FileSizeOf(file.output, error);
+            file.output_size = error ? std::nullopt : std::optional(size);
+        } else if (outcome == FileOutcome::Failed || outcome == FileOutcome::Refused) {
+            file.outcome =
+                outcome == FileOutcome::Failed ? JournalOutcome::Failed : JournalOutcome::Refused;
+        }
+        ProcessRecord()->Note(journal_, this);
+    }
     if (outcome != FileOutcome::NotStarted) {
         done_[index] = 1;  // a file given up adds nothing to the share done
     }
@@ -286,6 +356,9 @@ void Run::EndIfDone() {
         return;
     }
     summarized_ = true;
+    if (ProcessRecord() != nullptr) {
+        ProcessRecord()->EndWork(this);
+    }
     if (sink_) {
         sink_({true, QueueSummaryLine(queue_.Files())});
     }
@@ -398,6 +471,9 @@ bool Run::Stop() {
 }
 
 void Run::Close() {
+    if (left_) {
+        return;
+    }
     for (Turn& running : running_) {
         running.work->Close();
     }
@@ -410,6 +486,23 @@ void Run::Close() {
     if (checks_) {
         checks_->Close();
     }
+}
+
+void Run::Leave() {
+    if (left_ || !Running()) {
+        return;  // nothing to go on with: the record goes as at any other end
+    }
+    for (Turn& running : running_) {
+        running.work->Leave();
+    }
+    if (ahead_) {
+        ahead_->Stop();
+    }
+    if (checks_) {
+        checks_->Close();
+    }
+    left_ = true;
+    LeaveRunRecord();
 }
 
 bool Run::Pause(Clock::time_point now) {
@@ -487,6 +580,10 @@ std::size_t Run::AtFile() const {
 }
 
 std::optional<double> Run::Fraction() const {
+    return Fraction(nullptr);
+}
+
+std::optional<double> Run::Fraction(double* kept_share) const {
     if (queue_.Empty()) {
         return std::nullopt;
     }
@@ -505,16 +602,27 @@ std::optional<double> Run::Fraction() const {
     const double usual = listed > 0 ? known / double(listed) : 1.0;
     double total = 0;
     double done = 0;
+    double kept = 0;
     for (std::size_t i = 0; i < queue_.Size(); ++i) {
         const double weight = lengths_[i] && *lengths_[i] > 0 ? *lengths_[i] : usual;
         total += weight;
         done += weight * std::clamp(done_[i], 0.0, 1.0);
+        if (i < kept_.size() && kept_[i] && !kept_[i]->output.empty()) {
+            kept += weight;
+        }
+    }
+    if (kept_share) {
+        *kept_share = total > 0 ? kept / total : 0;
     }
     return total > 0 ? done / total : 0;
 }
 
+// Files kept from an interrupted run took none of this run's time: the rate is of the rest.
 std::optional<double> Run::TimeLeft(Clock::time_point now) const {
-    return job::TimeLeft(time_.Seconds(now), Fraction().value_or(0));
+    double kept = 0;
+    const double done = Fraction(&kept).value_or(0);
+    const double own = kept < 1 ? std::max(0.0, (done - kept) / (1 - kept)) : 1;
+    return job::TimeLeft(time_.Seconds(now), own);
 }
 
 }  // namespace job
