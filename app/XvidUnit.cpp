@@ -121,7 +121,12 @@ void TXvidForm::LeaveForNextStart() {
 }
 
 void TXvidForm::OfferInterruptedRun() {
-    std::unique_ptr<job::InterruptedRun> interrupted = job::TakeInterruptedRun(job::StateFolder());
+    std::vector<std::string> refused;
+    std::unique_ptr<job::InterruptedRun> interrupted =
+        job::TakeInterruptedRun(job::StateFolder(), &refused);
+    for (const std::string& line : refused) {
+        AddLogLine(line);
+    }
     if (!interrupted || FMode != TMode::Idle) {
         return;
     }

@@ -682,7 +682,8 @@ std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder, bool
     return removed;
 }
 
-std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder) {
+std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder,
+                                                   std::vector<std::string>* refused) {
     if (folder.empty()) {
         return nullptr;
     }
@@ -698,6 +699,9 @@ std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder) {
             continue;
         }
         RecordReading reading = ReadWholeRecord(*text);
+        if (!reading.record && refused != nullptr) {
+            refused->push_back(run->record_path + ": " + Words::tr(reading.refusal));
+        }
         if (reading.record && reading.record->journal.request &&
             !reading.record->journal.files.empty()) {
             run->record = std::move(*reading.record);

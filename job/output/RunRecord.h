@@ -177,8 +177,11 @@ struct InterruptedRun {
     std::unique_ptr<HeldLock> lock;
     ReadRecord record;
 };
-// The first such in folder; nothing when there is none.
-std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder);
+// The first such in folder; nothing when there is none. Where refused is given, it gets a line
+// for each record of an ended instance that is refused (cut short, damaged, another version):
+// its path and why, in the program's words; such a record is left as it is.
+std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder,
+                                                   std::vector<std::string>* refused = nullptr);
 // Removes what it left that is still as it made it (its parts, its empty reserved outputs),
 // then its record and lock; nothing else. The paths removed.
 std::vector<std::string> RemoveInterrupted(InterruptedRun& run);

@@ -390,4 +390,46 @@ TEST(RunRecord, ARecordOthersCanWriteIsNotTrusted) {
 }
 #endif
 
+// At the start a record with work whose window is gone is offered, once, and one that is not
+// whole or of another version is refused in words and left as it is; one without work, or of a
+// window still running, is never offered.
+TEST(RunRecord, OnlyAWholeJournalOfAGoneWindowIsOffered) {
+    TempFolder folder;
+    const std::string state = folder.MakeFolder("state");
+    job::Journal work;
+    work.request = job::JournalRequest{job::Direction::XvidToVideo, 3, ""};
+    work.files = {{folder.Folder() + "a.avi"}};
+    const std::string whole = job::RecordText({}, work);
+    const std::string cut = state + "/run-00000000000000a1.record";
+    std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    std::string later = whole;
+    later.replace(later.find(R"("version":2)"), 11, R"("version":3)");
+    const std::string newer = state + "/run-00000000000000a2.record";
+    std::ofstream(newer, std::ios::binary) << later;
+    std::ofstream(state + "/run-00000000000000a3.record", std::ios::binary)
+        << job::RecordText({});  // no work
+    std::unique_ptr<job::RunRecord> running = job::RunRecord::Begin(state);
+    ASSERT_TRUE(running);
+    running->Note(work);
+
+    std::vector<std::string> refused;
+    EXPECT_EQ(job::TakeInterruptedRun(state, &refused), nullptr);
+    EXPECT_EQ(refused, (std::vector<std::string>{cut + ": " + job::kRecordDamagedMessage,
+                                                 newer + ": " + job::kRecordVersionMessage}));
+    EXPECT_TRUE(Exists(cut));
+    EXPECT_TRUE(Exists(newer));
+
+    const std::string path = running->Path();
+    running->Leave();
+    running.reset();  // the window is gone, its record left
+    std::unique_ptr<job::InterruptedRun> offered = job::TakeInterruptedRun(state);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->record_path, path);
+    EXPECT_EQ(offered->record.journal, work);
+    EXPECT_EQ(job::TakeInterruptedRun(state), nullptr);  // its lock is held
+    job::RemoveInterrupted(*offered);
+    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(job::TakeInterruptedRun(state), nullptr);
+}
+
 }  // namespace
