@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #ifdef Q_OS_WIN
@@ -122,6 +123,22 @@ TQtDesktop::~TQtDesktop() = default;
 
 void TQtDesktop::ShowMessage(QWidget* owner, const QString& text) {
     ShowBox(owner, QMessageBox::NoIcon, text);
+}
+
+bool TQtDesktop::AskGoOn(QWidget* owner, const QString& text) {
+    TScreenCentredBox box(QMessageBox::Question, kAppTitle, QString(), QMessageBox::NoButton,
+                          owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QCoreApplication::translate("TXvidForm", "The work was interrupted:") +
+                QStringLiteral("\n") + text);
+    QPushButton* go_on = box.addButton(QCoreApplication::translate("TXvidForm", "&Continue"),
+                                       QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("TXvidForm", "&Discard"),
+                                         QMessageBox::DestructiveRole);
+    box.setDefaultButton(go_on);
+    box.setEscapeButton(discard);
+    box.exec();
+    return box.clickedButton() != discard;
 }
 
 void TQtDesktop::ShowError(QWidget* owner, const QString& text) {

@@ -38,6 +38,14 @@ class TDesktop {
     // A folder, in the platform's form; nothing when the user cancels.
     virtual std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                                 const QString& startFolder) = 0;
+    // The start's one question of an interrupted run (what it was, how far it got): true to
+    // go on with it (the default button, which a desktop that asks nobody takes), false to
+    // discard what it left.
+    virtual bool AskGoOn(QWidget* owner, const QString& text) {
+        (void)owner;
+        (void)text;
+        return true;
+    }
     // False when the desktop has nothing to open the address with.
     virtual bool OpenUrl(const QUrl& url) = 0;
     // A desktop notification (on Linux through the desktop's notification service, when there
@@ -61,6 +69,7 @@ class TQtDesktop : public TDesktop {
 
     void ShowMessage(QWidget* owner, const QString& text) override;
     void ShowError(QWidget* owner, const QString& text) override;
+    bool AskGoOn(QWidget* owner, const QString& text) override;
     std::optional<TOpenFileChoice> ChooseOpenFile(QWidget* owner,
                                                   const TOpenFileRequest& request) override;
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,

@@ -42,6 +42,8 @@ void TXvidForm::StartQueue() {
                               : job::QueueWidth(job::ThisMachine(), *kind, job::kWidestQueue);
     OpenFolderButton->setEnabled(false);
     FRun = std::make_unique<job::Run>(inputs, request, width, MakeJobs(), LogSink());
+    FRun->GoOnFrom(FResume);
+    FResume.clear();
     FRun->ListTogether(FServices.makeProcess);
     if (!FSubfolders.empty()) {
         FRun->MirrorFolders(FSubfolders);

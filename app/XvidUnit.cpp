@@ -121,6 +121,50 @@ void TXvidForm::FormDestroy() {
     FServices.desktop->KeepAwake(false);
 }
 
+void TXvidForm::LeaveForNextStart() {
+    FRun->Leave();
+}
+
+void TXvidForm::OfferInterruptedRun() {
+    std::vector<std::string> refused;
+    std::unique_ptr<job::InterruptedRun> interrupted =
+        job::TakeInterruptedRun(job::StateFolder(), &refused);
+    for (const std::string& line : refused) {
+        AddLogLine(line);
+    }
+    if (!interrupted || FMode != TMode::Idle) {
+        return;
+    }
+    const job::Journal journal = interrupted->record.journal;
+    const bool go_on = FServices.desktop->AskGoOn(this, FromUtf8(job::InterruptedText(journal)));
+    // Its parts and empty reserved outputs go either way: a queue goes on file by file.
+    job::RemoveInterrupted(*interrupted);
+    if (!go_on || !journal.request) {
+        return;
+    }
+    const job::JournalRequest& asked = *journal.request;
+    QRadioButton* direction =
+        asked.direction == job::Direction::XvidToVideo ? RadioButton1 : RadioButton2;
+    if (!direction->isChecked()) {
+        direction->click();
+    }
+    if (QAbstractButton* kind = FormatButtons->button(asked.format_index)) {
+        kind->click();
+    }
+    QStringList files;
+    std::vector<std::string> subfolders;
+    for (const job::JournalFile& file : journal.files) {
+        files << FromUtf8(file.input);
+        subfolders.push_back(file.subfolder);
+    }
+    OutputEdit->setText(FromUtf8(asked.output_folder));
+    ChooseInputFiles(files, std::move(subfolders));
+    FInputs = files;  // a queue, also of one file left
+    FResume = job::PlanResume(journal);
+    job::RemoveOutdated(FResume, journal);
+    StartQueue();
+}
+
 void TXvidForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The window is activated as the application's form once, when it is first shown.

@@ -121,7 +121,8 @@ class TXvidForm : public QWidget {
     // the first Convert, then a new one for each. Held by pointer because its jobs call back
     // into it; the one before is destroyed when the next replaces it.
     std::unique_ptr<job::Run> FRun = std::make_unique<job::Run>();
-    QStringList FInputs;  // the files chosen together, when there are several
+    std::vector<job::ResumeStep> FResume;  // the next queue's, when it goes on with one
+    QStringList FInputs;                   // the files chosen together, when there are several
     // Each of FInputs' folder below the folder it was taken from, when one came from a
     // subfolder (empty otherwise): a queue's outputs go into the same tree.
     std::vector<std::string> FSubfolders;
@@ -154,6 +155,13 @@ class TXvidForm : public QWidget {
     // not a file (a folder, a missing name, a name that is not valid text) is not taken and is
     // said in the log; the files among them are taken all the same. The lines said.
     QStringList OpenFromCommandLine(const QStringList& paths, const QStringList& notText = {});
+    // The session ends: the running converters end and their partial files go, but what is
+    // finished and the run's record stay for the next start.
+    void LeaveForNextStart();
+    // At the start, before the command line: a run that the end of a session, a crash or a
+    // kill interrupted is offered once; Continue converts what it had not, Discard removes
+    // what it left.
+    void OfferInterruptedRun();
 
     // Files and folders given together (a drop, the command line): the files as they are, the
     // folders read with their subfolders on a thread of their own, the window answering

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QSessionManager>
 #include <cstdio>
 
 #include "AppTitle.h"
@@ -49,11 +50,18 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.process(application);  // Qt's own options were taken out by the application
-    CloseWindowsOnTerminationSignals();
     FollowSystemLook(application);
 
     TXvidForm XvidForm;
+    CloseWindowsOnTerminationSignals([&XvidForm] { XvidForm.LeaveForNextStart(); });
+#ifndef QT_NO_SESSIONMANAGER
+    // Windows' end of the session (and a session manager's logout) asks this first.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &XvidForm,
+                     [&XvidForm](QSessionManager&) { XvidForm.LeaveForNextStart(); });
+#endif
     XvidForm.show();
+    // An interrupted run is asked about before the files the command line brings.
+    XvidForm.OfferInterruptedRun();
     // What is refused is said in the window's log, and here for a terminal.
     const QStringList files = parser.positionalArguments() + line.filesAfterDashes;
     for (const QString& refused : XvidForm.OpenFromCommandLine(files, line.notText)) {

@@ -329,6 +329,18 @@ the desktop has no program to open it.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden:
 Der Desktop hat kein Programm dafür.</translation>
     </message>
+    <message>
+        <source>The work was interrupted:</source>
+        <translation>Die Arbeit wurde unterbrochen:</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -703,6 +715,34 @@ Der Desktop hat kein Programm dafür.</translation>
     <message>
         <source>Not taken from %1: %2, %3, %4</source>
         <translation>Nicht übernommen aus %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>Der Eintrag eines unterbrochenen Laufs ist abgeschnitten oder beschädigt: Nichts davon wird übernommen.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>Der Eintrag eines unterbrochenen Laufs stammt von einer anderen Version des Programms: Nichts davon wird übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 files to %2 in %3: %4 converted</source>
+        <translation>%1 Dateien nach %2 in %3: %4 konvertiert</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted: it starts over.</source>
+        <translation>Die Eingabe hat sich seit der Konvertierung geändert: Sie wird neu begonnen.</translation>
+    </message>
+    <message>
+        <source>The converted file is gone: it is converted again.</source>
+        <translation>Die konvertierte Datei ist nicht mehr da: Sie wird erneut konvertiert.</translation>
+    </message>
+    <message>
+        <source>The converted file is not the size it was: it is converted again.</source>
+        <translation>Die konvertierte Datei hat nicht mehr ihre Größe: Sie wird erneut konvertiert.</translation>
+    </message>
+    <message>
+        <source>Kept from the interrupted run: %1</source>
+        <translation>Aus dem unterbrochenen Lauf behalten: %1</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,18 @@ the desktop has no program to open it.</source>
         <translation>No se puede abrir la carpeta %1:
 el escritorio no tiene ningún programa para abrirla.</translation>
     </message>
+    <message>
+        <source>The work was interrupted:</source>
+        <translation>El trabajo se interrumpió:</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -703,6 +715,34 @@ el escritorio no tiene ningún programa para abrirla.</translation>
     <message>
         <source>Not taken from %1: %2, %3, %4</source>
         <translation>No aceptado de %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>El registro de una ejecución interrumpida está cortado o dañado: no se confía en nada de él.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>El registro de una ejecución interrumpida lo escribió otra versión del programa: no se confía en nada de él.</translation>
+    </message>
+    <message>
+        <source>%1 files to %2 in %3: %4 converted</source>
+        <translation>%1 archivos a %2 en %3: %4 convertidos</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted: it starts over.</source>
+        <translation>La entrada cambió desde que se convirtió: empieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>The converted file is gone: it is converted again.</source>
+        <translation>El archivo convertido ya no está: se convierte otra vez.</translation>
+    </message>
+    <message>
+        <source>The converted file is not the size it was: it is converted again.</source>
+        <translation>El archivo convertido no tiene el tamaño que tenía: se convierte otra vez.</translation>
+    </message>
+    <message>
+        <source>Kept from the interrupted run: %1</source>
+        <translation>Conservado de la ejecución interrumpida: %1</translation>
     </message>
 </context>
 <context>

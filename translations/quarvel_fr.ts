@@ -329,6 +329,18 @@ the desktop has no program to open it.</source>
         <translation>Impossible d&apos;ouvrir le dossier %1&#xa0;:
 le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     </message>
+    <message>
+        <source>The work was interrupted:</source>
+        <translation>Le travail a été interrompu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -703,6 +715,34 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
     <message>
         <source>Not taken from %1: %2, %3, %4</source>
         <translation>Non retenu dans %1&#xa0;: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>Le journal d’une exécution interrompue est tronqué ou endommagé&#xa0;: rien n’en est repris.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>Le journal d’une exécution interrompue a été écrit par une autre version du programme&#xa0;: rien n’en est repris.</translation>
+    </message>
+    <message>
+        <source>%1 files to %2 in %3: %4 converted</source>
+        <translation>%1 fichiers en %2 dans %3&#xa0;: %4 convertis</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted: it starts over.</source>
+        <translation>L’entrée a changé depuis sa conversion&#xa0;: elle est reprise du début.</translation>
+    </message>
+    <message>
+        <source>The converted file is gone: it is converted again.</source>
+        <translation>Le fichier converti n’est plus là&#xa0;: il est converti à nouveau.</translation>
+    </message>
+    <message>
+        <source>The converted file is not the size it was: it is converted again.</source>
+        <translation>Le fichier converti n’a plus sa taille&#xa0;: il est converti à nouveau.</translation>
+    </message>
+    <message>
+        <source>Kept from the interrupted run: %1</source>
+        <translation>Conservé de l’exécution interrompue&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,18 @@ the desktop has no program to open it.</source>
         <translation>Impossibile aprire la cartella %1:
 il desktop non ha un programma per aprirla.</translation>
     </message>
+    <message>
+        <source>The work was interrupted:</source>
+        <translation>Il lavoro è stato interrotto:</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continua</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Scarta</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -703,6 +715,34 @@ il desktop non ha un programma per aprirla.</translation>
     <message>
         <source>Not taken from %1: %2, %3, %4</source>
         <translation>Non accettato da %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>Il registro di un&apos;esecuzione interrotta è troncato o danneggiato: non se ne usa nulla.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>Il registro di un&apos;esecuzione interrotta è stato scritto da un&apos;altra versione del programma: non se ne usa nulla.</translation>
+    </message>
+    <message>
+        <source>%1 files to %2 in %3: %4 converted</source>
+        <translation>%1 file in %2 in %3: %4 convertiti</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted: it starts over.</source>
+        <translation>L&apos;input è cambiato dopo la conversione: si ricomincia.</translation>
+    </message>
+    <message>
+        <source>The converted file is gone: it is converted again.</source>
+        <translation>Il file convertito non c&apos;è più: viene convertito di nuovo.</translation>
+    </message>
+    <message>
+        <source>The converted file is not the size it was: it is converted again.</source>
+        <translation>Il file convertito non ha più la sua dimensione: viene convertito di nuovo.</translation>
+    </message>
+    <message>
+        <source>Kept from the interrupted run: %1</source>
+        <translation>Tenuto dall&apos;esecuzione interrotta: %1</translation>
     </message>
 </context>
 <context>

@@ -321,6 +321,18 @@ the desktop has no program to open it.</source>
         <translation>フォルダー %1 を開けません:
 デスクトップに開くためのプログラムがありません。</translation>
     </message>
+    <message>
+        <source>The work was interrupted:</source>
+        <translation>作業が中断されました:</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>続行(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -685,6 +697,34 @@ the desktop has no program to open it.</source>
     <message>
         <source>Not taken from %1: %2, %3, %4</source>
         <translation>%1 から受け付けなかったもの: %2、%3、%4</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>中断された実行の記録が途中で切れているか壊れています。記録の内容は一切使いません。</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>中断された実行の記録は別のバージョンのプログラムで書かれています。記録の内容は一切使いません。</translation>
+    </message>
+    <message>
+        <source>%1 files to %2 in %3: %4 converted</source>
+        <translation>%1 個のファイルを %2 へ (%3): %4 個変換済み</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted: it starts over.</source>
+        <translation>変換後に入力が変わりました。最初からやり直します。</translation>
+    </message>
+    <message>
+        <source>The converted file is gone: it is converted again.</source>
+        <translation>変換済みのファイルがありません。もう一度変換します。</translation>
+    </message>
+    <message>
+        <source>The converted file is not the size it was: it is converted again.</source>
+        <translation>変換済みのファイルのサイズが変わっています。もう一度変換します。</translation>
+    </message>
+    <message>
+        <source>Kept from the interrupted run: %1</source>
+        <translation>中断された実行から保持: %1</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,18 @@ the desktop has no program to open it.</source>
         <translation>Nie można otworzyć folderu %1:
 pulpit nie ma programu, który go otworzy.</translation>
     </message>
+    <message>
+        <source>The work was interrupted:</source>
+        <translation>Praca została przerwana:</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Kontynuuj</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -721,6 +733,34 @@ pulpit nie ma programu, który go otworzy.</translation>
     <message>
         <source>Not taken from %1: %2, %3, %4</source>
         <translation>Nie przyjęto z %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>Zapis przerwanego przebiegu jest ucięty lub uszkodzony: nic z niego nie zostanie użyte.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>Zapis przerwanego przebiegu pochodzi z innej wersji programu: nic z niego nie zostanie użyte.</translation>
+    </message>
+    <message>
+        <source>%1 files to %2 in %3: %4 converted</source>
+        <translation>Pliki: %1 do %2 w %3: przekonwertowane: %4</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted: it starts over.</source>
+        <translation>Plik wejściowy zmienił się od konwersji: zaczyna się od nowa.</translation>
+    </message>
+    <message>
+        <source>The converted file is gone: it is converted again.</source>
+        <translation>Przekonwertowanego pliku już nie ma: jest konwertowany ponownie.</translation>
+    </message>
+    <message>
+        <source>The converted file is not the size it was: it is converted again.</source>
+        <translation>Przekonwertowany plik nie ma już swojego rozmiaru: jest konwertowany ponownie.</translation>
+    </message>
+    <message>
+        <source>Kept from the interrupted run: %1</source>
+        <translation>Zachowane z przerwanego przebiegu: %1</translation>
     </message>
 </context>
 <context>

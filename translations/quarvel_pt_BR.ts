@@ -329,6 +329,18 @@ the desktop has no program to open it.</source>
         <translation>Não é possível abrir a pasta %1:
 a área de trabalho não tem um programa para abri-la.</translation>
     </message>
+    <message>
+        <source>The work was interrupted:</source>
+        <translation>O trabalho foi interrompido:</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -703,6 +715,34 @@ a área de trabalho não tem um programa para abri-la.</translation>
     <message>
         <source>Not taken from %1: %2, %3, %4</source>
         <translation>Não aceito de %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>O registro de uma execução interrompida está cortado ou danificado: nada dele é aproveitado.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>O registro de uma execução interrompida foi escrito por outra versão do programa: nada dele é aproveitado.</translation>
+    </message>
+    <message>
+        <source>%1 files to %2 in %3: %4 converted</source>
+        <translation>%1 arquivos para %2 em %3: %4 convertidos</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted: it starts over.</source>
+        <translation>A entrada mudou desde que foi convertida: recomeça do início.</translation>
+    </message>
+    <message>
+        <source>The converted file is gone: it is converted again.</source>
+        <translation>O arquivo convertido não está mais lá: é convertido de novo.</translation>
+    </message>
+    <message>
+        <source>The converted file is not the size it was: it is converted again.</source>
+        <translation>O arquivo convertido não tem mais o tamanho que tinha: é convertido de novo.</translation>
+    </message>
+    <message>
+        <source>Kept from the interrupted run: %1</source>
+        <translation>Mantido da execução interrompida: %1</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,18 @@ the desktop has no program to open it.</source>
         <translation>Не удаётся открыть папку %1:
 в системе нет программы для этого.</translation>
     </message>
+    <message>
+        <source>The work was interrupted:</source>
+        <translation>Работа была прервана:</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Отбросить</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -721,6 +733,34 @@ the desktop has no program to open it.</source>
     <message>
         <source>Not taken from %1: %2, %3, %4</source>
         <translation>Не принято из %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>Запись прерванного запуска обрезана или повреждена: ничему из неё нельзя доверять.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>Запись прерванного запуска сделана другой версией программы: ничему из неё нельзя доверять.</translation>
+    </message>
+    <message>
+        <source>%1 files to %2 in %3: %4 converted</source>
+        <translation>Файлов: %1, в %2, в %3: преобразовано %4</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted: it starts over.</source>
+        <translation>Входной файл изменился после преобразования: он начинается заново.</translation>
+    </message>
+    <message>
+        <source>The converted file is gone: it is converted again.</source>
+        <translation>Преобразованного файла больше нет: он преобразуется снова.</translation>
+    </message>
+    <message>
+        <source>The converted file is not the size it was: it is converted again.</source>
+        <translation>Преобразованный файл уже не того размера: он преобразуется снова.</translation>
+    </message>
+    <message>
+        <source>Kept from the interrupted run: %1</source>
+        <translation>Сохранено из прерванного запуска: %1</translation>
     </message>
 </context>
 <context>

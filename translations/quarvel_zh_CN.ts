@@ -321,6 +321,18 @@ the desktop has no program to open it.</source>
         <translation>无法打开文件夹 %1：
 桌面没有可以打开它的程序。</translation>
     </message>
+    <message>
+        <source>The work was interrupted:</source>
+        <translation>工作被中断：</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>继续(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>放弃(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -685,6 +697,34 @@ the desktop has no program to open it.</source>
     <message>
         <source>Not taken from %1: %2, %3, %4</source>
         <translation>未从 %1 采用：%2，%3，%4</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run is cut short or damaged: nothing of it is trusted.</source>
+        <translation>中断的运行记录不完整或已损坏：其中的内容一概不予采用。</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted run was written by another version of the program: nothing of it is trusted.</source>
+        <translation>中断的运行记录由另一版本的程序写入：其中的内容一概不予采用。</translation>
+    </message>
+    <message>
+        <source>%1 files to %2 in %3: %4 converted</source>
+        <translation>%1 个文件转为 %2，位于 %3：已转换 %4 个</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted: it starts over.</source>
+        <translation>输入文件在转换后已改变：从头开始。</translation>
+    </message>
+    <message>
+        <source>The converted file is gone: it is converted again.</source>
+        <translation>已转换的文件不见了：重新转换。</translation>
+    </message>
+    <message>
+        <source>The converted file is not the size it was: it is converted again.</source>
+        <translation>已转换的文件大小已变：重新转换。</translation>
+    </message>
+    <message>
+        <source>Kept from the interrupted run: %1</source>
+        <translation>保留自中断的运行：%1</translation>
     </message>
 </context>
 <context>

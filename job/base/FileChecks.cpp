@@ -394,7 +394,18 @@ bool ReplaceFileWith(const std::string& path, std::string_view text) {
     }
     const bool whole = done == text.size() && ::fsync(fd) == 0;
     ::close(fd);
-    return whole && ::rename(beside.c_str(), path.c_str()) == 0;
+    if (!whole || ::rename(beside.c_str(), path.c_str()) != 0) {
+        return false;
+    }
+    // The rename is the folder's change: flushed too, so that a power cut keeps the new text.
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (at >= 0) {
+        ::fsync(at);
+        ::close(at);
+    }
+    return true;
 }
 
 std::optional<std::string> ReadOwnFile(const std::string& path) {

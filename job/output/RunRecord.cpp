@@ -5,34 +5,74 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <system_error>
+#include <type_traits>
 
 #include "base/Paths.h"
+#include "media/Kinds.h"
 
 namespace job {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "quarvel-run-record ";
-constexpr std::string_view kLastLine = "end";
+constexpr std::string_view kFormat = "quarvel-run-record";
 constexpr std::string_view kRecordEnd = ".record";
 constexpr std::string_view kLockEnd = ".lock";
 constexpr std::string_view kNameStart = "run-";
 
-// A path is the rest of its line: only what would end the line or be mistaken for an escape
-// is escaped.
+using nlohmann::json;
+
+// The length of the UTF-8 sequence at text[at], or 0 where none starts there.
+std::size_t SequenceAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned first = byte(at);
+    if (first < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned value = 0;
+    if (first >= 0xc2 && first <= 0xdf) {
+        length = 2, value = first & 0x1f;
+    } else if (first >= 0xe0 && first <= 0xef) {
+        length = 3, value = first & 0x0f;
+    } else if (first >= 0xf0 && first <= 0xf4) {
+        length = 4, value = first & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() - at < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0) != 0x80) {
+            return 0;
+        }
+        value = (value << 6) | (byte(at + i) & 0x3f);
+    }
+    const bool shortest =
+        (length == 3 && value >= 0x800) || (length == 4 && value >= 0x10000) || length == 2;
+    const bool scalar = value <= 0x10ffff && (value < 0xd800 || value > 0xdfff);
+    return shortest && scalar ? length : 0;
+}
+
+// JSON holds text only: a path's bytes that are not UTF-8, and the escape sign itself, are
+// escaped.
 std::string Escaped(std::string_view path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f || c == '%') {
+    for (std::size_t i = 0; i < path.size();) {
+        const std::size_t length = path[i] == '%' ? 0 : SequenceAt(path, i);
+        if (length == 0) {
+            const auto byte = static_cast<unsigned char>(path[i++]);
             text += '%';
             text += kHex[byte >> 4];
             text += kHex[byte & 15];
         } else {
-            text += c;
+            text.append(path.substr(i, length));
+            i += length;
         }
     }
     return text;
@@ -41,10 +81,6 @@ std::string Escaped(std::string_view path) {
 std::optional<std::string> Unescaped(std::string_view text) {
     std::string path;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7f) {
-            return std::nullopt;
-        }
         if (text[i] != '%') {
             path += text[i];
             continue;
@@ -61,64 +97,261 @@ std::optional<std::string> Unescaped(std::string_view text) {
     return path;
 }
 
-std::string_view KindWord(MadeKind kind) {
-    switch (kind) {
-        case MadeKind::Output:
-            return "output";
-        case MadeKind::Part:
-            return "part";
-        case MadeKind::Folder:
-            return "folder";
+constexpr std::pair<MadeKind, std::string_view> kKindWords[] = {
+    {MadeKind::Output, "output"}, {MadeKind::Part, "part"}, {MadeKind::Folder, "folder"}};
+constexpr std::pair<JournalOutcome, std::string_view> kOutcomeWords[] = {
+    {JournalOutcome::Waiting, "waiting"},
+    {JournalOutcome::Converted, "converted"},
+    {JournalOutcome::Failed, "failed"},
+    {JournalOutcome::Refused, "refused"}};
+constexpr std::pair<Direction, std::string_view> kDirectionWords[] = {
+    {Direction::XvidToVideo, "from-xvid"}, {Direction::VideoToXvid, "to-xvid"}};
+
+template <typename Value, std::size_t N>
+std::string_view WordOf(const std::pair<Value, std::string_view> (&words)[N], Value value) {
+    for (const auto& [each, word] : words) {
+        if (each == value) {
+            return word;
+        }
     }
-    return "part";
+    return words[0].second;
 }
 
-// The next word of line, taken off it: up to a space, which is taken too.
-std::optional<std::string_view> NextWord(std::string_view& line) {
-    const std::size_t space = line.find(' ');
-    if (space == std::string_view::npos || space == 0) {
-        return std::nullopt;
+// Each value is read only where it is there and of its own type: anything else refuses the
+// whole record.
+class Reader {
+  public:
+    explicit Reader(const json& object) : object_(object) {}
+    bool Fine() const { return fine_ && object_.is_object(); }
+
+    const json& At(const char* key) {
+        static const json kNothing;
+        if (!object_.is_object() || !object_.contains(key)) {
+            fine_ = false;
+            return kNothing;
+        }
+        return object_.at(key);
     }
-    const std::string_view word = line.substr(0, space);
-    line.remove_prefix(space + 1);
-    return word;
+    bool Has(const char* key) const { return object_.is_object() && object_.contains(key); }
+
+    template <typename Number>
+    Number Whole(const char* key) {
+        const json& value = At(key);
+        if constexpr (std::is_unsigned_v<Number>) {
+            if (value.is_number_unsigned() &&
+                value.get<std::uint64_t>() <= std::numeric_limits<Number>::max()) {
+                return Number(value.get<std::uint64_t>());
+            }
+        } else {
+            if (value.is_number_unsigned() &&
+                value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<Number>::max())) {
+                return Number(value.get<std::uint64_t>());
+            }
+            if (value.is_number_integer() && !value.is_number_unsigned()) {
+                return Number(value.get<std::int64_t>());
+            }
+        }
+        fine_ = false;
+        return 0;
+    }
+    double Real(const char* key) {
+        const json& value = At(key);
+        if (value.is_number()) {
+            return value.get<double>();
+        }
+        fine_ = false;
+        return 0;
+    }
+    std::string Text(const char* key) {
+        const json& value = At(key);
+        if (value.is_string()) {
+            return value.get<std::string>();
+        }
+        fine_ = false;
+        return {};
+    }
+    std::string Path(const char* key) {
+        std::optional<std::string> path = Unescaped(Text(key));
+        if (!path || path->empty()) {
+            fine_ = false;
+            return {};
+        }
+        return *path;
+    }
+    template <typename Value, std::size_t N>
+    Value Word(const char* key, const std::pair<Value, std::string_view> (&words)[N]) {
+        const std::string text = Text(key);
+        for (const auto& [each, word] : words) {
+            if (word == text) {
+                return each;
+            }
+        }
+        fine_ = false;
+        return words[0].first;
+    }
+    const json& List(const char* key) {
+        static const json kEmpty = json::array();
+        const json& value = At(key);
+        if (value.is_array()) {
+            return value;
+        }
+        fine_ = false;
+        return kEmpty;
+    }
+    void Refuse() { fine_ = false; }
+
+  private:
+    const json& object_;
+    bool fine_ = true;
+};
+
+json StampJson(const EntryStamp& stamp) {
+    return {{"device", stamp.device},
+            {"index", stamp.index},
+            {"size", stamp.size},
+            {"written", stamp.written},
+            {"born", stamp.born}};
 }
 
-template <typename Number>
-bool NextNumber(std::string_view& line, Number& number) {
-    const std::optional<std::string_view> word = NextWord(line);
-    return word && std::from_chars(word->data(), word->data() + word->size(), number).ptr ==
-                       word->data() + word->size();
+EntryStamp ReadStamp(Reader& outer, const char* key) {
+    Reader reader(outer.At(key));
+    EntryStamp stamp;
+    stamp.device = reader.Whole<std::uint64_t>("device");
+    stamp.index = reader.Whole<std::uint64_t>("index");
+    stamp.size = reader.Whole<std::uintmax_t>("size");
+    stamp.written = reader.Whole<std::int64_t>("written");
+    stamp.born = reader.Whole<std::int64_t>("born");
+    if (!reader.Fine()) {
+        outer.Refuse();
+    }
+    return stamp;
 }
 
-std::optional<RecordedFile> ReadLine(std::string_view line) {
+json FileJson(const RecordedFile& file) {
+    json value = {{"kind", WordOf(kKindWords, file.kind)}, {"path", Escaped(file.path)}};
+    if (file.made) {
+        value["made"] = StampJson(*file.made);
+    }
+    return value;
+}
+
+std::optional<RecordedFile> ReadFile(const json& value) {
+    Reader reader(value);
     RecordedFile file;
-    const std::optional<std::string_view> kind = NextWord(line);
-    if (kind == "output") {
-        file.kind = MadeKind::Output;
-    } else if (kind == "folder") {
-        file.kind = MadeKind::Folder;
-    } else if (kind != "part") {
-        return std::nullopt;
+    file.kind = reader.Word("kind", kKindWords);
+    file.path = reader.Path("path");
+    if (reader.Has("made")) {
+        file.made = ReadStamp(reader, "made");
     }
-    const std::optional<std::string_view> state = NextWord(line);
-    if (state == "made") {
-        EntryStamp stamp;
-        if (!NextNumber(line, stamp.device) || !NextNumber(line, stamp.index) ||
-            !NextNumber(line, stamp.size) || !NextNumber(line, stamp.written) ||
-            !NextNumber(line, stamp.born)) {
+    return reader.Fine() ? std::optional(std::move(file)) : std::nullopt;
+}
+
+json PartsJson(const JournalParts& parts) {
+    json ranges = json::array();
+    for (const auto& [first, end] : parts.ranges) {
+        ranges.push_back(end ? json{first, *end} : json{first});
+    }
+    json ended = json::array();
+    for (const EndedPart& part : parts.ended) {
+        ended.push_back({{"index", part.index},
+                         {"path", Escaped(part.path)},
+                         {"made", StampJson(part.made)},
+                         {"frames", part.frames},
+                         {"seconds", part.seconds}});
+    }
+    return {{"rate", parts.rate}, {"ranges", ranges}, {"ended", ended}};
+}
+
+std::optional<JournalParts> ReadParts(const json& value) {
+    Reader reader(value);
+    JournalParts parts;
+    parts.rate = reader.Real("rate");
+    for (const json& range : reader.List("ranges")) {
+        const bool sized = range.is_array() && (range.size() == 1 || range.size() == 2) &&
+                           std::all_of(range.begin(), range.end(),
+                                       [](const json& n) { return n.is_number_integer(); });
+        if (!sized) {
             return std::nullopt;
         }
-        file.made = stamp;
-    } else if (state != "planned") {
-        return std::nullopt;
+        parts.ranges.emplace_back(
+            range[0].get<long long>(),
+            range.size() == 2 ? std::optional(range[1].get<long long>()) : std::nullopt);
     }
-    std::optional<std::string> path = Unescaped(line);
-    if (!path || path->empty()) {
-        return std::nullopt;
+    for (const json& each : reader.List("ended")) {
+        Reader part(each);
+        EndedPart ended;
+        ended.index = part.Whole<std::size_t>("index");
+        ended.path = part.Path("path");
+        ended.made = ReadStamp(part, "made");
+        ended.frames = part.Whole<long long>("frames");
+        ended.seconds = part.Real("seconds");
+        if (!part.Fine() || ended.index >= parts.ranges.size()) {
+            return std::nullopt;
+        }
+        parts.ended.push_back(std::move(ended));
     }
-    file.path = std::move(*path);
-    return file;
+    return reader.Fine() ? std::optional(std::move(parts)) : std::nullopt;
+}
+
+json JournalFileJson(const JournalFile& file) {
+    json value = {{"input", Escaped(file.input)}, {"outcome", WordOf(kOutcomeWords, file.outcome)}};
+    if (!file.subfolder.empty()) {
+        value["subfolder"] = Escaped(file.subfolder);
+    }
+    if (file.identity) {
+        const InputIdentity& id = *file.identity;
+        value["identity"] = {{"size", id.size},
+                             {"written", id.written},
+                             {"device", id.device},
+                             {"index", id.index},
+                             {"changed", id.changed}};
+    }
+    if (!file.output.empty()) {
+        value["output"] = Escaped(file.output);
+    }
+    if (file.output_size) {
+        value["output_size"] = *file.output_size;
+    }
+    if (file.parts) {
+        value["parts"] = PartsJson(*file.parts);
+    }
+    return value;
+}
+
+std::optional<JournalFile> ReadJournalFile(const json& value) {
+    Reader reader(value);
+    JournalFile file;
+    file.input = reader.Path("input");
+    file.outcome = reader.Word("outcome", kOutcomeWords);
+    if (reader.Has("subfolder")) {
+        file.subfolder = reader.Path("subfolder");
+    }
+    if (reader.Has("identity")) {
+        Reader id(reader.At("identity"));
+        InputIdentity identity;
+        identity.size = id.Whole<std::uintmax_t>("size");
+        identity.written = id.Whole<std::int64_t>("written");
+        identity.device = id.Whole<std::uint64_t>("device");
+        identity.index = id.Whole<std::uint64_t>("index");
+        identity.changed = id.Whole<std::uint64_t>("changed");
+        if (!id.Fine()) {
+            return std::nullopt;
+        }
+        file.identity = identity;
+    }
+    if (reader.Has("output")) {
+        file.output = reader.Path("output");
+    }
+    if (reader.Has("output_size")) {
+        file.output_size = reader.Whole<std::uintmax_t>("output_size");
+    }
+    if (reader.Has("parts")) {
+        file.parts = ReadParts(reader.At("parts"));
+        if (!file.parts) {
+            return std::nullopt;
+        }
+    }
+    return reader.Fine() ? std::optional(std::move(file)) : std::nullopt;
 }
 
 std::string Joined(const std::string& folder, std::string_view name) {
@@ -146,45 +379,99 @@ std::unique_ptr<RunRecord>& KeptRecord() {
 
 }  // namespace
 
-std::string RecordText(const std::vector<RecordedFile>& files) {
-    std::string text = std::string(kFirstLine) + std::to_string(kRecordVersion) + "\n";
-    for (const RecordedFile& file : files) {
-        text += KindWord(file.kind);
-        if (file.made) {
-            const EntryStamp& stamp = *file.made;
-            text += " made " + std::to_string(stamp.device) + " " + std::to_string(stamp.index) +
-                    " " + std::to_string(stamp.size) + " " + std::to_string(stamp.written) + " " +
-                    std::to_string(stamp.born) + " ";
-        } else {
-            text += " planned ";
-        }
-        text += Escaped(file.path) + "\n";
+std::optional<InputIdentity> IdentityOf(const std::string& path) {
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (!stamp) {
+        return std::nullopt;
     }
-    text += std::string(kLastLine) + "\n";
-    return text;
+    return InputIdentity{stamp->size, std::int64_t(stamp->written.time_since_epoch().count()),
+                         stamp->device, stamp->index, stamp->changed};
+}
+
+std::string RecordText(const std::vector<RecordedFile>& files, const Journal& journal) {
+    json made = json::array();
+    for (const RecordedFile& file : files) {
+        made.push_back(FileJson(file));
+    }
+    json record = {{"format", kFormat}, {"version", kRecordVersion}, {"files", made}};
+    if (journal.request) {
+        const JournalRequest& request = *journal.request;
+        record["request"] = {{"direction", WordOf(kDirectionWords, request.direction)},
+                             {"format_index", request.format_index},
+                             {"output_folder", Escaped(request.output_folder)}};
+    }
+    json inputs = json::array();
+    for (const JournalFile& file : journal.files) {
+        inputs.push_back(JournalFileJson(file));
+    }
+    record["inputs"] = inputs;
+    // Every path is escaped to text above: nothing here can fail to be written as JSON.
+    return record.dump() + "\n";
+}
+
+RecordReading ReadWholeRecord(std::string_view text) {
+    RecordReading reading;
+    reading.refusal = kRecordDamagedMessage;
+    // The line break is written last: a text without it was cut short, even where what is
+    // there happens to parse.
+    if (!text.ends_with('\n') || text.find('\n') != text.size() - 1) {
+        return reading;
+    }
+    const json value = json::parse(text, nullptr, false);
+    if (value.is_discarded() || !value.is_object()) {
+        return reading;
+    }
+    Reader reader(value);
+    if (reader.Text("format") != kFormat) {
+        return reading;
+    }
+    if (reader.Whole<int>("version") != kRecordVersion || !reader.Fine()) {
+        if (reader.Fine()) {
+            reading.refusal = kRecordVersionMessage;
+        }
+        return reading;
+    }
+    ReadRecord record;
+    for (const json& each : reader.List("files")) {
+        std::optional<RecordedFile> file = ReadFile(each);
+        if (!file) {
+            return reading;
+        }
+        record.files.push_back(std::move(*file));
+    }
+    if (reader.Has("request")) {
+        Reader request(reader.At("request"));
+        JournalRequest asked;
+        asked.direction = request.Word("direction", kDirectionWords);
+        asked.format_index = request.Whole<int>("format_index");
+        const std::optional<std::string> folder = Unescaped(request.Text("output_folder"));
+        if (!request.Fine() || !folder) {
+            return reading;
+        }
+        asked.output_folder = *folder;
+        record.journal.request = std::move(asked);
+    }
+    for (const json& each : reader.List("inputs")) {
+        std::optional<JournalFile> file = ReadJournalFile(each);
+        if (!file) {
+            return reading;
+        }
+        record.journal.files.push_back(std::move(*file));
+    }
+    if (!reader.Fine()) {
+        return reading;
+    }
+    reading.record = std::move(record);
+    reading.refusal = nullptr;
+    return reading;
 }
 
 std::optional<std::vector<RecordedFile>> ReadRecordText(std::string_view text) {
-    const std::string first = std::string(kFirstLine) + std::to_string(kRecordVersion) + "\n";
-    if (!text.starts_with(first) || !text.ends_with('\n')) {
+    RecordReading reading = ReadWholeRecord(text);
+    if (!reading.record) {
         return std::nullopt;
     }
-    std::string_view lines = text.substr(first.size());
-    std::vector<RecordedFile> files;
-    while (!lines.empty()) {
-        const std::size_t end = lines.find('\n');
-        const std::string_view line = lines.substr(0, end);
-        lines.remove_prefix(end + 1);
-        if (line == kLastLine) {
-            return lines.empty() ? std::optional(std::move(files)) : std::nullopt;
-        }
-        std::optional<RecordedFile> file = ReadLine(line);
-        if (!file) {
-            return std::nullopt;
-        }
-        files.push_back(std::move(*file));
-    }
-    return std::nullopt;  // cut short
+    return std::move(reading.record->files);
 }
 
 bool StillWhatTheRunMade(const RecordedFile& recorded, const EntryStamp& now) {
@@ -246,7 +533,7 @@ RunRecord::RunRecord(std::string path, std::unique_ptr<HeldLock> lock)
     : path_(std::move(path)), lock_(std::move(lock)) {}
 
 RunRecord::~RunRecord() {
-    if (!lock_) {
+    if (!lock_ || left_) {
         return;
     }
     std::error_code error;
@@ -304,14 +591,29 @@ std::vector<RecordedFile> RunRecord::Files() const {
 // A record that could not be written keeps its older text: the worst it does is leave a file
 // for the user, since nothing is removed that is not still what the record says.
 void RunRecord::Write() {
-    ReplaceFileWith(path_, RecordText(Files()));
+    if (left_) {
+        return;
+    }
+    ReplaceFileWith(path_, RecordText(Files(), journal_));
 }
 
-std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder) {
-    std::vector<std::string> removed;
-    if (folder.empty()) {
-        return removed;
+void RunRecord::Note(Journal journal, const void* owner) {
+    for (JournalFile& file : journal.files) {
+        file.input = Whole(file.input);
     }
+    journal_ = std::move(journal);
+    owner_ = owner;
+    Write();
+}
+
+void RunRecord::EndWork(const void* owner) {
+    if (owner_ == owner && owner != nullptr) {
+        Note({});
+    }
+}
+
+// The names of the records and locks in folder, without their endings.
+static std::vector<std::string> RecordStems(const std::string& folder) {
     std::vector<std::string> stems;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(PathFromUtf8(folder), error), end;
@@ -327,7 +629,41 @@ std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder) {
             }
         }
     }
-    for (const std::string& stem : stems) {
+    std::sort(stems.begin(), stems.end());
+    return stems;
+}
+
+// The files first, then the folders they were in, each only once it is empty.
+static void RemoveRecorded(const std::vector<RecordedFile>& recorded,
+                           std::vector<std::string>& removed) {
+    for (const bool folders : {false, true}) {
+        for (const RecordedFile& file : recorded) {
+            if ((file.kind == MadeKind::Folder) != folders) {
+                continue;
+            }
+            const auto still = [&file](const EntryStamp& now) {
+                return StillWhatTheRunMade(file, now);
+            };
+            if (folders ? RemoveEmptyFolderIf(file.path, still) : RemoveEntryIf(file.path, still)) {
+                removed.push_back(file.path);
+            }
+        }
+    }
+}
+
+static void RemoveRecordAndLock(const std::string& record, HeldLock& lock) {
+    std::error_code error;
+    std::filesystem::remove(PathFromUtf8(record), error);
+    std::filesystem::remove(PathFromUtf8(record + ".new"), error);
+    lock.RemoveFile();
+}
+
+std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder, bool keep_work) {
+    std::vector<std::string> removed;
+    if (folder.empty()) {
+        return removed;
+    }
+    for (const std::string& stem : RecordStems(folder)) {
         const std::string record = Joined(folder, stem + std::string(kRecordEnd));
         std::unique_ptr<HeldLock> lock =
             HeldLock::Take(Joined(folder, stem + std::string(kLockEnd)));
@@ -335,34 +671,121 @@ std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder) {
             continue;  // its instance still runs
         }
         if (const std::optional<std::string> text = ReadOwnFile(record)) {
-            const std::optional<std::vector<RecordedFile>> files = ReadRecordText(*text);
-            if (!files && EntryExists(record)) {
+            const RecordReading reading = ReadWholeRecord(*text);
+            if (!reading.record && EntryExists(record)) {
                 continue;  // not a record this version reads: it is left as it is
             }
-            // The files first, then the folders they were in, each only once it is empty.
-            const std::vector<RecordedFile> recorded = files.value_or(std::vector<RecordedFile>{});
-            for (const bool folders : {false, true}) {
-                for (const RecordedFile& file : recorded) {
-                    if ((file.kind == MadeKind::Folder) != folders) {
-                        continue;
-                    }
-                    const auto still = [&file](const EntryStamp& now) {
-                        return StillWhatTheRunMade(file, now);
-                    };
-                    if (folders ? RemoveEmptyFolderIf(file.path, still)
-                                : RemoveEntryIf(file.path, still)) {
-                        removed.push_back(file.path);
-                    }
-                }
+            if (keep_work && reading.record && reading.record->journal.request) {
+                continue;  // work to go on with: the window offers it
             }
+            RemoveRecorded(reading.record ? reading.record->files : std::vector<RecordedFile>{},
+                           removed);
         } else if (EntryExists(record)) {
             continue;  // not this user's own: never trusted, never removed
         }
-        std::filesystem::remove(PathFromUtf8(record), error);
-        std::filesystem::remove(PathFromUtf8(record + ".new"), error);
-        lock->RemoveFile();
+        RemoveRecordAndLock(record, *lock);
     }
     return removed;
+}
+
+std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder,
+                                                   std::vector<std::string>* refused) {
+    if (folder.empty()) {
+        return nullptr;
+    }
+    for (const std::string& stem : RecordStems(folder)) {
+        auto run = std::make_unique<InterruptedRun>();
+        run->record_path = Joined(folder, stem + std::string(kRecordEnd));
+        run->lock = HeldLock::Take(Joined(folder, stem + std::string(kLockEnd)));
+        if (!run->lock) {
+            continue;  // its window still runs: never offered
+        }
+        const std::optional<std::string> text = ReadOwnFile(run->record_path);
+        if (!text) {
+            continue;
+        }
+        RecordReading reading = ReadWholeRecord(*text);
+        if (!reading.record && refused != nullptr) {
+            refused->push_back(run->record_path + ": " + Words::tr(reading.refusal));
+        }
+        if (reading.record && reading.record->journal.request &&
+            !reading.record->journal.files.empty()) {
+            run->record = std::move(*reading.record);
+            return run;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> RemoveInterrupted(InterruptedRun& run) {
+    std::vector<std::string> removed;
+    if (run.lock) {
+        RemoveRecorded(run.record.files, removed);
+        RemoveRecordAndLock(run.record_path, *run.lock);
+        run.lock.reset();
+    }
+    return removed;
+}
+
+void RemoveOutdated(const std::vector<ResumeStep>& plan, const Journal& journal) {
+    for (std::size_t i = 0; i < plan.size() && i < journal.files.size(); ++i) {
+        const std::optional<std::uintmax_t> size = journal.files[i].output_size;
+        if (plan[i].outdated.empty() || !size) {
+            continue;
+        }
+        RemoveEntryIf(plan[i].outdated, [&](const EntryStamp& now) { return now.size == *size; });
+    }
+}
+
+std::string InterruptedText(const Journal& journal) {
+    std::string kind = "?";
+    std::string folder = journal.request ? journal.request->output_folder : std::string();
+    if (journal.request) {
+        if (const std::optional<OutputKind> chosen =
+                ChosenKind(journal.request->direction, journal.request->format_index)) {
+            kind = std::string(RowOf(*chosen).name);
+        }
+    }
+    if (folder.empty() && !journal.files.empty()) {
+        folder = FolderPart(journal.files[0].input);
+    }
+    const int converted =
+        int(std::count_if(journal.files.begin(), journal.files.end(), [](const JournalFile& file) {
+            return file.outcome == JournalOutcome::Converted;
+        }));
+    return Words::tr(
+        "%1 files to %2 in %3: %4 converted",
+        {std::to_string(journal.files.size()), kind, folder, std::to_string(converted)});
+}
+
+std::vector<ResumeStep> PlanResume(const Journal& journal) {
+    std::vector<ResumeStep> steps;
+    for (const JournalFile& file : journal.files) {
+        ResumeStep step;
+        step.input = file.input;
+        const std::optional<InputIdentity> now = IdentityOf(file.input);
+        const bool same_input = now && file.identity && *now == *file.identity;
+        if (file.outcome != JournalOutcome::Converted) {
+            // converted now as it would have been
+        } else if (!same_input) {
+            step.why = Words::tr("The input changed since it was converted: it starts over.");
+            step.outdated = file.output;
+        } else {
+            std::error_code error;
+            const std::uintmax_t size = FileSizeOf(file.output, error);
+            if (error || !IsOwnRegularFile(file.output)) {
+                step.why = Words::tr("The converted file is gone: it is converted again.");
+            } else if (!file.output_size || size != *file.output_size) {
+                step.why =
+                    Words::tr("The converted file is not the size it was: it is converted again.");
+            } else {
+                step.kept = true;
+                step.output = file.output;
+            }
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
 }
 
 std::string StateFolder() {
@@ -390,12 +813,18 @@ void BeginRunRecord(const std::string& folder) {
     if (KeptRecord()) {
         return;
     }
-    RemoveWhatEndedRunsLeft(folder);
+    RemoveWhatEndedRunsLeft(folder, true);
     KeptRecord() = RunRecord::Begin(folder);
 }
 
 void EndRunRecord() {
     KeptRecord().reset();
+}
+
+void LeaveRunRecord() {
+    if (KeptRecord()) {
+        KeptRecord()->Leave();
+    }
 }
 
 RunRecord* ProcessRecord() {

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Direction.h"
 #include "base/FileChecks.h"
+#include "base/Words.h"
 #include "output/OutputFile.h"
 
 // The record a running instance keeps of the files it makes beside an output (the reserved
@@ -35,10 +37,86 @@ struct RecordedFile {
     bool operator==(const RecordedFile&) const = default;
 };
 
-// The record's text: a first line with the format's version, a line per file, a last line
-// that says it is whole. A later version adds lines of its own (what resuming needs).
-inline constexpr int kRecordVersion = 1;
-std::string RecordText(const std::vector<RecordedFile>& files);
+// What identifies an input between two starts: another file of the same size and time moved
+// in under its name, or one rewritten in place, is another input.
+struct InputIdentity {
+    std::uintmax_t size = 0;
+    std::int64_t written = 0;  // the platform's own ticks
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+    std::uint64_t changed = 0;
+    bool operator==(const InputIdentity&) const = default;
+};
+std::optional<InputIdentity> IdentityOf(const std::string& path);
+
+enum class JournalOutcome { Waiting, Converted, Failed, Refused };
+
+// A part whose converter ended and whose file was flushed, with what its check counted.
+struct EndedPart {
+    std::size_t index = 0;
+    std::string path;
+    EntryStamp made;
+    long long frames = 0;
+    double seconds = 0;
+    bool operator==(const EndedPart&) const = default;
+};
+
+// A file's plan of parts: each part's range of output frames at the plan's rate.
+struct JournalParts {
+    double rate = 0;
+    std::vector<std::pair<long long, std::optional<long long>>> ranges;
+    std::vector<EndedPart> ended;
+    bool operator==(const JournalParts&) const = default;
+};
+
+struct JournalFile {
+    std::string input;
+    std::optional<InputIdentity> identity;
+    JournalOutcome outcome = JournalOutcome::Waiting;
+    std::string output;                         // empty before its name is chosen
+    std::optional<std::uintmax_t> output_size;  // once converted
+    std::optional<JournalParts> parts;
+    // Its folder below the folder it was taken from, which its output's tree keeps; empty for
+    // a file taken by itself.
+    std::string subfolder;
+    bool operator==(const JournalFile&) const = default;
+};
+
+// What a run was asked and how far it got, for the next start to go on from.
+struct JournalRequest {
+    Direction direction = Direction::XvidToVideo;
+    int format_index = -1;
+    std::string output_folder;  // empty: each input's own folder
+    bool operator==(const JournalRequest&) const = default;
+};
+
+struct Journal {
+    std::optional<JournalRequest> request;  // none: the run has no work to go on with
+    std::vector<JournalFile> files;
+    bool operator==(const Journal&) const = default;
+};
+
+// The record's text: one JSON object with the format's name and version, the run's own files
+// and its journal, then a line break, so that a text cut at any byte is never read as whole.
+inline constexpr int kRecordVersion = 2;
+std::string RecordText(const std::vector<RecordedFile>& files, const Journal& journal = {});
+struct ReadRecord {
+    std::vector<RecordedFile> files;
+    Journal journal;
+    bool operator==(const ReadRecord&) const = default;
+};
+// Said of a record that is not whole or not of this version: nothing of it is trusted.
+inline constexpr const char* kRecordDamagedMessage = Words::Later(
+    "The record of an interrupted run is cut short or damaged: nothing of it is trusted.");
+inline constexpr const char* kRecordVersionMessage = Words::Later(
+    "The record of an interrupted run was written by another version of the program: nothing "
+    "of it is trusted.");
+// The whole record, or why it is refused (one of the messages above).
+struct RecordReading {
+    std::optional<ReadRecord> record;
+    const char* refusal = nullptr;
+};
+RecordReading ReadWholeRecord(std::string_view text);
 // Nothing for a text that is not a whole record of this version: nothing is trusted then.
 std::optional<std::vector<RecordedFile>> ReadRecordText(std::string_view text);
 
@@ -62,8 +140,19 @@ class RunRecord {
     void Made(const std::vector<std::pair<Id, EntryStamp>>& made);
     void Forget(const std::vector<Id>& ids);
 
+    // The journal's change, one rewrite too; owner is the run it is of.
+    void Note(Journal journal, const void* owner = nullptr);
+    // The run has ended for good: its journal goes, where it is still owner's.
+    void EndWork(const void* owner);
+    const Journal& Work() const { return journal_; }
+
     const std::string& Path() const { return path_; }
     std::vector<RecordedFile> Files() const;
+
+    // From here on the record stays as it is, and stays when this instance ends, for the next
+    // start: the lock alone goes.
+    void Leave() { left_ = true; }
+    bool Left() const { return left_; }
 
   private:
     RunRecord(std::string path, std::unique_ptr<HeldLock> lock);
@@ -72,13 +161,52 @@ class RunRecord {
     std::string path_;
     std::unique_ptr<HeldLock> lock_;
     std::map<Id, RecordedFile> files_;
+    Journal journal_;
+    const void* owner_ = nullptr;
     Id next_ = 1;
+    bool left_ = false;
 };
 
 // Removes what every instance that has ended left in folder: the files its record names that
 // are still the files it made, then its record and lock. An instance that still runs holds
-// its lock and is left alone. The paths removed.
-std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder);
+// its lock and is left alone; with keep_work, so is a record whose journal has work to go on
+// with, for the window to offer. The paths removed.
+std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder, bool keep_work = false);
+
+// The record of an ended instance whose journal has work to go on with, its lock held so that
+// no other window offers it.
+struct InterruptedRun {
+    std::string record_path;
+    std::unique_ptr<HeldLock> lock;
+    ReadRecord record;
+};
+// The first such in folder; nothing when there is none. Where refused is given, it gets a line
+// for each record of an ended instance that is refused (cut short, damaged, another version):
+// its path and why, in the program's words; such a record is left as it is.
+std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder,
+                                                   std::vector<std::string>* refused = nullptr);
+// Removes what it left that is still as it made it (its parts, its empty reserved outputs),
+// then its record and lock; nothing else. The paths removed.
+std::vector<std::string> RemoveInterrupted(InterruptedRun& run);
+
+// What going on does with each file of a journal: a converted output still there with the
+// size recorded, of an input that is still the same file, is kept; anything else is converted,
+// with why where it is converted again.
+struct ResumeStep {
+    std::string input;
+    bool kept = false;
+    std::string output;  // the kept output
+    std::string why;     // why a file converted before is converted again
+    // The output of an input that changed, still as it was written: it goes before its input
+    // is converted again, which then takes its name.
+    std::string outdated;
+};
+std::vector<ResumeStep> PlanResume(const Journal& journal);
+// Removes each outdated output that is still the size it was written.
+void RemoveOutdated(const std::vector<ResumeStep>& plan, const Journal& journal);
+
+// What the window's question says of it: "12 files to MP4 in /home/me/out: 5 converted".
+std::string InterruptedText(const Journal& journal);
 
 // $XDG_STATE_HOME/quarvel (by default ~/.local/state/quarvel); %LOCALAPPDATA%\Quarvel on
 // Windows. Empty when the environment names none.
@@ -89,6 +217,8 @@ std::string StateFolder();
 void BeginRunRecord(const std::string& folder);
 // Ends it as a clean exit does: its record and lock go.
 void EndRunRecord();
+// The session ends: this instance's record is left as it is now, for the next start.
+void LeaveRunRecord();
 RunRecord* ProcessRecord();
 
 // Files of one job in the process's record, from just before they are made until they are

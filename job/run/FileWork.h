@@ -49,6 +49,10 @@ class FileWork {
     virtual bool Resume() = 0;
     // The window closes: nothing the converters started outlives it.
     virtual void Close() = 0;
+    // The session ends, or the program is told to end by somebody else than the user: the
+    // converters end and what they were writing goes, but what is finished is left for the
+    // next start to go on from.
+    virtual void Leave() { Close(); }
 
     // Under way from its start until it has an outcome.
     virtual bool Active() const = 0;

@@ -25,6 +25,9 @@ PartedConversion::PartedConversion(PartsSetup setup, JobFactory make_job, QueueL
       log_(setup_.parts.size() + 2, std::move(sink)) {}
 
 PartedConversion::~PartedConversion() {
+    if (left_) {
+        return;
+    }
     if (stage_ == Stage::Parts && setup_.join.request.file) {
         setup_.join.request.file->Remove();  // nothing will write it now
     }
@@ -257,7 +260,23 @@ bool PartedConversion::Resume() {
     return EveryJob(&ConversionJob::Resume);
 }
 
+void PartedConversion::Leave() {
+    if (left_) {
+        return;
+    }
+    for (std::unique_ptr<ConversionJob>& part : parts_) {
+        part->Close();  // a running part's file goes with its converter
+    }
+    if (last_) {
+        last_->Close();
+    }
+    left_ = true;
+}
+
 void PartedConversion::Close() {
+    if (left_) {
+        return;
+    }
     for (std::unique_ptr<ConversionJob>& part : parts_) {
         part->Close();
     }

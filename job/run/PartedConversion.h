@@ -57,6 +57,8 @@ class PartedConversion : public FileWork {
     TickResult Tick(Clock::time_point now) override;
 
     void Stop() override;
+    // The parts that have ended stay, in the run's record, with the reserved output.
+    void Leave() override;
     bool Pause() override;
     bool Resume() override;
     void Close() override;
@@ -100,6 +102,7 @@ class PartedConversion : public FileWork {
     JobFactory make_job_;
     QueueLog log_;
     std::vector<std::unique_ptr<ConversionJob>> parts_;
+    bool left_ = false;                    // its finished parts are left for the next start
     std::unique_ptr<ConversionJob> last_;  // the join, or the whole file
     const ConversionJob* failed_ = nullptr;
     Stage stage_ = Stage::Parts;

@@ -8,6 +8,7 @@
 
 #include "base/FileChecks.h"
 #include "base/Words.h"
+#include "output/RunRecord.h"
 #include "run/PartedConversion.h"
 #include "run/QueueWidth.h"
 
@@ -23,7 +24,36 @@ Run::Run(const std::vector<std::string>& inputs, ConversionRequest request, std:
       log_(inputs.size(), std::move(log)),
       lengths_(inputs.size()),
       done_(inputs.size(), 0.0),
-      written_bytes_(inputs.size(), 0.0) {}
+      written_bytes_(inputs.size(), 0.0) {
+    if (ProcessRecord() == nullptr) {
+        return;
+    }
+    journal_.request =
+        JournalRequest{request_.direction, request_.format_index, request_.output_folder};
+    for (const std::string& input : inputs) {
+        journal_.files.push_back({input, IdentityOf(input)});
+    }
+    ProcessRecord()->Note(journal_, this);
+}
+
+void Run::MirrorFolders(std::vector<std::string> subfolders) {
+    subfolders_ = std::move(subfolders);
+    // A queue that goes on after a crash keeps the same tree.
+    if (ProcessRecord() == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < journal_.files.size() && i < subfolders_.size(); ++i) {
+        journal_.files[i].subfolder = subfolders_[i];
+    }
+    ProcessRecord()->Note(journal_, this);
+}
+
+Run::~Run() {
+    // A queue that ended for good has nothing to go on with.
+    if (ProcessRecord() != nullptr) {
+        ProcessRecord()->EndWork(this);
+    }
+}
 
 Run::Run(const std::string& input, JobRequest request, JobFactory make_job, QueueLog::Sink log)
     : queue_(std::vector<std::string>{input}),
@@ -151,7 +181,42 @@ void Run::TickChecks(Clock::time_point now) {
 
 // The file's turn: its header line, then its checks, its name and its converter, each in the
 // file's own section. A turn whose listing is still being made waits for it.
+void Run::Keep(std::size_t index, std::string output, std::string line) {
+    if (OneFile() || started_ || index >= queue_.Size()) {
+        return;
+    }
+    kept_.resize(queue_.Size());
+    kept_[index] = KeptOutput{std::move(output), std::move(line)};
+}
+
+void Run::Explain(std::size_t index, std::string line) {
+    if (OneFile() || started_ || index >= queue_.Size()) {
+        return;
+    }
+    kept_.resize(queue_.Size());
+    kept_[index] = KeptOutput{{}, std::move(line)};
+}
+
+void Run::GoOnFrom(const std::vector<ResumeStep>& plan) {
+    for (std::size_t i = 0; i < plan.size() && i < queue_.Size(); ++i) {
+        if (plan[i].kept) {
+            Keep(i, plan[i].output,
+                 Words::tr("Kept from the interrupted run: %1", {plan[i].output}));
+        } else if (!plan[i].why.empty()) {
+            Explain(i, plan[i].why);
+        }
+    }
+}
+
 Run::TurnTaken Run::StartNext(Clock::time_point now) {
+    if (next_ < kept_.size() && kept_[next_] && !kept_[next_]->output.empty()) {
+        const std::size_t index = next_++;
+        Line(index, QueueHeaderLine(index, queue_.Size(), queue_.Files()[index].input));
+        Line(index, kept_[index]->line);
+        last_written_ = kept_[index]->output;
+        Decide(index, FileOutcome::Written);
+        return TurnTaken::Refused;  // taken at once, without a converter
+    }
     MediaInfo listed;
     const ListingsAhead::Answer answer =
         ahead_ ? ahead_->Turn(next_, now, listed) : ListingsAhead::Answer::Own;
@@ -169,6 +234,9 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
         };
     }
     Line(index, QueueHeaderLine(index, queue_.Size(), request.input));
+    if (index < kept_.size() && kept_[index]) {
+        Line(index, kept_[index]->line);  // why it is converted again
+    }
     const auto refuse = [&](const std::string& line, FileOutcome outcome, std::string reason = {}) {
         Line(index, line);
         Decide(index, outcome, std::move(reason));
@@ -293,6 +361,20 @@ void Run::Ended(Turn& turn) {
 // Where every file's outcome is decided: at its turn, at its work's end, or given up by Stop.
 void Run::Decide(std::size_t index, FileOutcome outcome, std::string reason) {
     queue_.RecordAt(index, outcome, std::move(reason));
+    if (journal_.request && index < journal_.files.size() && ProcessRecord() != nullptr) {
+        JournalFile& file = journal_.files[index];
+        if (outcome == FileOutcome::Written) {
+            file.outcome = JournalOutcome::Converted;
+            file.output = last_written_;
+            std::error_code error;
+            const std::uintmax_t size = FileSizeOf(file.output, error);
+            file.output_size = error ? std::nullopt : std::optional(size);
+        } else if (outcome == FileOutcome::Failed || outcome == FileOutcome::Refused) {
+            file.outcome =
+                outcome == FileOutcome::Failed ? JournalOutcome::Failed : JournalOutcome::Refused;
+        }
+        ProcessRecord()->Note(journal_, this);
+    }
     if (outcome != FileOutcome::NotStarted) {
         done_[index] = 1;  // a file given up adds nothing to the share done
     }
@@ -305,6 +387,9 @@ void Run::EndIfDone() {
         return;
     }
     summarized_ = true;
+    if (ProcessRecord() != nullptr) {
+        ProcessRecord()->EndWork(this);
+    }
     if (sink_) {
         sink_({true, QueueSummaryLine(queue_.Files())});
     }
@@ -422,6 +507,9 @@ bool Run::Stop() {
 }
 
 void Run::Close() {
+    if (left_) {
+        return;
+    }
     for (Turn& running : running_) {
         running.work->Close();
     }
@@ -434,6 +522,23 @@ void Run::Close() {
     if (checks_) {
         checks_->Close();
     }
+}
+
+void Run::Leave() {
+    if (left_ || !Running()) {
+        return;  // nothing to go on with: the record goes as at any other end
+    }
+    for (Turn& running : running_) {
+        running.work->Leave();
+    }
+    if (ahead_) {
+        ahead_->Stop();
+    }
+    if (checks_) {
+        checks_->Close();
+    }
+    left_ = true;
+    LeaveRunRecord();
 }
 
 bool Run::Pause(Clock::time_point now) {
@@ -511,6 +616,10 @@ std::size_t Run::AtFile() const {
 }
 
 std::optional<double> Run::Fraction() const {
+    return Fraction(nullptr);
+}
+
+std::optional<double> Run::Fraction(double* kept_share) const {
     if (queue_.Empty()) {
         return std::nullopt;
     }
@@ -529,17 +638,27 @@ std::optional<double> Run::Fraction() const {
     const double usual = listed > 0 ? known / double(listed) : 1.0;
     double total = 0;
     double done = 0;
+    double kept = 0;
     for (std::size_t i = 0; i < queue_.Size(); ++i) {
         const double weight = lengths_[i] && *lengths_[i] > 0 ? *lengths_[i] : usual;
         total += weight;
         done += weight * std::clamp(done_[i], 0.0, 1.0);
+        if (i < kept_.size() && kept_[i] && !kept_[i]->output.empty()) {
+            kept += weight;
+        }
+    }
+    if (kept_share) {
+        *kept_share = total > 0 ? kept / total : 0;
     }
     return total > 0 ? done / total : 0;
 }
 
+// Files kept from an interrupted run took none of this run's time: the rates are of the rest.
 std::optional<double> Run::TimeLeft(Clock::time_point now) const {
-    const std::optional<double> by_share =
-        job::TimeLeft(time_.Seconds(now), Fraction().value_or(0));
+    double kept = 0;
+    const double share = Fraction(&kept).value_or(0);
+    const double own = kept < 1 ? std::max(0.0, (share - kept) / (1 - kept)) : 1;
+    const std::optional<double> by_share = job::TimeLeft(time_.Seconds(now), own);
     if (OneFile() || !by_share) {
         return by_share;
     }
@@ -548,10 +667,13 @@ std::optional<double> Run::TimeLeft(Clock::time_point now) const {
     std::size_t listed = 0;
     double converted = 0;
     for (std::size_t i = 0; i < queue_.Size(); ++i) {
+        const bool was_kept = i < kept_.size() && kept_[i] && !kept_[i]->output.empty();
         if (lengths_[i] && *lengths_[i] > 0) {
             known += *lengths_[i];
             ++listed;
-            converted += *lengths_[i] * std::clamp(done_[i], 0.0, 1.0);
+            if (!was_kept) {
+                converted += *lengths_[i] * std::clamp(done_[i], 0.0, 1.0);
+            }
         }
     }
     if (!(converted > 0) || !(converter_seconds_ > 0)) {

@@ -9,6 +9,7 @@
 
 #include "log/QueueLog.h"
 #include "media/Progress.h"
+#include "output/RunRecord.h"
 #include "run/ConversionJob.h"
 #include "run/ConversionStart.h"
 #include "run/FileWork.h"
@@ -44,6 +45,7 @@ class Run {
     // Its works' logs are written through callbacks that hold the run: it stays where it is.
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
+    ~Run();
 
     // A queue that looks at its inputs first lists its waiting files ahead of their turns and
     // checks its finished outputs beside the conversions, several probes of make_process at
@@ -53,7 +55,15 @@ class Run {
     // Each file's folder below the folder it was taken from (FolderFile::subfolder; empty for
     // a file taken by itself), in queue order: with an output folder chosen, its output goes
     // into the same subfolders below it. Given before Start.
-    void MirrorFolders(std::vector<std::string> subfolders) { subfolders_ = std::move(subfolders); }
+    void MirrorFolders(std::vector<std::string> subfolders);
+    // Before Start: a queue's file that an interrupted run converted, whose output is kept. Its
+    // turn writes line and counts it converted, as if this run had converted it.
+    void Keep(std::size_t index, std::string output, std::string line);
+
+    // Before Start: a file converted again, with why, said at its turn.
+    void Explain(std::size_t index, std::string line);
+    // Before Start: the plan of going on with an interrupted run of the same files.
+    void GoOnFrom(const std::vector<ResumeStep>& plan);
 
     // Starts one file's converter; a queue's first turns come with the first tick. False when
     // one file's converter could not be started: the run has then ended.
@@ -85,6 +95,9 @@ class Run {
     bool StopRequested() const { return stopped_; }
     // The window closes: nothing the converters started outlives it.
     void Close();
+    // The session ends: as Close, but what is finished is left, with the run's record, for
+    // the next start to go on from; nothing is removed after it.
+    void Leave();
     // Suspends or lets go on every running converter; the running time leaves pauses out.
     bool Pause(Clock::time_point now);
     bool Resume(Clock::time_point now);
@@ -147,6 +160,8 @@ class Run {
         ConversionJob* job = nullptr;
     };
     bool OneFile() const { return one_file_; }
+    // Also the share of the files kept from an interrupted run, where asked.
+    std::optional<double> Fraction(double* kept_share) const;
     std::unique_ptr<ConversionJob> MakeJob(std::size_t index);
     double SecondsLeftBeside(std::size_t index, double seconds) const;
     QueueLog::Sink SectionSink(std::size_t index);
@@ -181,6 +196,14 @@ class Run {
     bool summarized_ = false;
     bool stopped_ = false;
     bool paused_ = false;
+    bool left_ = false;
+    // A queue's journal in the process's record: its request, and each input's outcome.
+    Journal journal_;
+    struct KeptOutput {
+        std::string output;
+        std::string line;
+    };
+    std::vector<std::optional<KeptOutput>> kept_;
     RunningTime time_;
     // Converter seconds: the seconds each converter has run, summed, pauses left out.
     double converter_seconds_ = 0;

@@ -634,7 +634,8 @@ void FakeConverterTest::stopAndClosingEndWhatTheConverterStarted() {
 // However the program ends mid-job, its converter ends with it: killed, its parent-death
 // signal (Linux) or its job object (Windows) ends the converter, and the partial file stays
 // (nobody is left to remove it); asked to end by a signal, it closes its window the normal way
-// and the partial file goes too.
+// and the partial file goes too. Killed, or ended with the session (SIGTERM, SIGHUP), it leaves
+// its run's record for the next start; Ctrl+C is the user's end, and the record goes.
 void FakeConverterTest::theConverterEndsWithTheProgram_data() {
     QTest::addColumn<int>("signal");  // 0: killed
     QTest::newRow("killed") << 0;
@@ -652,7 +653,12 @@ void FakeConverterTest::theConverterEndsWithTheProgram() {
     f.Script({"pid " + pidFile, "output 7", "print working\\n", "sleep 30000", "output 99"});
     const QString input = f.Input();
     const QString output = f.WorkFolder() + "clip.mp4";
+    const QString state = f.workDir.filePath(QStringLiteral("state"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    environment.insert(QStringLiteral("LOCALAPPDATA"), QDir::toNativeSeparators(state));
     QProcess program;
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral(WINDOW_HOST),
                   {QDir::toNativeSeparators(f.appDir.path()), input, f.WorkFolder()});
     QVERIFY(program.waitForStarted());
@@ -675,6 +681,16 @@ void FakeConverterTest::theConverterEndsWithTheProgram() {
     } else {
         QCOMPARE(QFileInfo(output).size(), 7);  // never finished
     }
+#ifdef Q_OS_WIN
+    const QString states = state + QStringLiteral("/Quarvel");
+    const qsizetype left = 1;  // killed
+#else
+    const QString states = state + QStringLiteral("/quarvel");
+    const qsizetype left = signal == SIGINT ? 0 : 1;
+#endif
+    const QStringList records =
+        QDir(states).entryList({QStringLiteral("run-*.record")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(records.size(), left);
 }
 
 // Somebody who can write the output folder replaces the reserved, empty output with a link to

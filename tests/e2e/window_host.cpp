@@ -16,10 +16,10 @@ int main(int argc, char* argv[]) {
     if (arguments.size() != 4 && arguments.size() != 5) {
         return 2;
     }
-    CloseWindowsOnTerminationSignals();
     TXvidFormServices services;
     services.executablePath = arguments[1] + QStringLiteral("/quarvel");
     TXvidForm form(std::move(services));
+    CloseWindowsOnTerminationSignals([&form] { form.LeaveForNextStart(); });
     form.show();
     form.OpenEdit->setText(arguments[2]);
     form.OutputEdit->setText(arguments[3]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "../support/FakeConverterProcess.h"
@@ -1004,4 +1005,66 @@ TEST(PartedRun, TheRecordNamesTheFilesWhileTheyAreThere) {
     }
     EXPECT_TRUE(job::ProcessRecord()->Files().empty());
     job::EndRunRecord();
+}
+
+// The session ends while the parts run: the part that has ended, its folder, the list and the
+// empty reserved output stay, named in the record that outlives the window; the running
+// part's file goes. The user's Close removes every one, and the record with them.
+TEST(PartedRun, TheSessionsEndLeavesTheEndedPartsForTheNextStart) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
+    for (const bool leave : {true, false}) {
+        TempFolder state;
+        const std::string states = state.Folder() + "quarvel";
+        job::BeginRunRecord(states);
+        ASSERT_NE(job::ProcessRecord(), nullptr);
+        const std::string record = job::ProcessRecord()->Path();
+        std::vector<std::string> kept;
+        {
+            PartsFixture f;
+            ASSERT_TRUE(f.run.InParts());
+            f.Write(f.PartPath(1));
+            f.End(1, f.Progress("00:00:15.00"), 0);
+            f.Tick();
+            const std::string running = f.PartPath(2);
+            f.Write(running);  // half written
+            leave ? f.run.Leave() : f.run.Close();
+            EXPECT_FALSE(job::EntryExists(running)) << leave;
+            kept = {f.PartPath(1), f.OwnPath("list.txt"), f.output};
+            for (const std::string& path : kept) {
+                EXPECT_EQ(job::EntryExists(path), leave) << path;
+            }
+            // The run goes, as at the program's end, while the folder stays: nothing more is
+            // removed or forgotten.
+            std::destroy_at(&f.run);
+            std::construct_at(&f.run);
+            for (const std::string& path : kept) {
+                EXPECT_EQ(job::EntryExists(path), leave) << path;
+            }
+            job::EndRunRecord();
+            EXPECT_EQ(job::EntryExists(record), leave);
+            if (leave) {
+                std::ifstream in(job::PathFromUtf8(record), std::ios::binary);
+                const std::optional<std::vector<job::RecordedFile>> files =
+                    job::ReadRecordText(std::string(std::istreambuf_iterator<char>(in),
+                                                    std::istreambuf_iterator<char>()));
+                ASSERT_TRUE(files);
+                for (const std::string& path : kept) {
+                    EXPECT_TRUE(std::any_of(files->begin(), files->end(),
+                                            [&](const job::RecordedFile& file) {
+                                                return file.path == path && file.made;
+                                            }))
+                        << path;
+                }
+                // What the next start does with it today: the run's files go, nothing else.
+                job::BeginRunRecord(states);
+                job::EndRunRecord();
+            }
+            for (const std::string& path : kept) {
+                EXPECT_FALSE(job::EntryExists(path)) << path;
+            }
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(states)));
+    }
 }

@@ -48,9 +48,114 @@ TEST(RunRecord, TheTextNamesEveryPathAsItIs) {
         {MadeKind::Part, "/out/end\nend", std::nullopt},
     };
     const std::string text = job::RecordText(files);
-    EXPECT_TRUE(text.starts_with("quarvel-run-record 1\n")) << text;
+    EXPECT_TRUE(text.starts_with(R"({"files":)") && text.find(R"("version":2)") != text.npos)
+        << text;
     EXPECT_EQ(job::ReadRecordText(text), files) << text;
     EXPECT_EQ(job::ReadRecordText(job::RecordText({})), std::vector<RecordedFile>{});
+}
+
+job::Journal SomeJournal() {
+    job::Journal journal;
+    journal.request = job::JournalRequest{job::Direction::VideoToXvid, 3, "/out/Нов %41 \x01"};
+    job::JournalFile converted;
+    converted.input = "/in/a \"b\"\n.avi";
+    converted.identity = job::InputIdentity{123, -5, 2049, 77, 1700000000};
+    converted.outcome = job::JournalOutcome::Converted;
+    converted.output = "/out/a.mp4";
+    converted.output_size = 4567;
+    job::JournalFile parted;
+    parted.input = "/in/\xff\xfe film.avi";  // not UTF-8: kept byte for byte
+    parted.identity = job::InputIdentity{std::uintmax_t(1) << 40, 9, 1, 2, 3};
+    parted.output = "/out/film.mp4";
+    parted.parts = job::JournalParts{25,
+                                     {{0, 1500}, {1500, 3000}, {3000, std::nullopt}},
+                                     {{1, "/out/p-2.mp4", Stamp(99, 4), 1500, 60.04}}};
+    job::JournalFile waiting;
+    waiting.input = "/in/A/B\n/next.avi";
+    waiting.subfolder = "A/B\n";  // its output's tree below the output folder
+    journal.files = {converted, parted, waiting};
+    return journal;
+}
+
+TEST(RunRecord, TheJournalReadsBackAsItWasWritten) {
+    const std::vector<RecordedFile> files{{MadeKind::Output, "/out/film.mp4", Stamp(0, 3)},
+                                          {MadeKind::Folder, "/out/.quarvel-parts-1", Stamp(0, 3)}};
+    const job::Journal journal = SomeJournal();
+    const std::string text = job::RecordText(files, journal);
+    const job::RecordReading reading = job::ReadWholeRecord(text);
+    ASSERT_TRUE(reading.record) << text;
+    EXPECT_EQ(reading.refusal, nullptr);
+    EXPECT_EQ(reading.record->files, files);
+    EXPECT_EQ(reading.record->journal, journal) << text;
+
+    TempFolder folder;
+    std::unique_ptr<job::RunRecord> record = job::RunRecord::Begin(folder.Folder() + "state");
+    ASSERT_TRUE(record);
+    record->Note(journal);
+    const job::RecordReading kept = job::ReadWholeRecord(Read(record->Path()));
+    ASSERT_TRUE(kept.record);
+    EXPECT_EQ(kept.record->journal, journal);
+}
+
+// Cut at any byte, the journal is refused whole in the program's words, never half-read; so
+// is one of another version, or one whose values are not what they must be.
+TEST(RunRecord, AJournalNotWholeIsRefusedInWords) {
+    const std::string whole =
+        job::RecordText({{MadeKind::Part, "/out/p-1.mp4", Stamp(10, 5)}}, SomeJournal());
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        const job::RecordReading reading = job::ReadWholeRecord(whole.substr(0, cut));
+        EXPECT_FALSE(reading.record) << cut;
+        EXPECT_STREQ(reading.refusal, job::kRecordDamagedMessage) << cut;
+    }
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        const char* refusal;
+    } cases[] = {
+        {"a later version", with(R"("version":2)", R"("version":3)"), job::kRecordVersionMessage},
+        {"the line format before it", "quarvel-run-record 1\nend\n", job::kRecordDamagedMessage},
+        {"another format", with(R"("quarvel-run-record")", R"("other")"),
+         job::kRecordDamagedMessage},
+        {"a size as text", with(R"("output_size":4567)", R"("output_size":"4567")"),
+         job::kRecordDamagedMessage},
+        {"a negative size", with(R"("output_size":4567)", R"("output_size":-1)"),
+         job::kRecordDamagedMessage},
+        {"an unknown outcome", with(R"("outcome":"waiting")", R"("outcome":"maybe")"),
+         job::kRecordDamagedMessage},
+        {"an ended part outside the plan", with(R"("index":1,"made")", R"("index":3,"made")"),
+         job::kRecordDamagedMessage},
+        {"a range of three", with("[1500,3000]", "[1500,3000,1]"), job::kRecordDamagedMessage},
+        {"a broken escape", with("%FF", "%F"), job::kRecordDamagedMessage},
+        {"two lines", with("\n", "\n\n"), job::kRecordDamagedMessage},
+        {"no stamp's device", with(R"("device":2049,)", ""), job::kRecordDamagedMessage},
+    };
+    for (const auto& c : cases) {
+        const job::RecordReading reading = job::ReadWholeRecord(c.text);
+        EXPECT_FALSE(reading.record) << c.what;
+        EXPECT_STREQ(reading.refusal, c.refusal) << c.what;
+    }
+}
+
+// The running window holds its journal's lock: nobody else takes it until the window is gone.
+TEST(RunRecord, AJournalIsTakenByOneWindowAtATime) {
+    TempFolder folder;
+    const std::string state = folder.Folder() + "state";
+    std::unique_ptr<job::RunRecord> running = job::RunRecord::Begin(state);
+    ASSERT_TRUE(running);
+    const std::string lock =
+        running->Path().substr(0, running->Path().size() - std::string(".record").size()) + ".lock";
+    ASSERT_TRUE(Exists(lock));
+    EXPECT_EQ(job::HeldLock::Take(lock), nullptr);
+    EXPECT_EQ(job::HeldLock::Take(lock), nullptr);
+    running.reset();
+    EXPECT_FALSE(Exists(lock));
+    EXPECT_NE(job::HeldLock::Take(lock), nullptr);
 }
 
 // A record that is not whole, or not of this version, is not trusted at all.
@@ -285,5 +390,47 @@ TEST(RunRecord, ARecordOthersCanWriteIsNotTrusted) {
     EXPECT_TRUE(Exists(record));
 }
 #endif
+
+// At the start a record with work whose window is gone is offered, once, and one that is not
+// whole or of another version is refused in words and left as it is; one without work, or of a
+// window still running, is never offered.
+TEST(RunRecord, OnlyAWholeJournalOfAGoneWindowIsOffered) {
+    TempFolder folder;
+    const std::string state = folder.MakeFolder("state");
+    job::Journal work;
+    work.request = job::JournalRequest{job::Direction::XvidToVideo, 3, ""};
+    work.files = {{folder.Folder() + "a.avi"}};
+    const std::string whole = job::RecordText({}, work);
+    const std::string cut = state + "/run-00000000000000a1.record";
+    std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    std::string later = whole;
+    later.replace(later.find(R"("version":2)"), 11, R"("version":3)");
+    const std::string newer = state + "/run-00000000000000a2.record";
+    std::ofstream(newer, std::ios::binary) << later;
+    std::ofstream(state + "/run-00000000000000a3.record", std::ios::binary)
+        << job::RecordText({});  // no work
+    std::unique_ptr<job::RunRecord> running = job::RunRecord::Begin(state);
+    ASSERT_TRUE(running);
+    running->Note(work);
+
+    std::vector<std::string> refused;
+    EXPECT_EQ(job::TakeInterruptedRun(state, &refused), nullptr);
+    EXPECT_EQ(refused, (std::vector<std::string>{cut + ": " + job::kRecordDamagedMessage,
+                                                 newer + ": " + job::kRecordVersionMessage}));
+    EXPECT_TRUE(Exists(cut));
+    EXPECT_TRUE(Exists(newer));
+
+    const std::string path = running->Path();
+    running->Leave();
+    running.reset();  // the window is gone, its record left
+    std::unique_ptr<job::InterruptedRun> offered = job::TakeInterruptedRun(state);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->record_path, path);
+    EXPECT_EQ(offered->record.journal, work);
+    EXPECT_EQ(job::TakeInterruptedRun(state), nullptr);  // its lock is held
+    job::RemoveInterrupted(*offered);
+    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(job::TakeInterruptedRun(state), nullptr);
+}
 
 }  // namespace

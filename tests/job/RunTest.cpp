@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -11,6 +14,7 @@
 #include "ConvertedOutput.h"
 #include "TempFolder.h"
 #include "log/IncrementalLog.h"
+#include "output/RunRecord.h"
 #include "run/Run.h"
 
 namespace {
@@ -233,8 +237,9 @@ TEST(Run, FilesFromFoldersGoIntoTheSameTreeOut) {
     two.MakeFolder("A");
     two.MakeFolder("B");
     out.Touch("B");
-    RunFixture f({one.Touch("A/clip.avi", 5), two.Touch("A/clip.avi", 5), two.Touch("B/x.avi", 5)},
-                 3, out.Folder());
+    const std::string blocked = two.Touch("B/x.avi", 5);
+    RunFixture f({one.Touch("A/clip.avi", 5), two.Touch("A/clip.avi", 5), blocked}, 3,
+                 out.Folder());
     f.queue.MirrorFolders({"A", "A", "B"});
     f.Tick();
     ASSERT_EQ(f.converters.size(), 2u);
@@ -251,9 +256,9 @@ TEST(Run, FilesFromFoldersGoIntoTheSameTreeOut) {
     EXPECT_NE(text.find("Cannot make the output folder " + out.Folder() +
                         "B: a file or link of that name is in the way."),
               std::string::npos);
-    EXPECT_NE(text.find("not converted: " + two.Folder() + "B" + sep +
-                        "x.avi (its output folder cannot be made)."),
-              std::string::npos);
+    EXPECT_NE(text.find("not converted: " + blocked + " (its output folder cannot be made)."),
+              std::string::npos)
+        << text;
     EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Written), 2u);
 }
 
@@ -575,6 +580,200 @@ TEST(Run, OneFileLogsItsJobAloneAndACannotStartIsItsCallers) {
         EXPECT_EQ(f.queue.LatestJob()->Outcome(), JobOutcome::CannotStart);
         EXPECT_EQ(f.log.Text(), "");
         EXPECT_FALSE(job::EntryExists(f.folder.Folder() + "a.mp4"));
+    }
+}
+
+// A queue's journal says what was asked and how far it got: each input as it was, each
+// converted file's output and size. The session's end leaves it in the record for the next
+// start, with the converted output; Stop ends the work for good, and the journal goes.
+TEST(Run, AQueuesJournalSaysHowFarItGot) {
+    for (const bool leave : {true, false}) {
+        TempFolder state;
+        const std::string states = state.Folder() + "quarvel";
+        job::BeginRunRecord(states);
+        ASSERT_NE(job::ProcessRecord(), nullptr);
+        const std::string record = job::ProcessRecord()->Path();
+        {
+            RunFixture f({"a.avi", "b.avi", "c.avi"}, 2);
+            const job::Journal& journal = job::ProcessRecord()->Work();
+            ASSERT_TRUE(journal.request);
+            EXPECT_EQ(journal.request->format_index, 3);
+            ASSERT_EQ(journal.files.size(), 3u);
+            for (const char* name : {"a.avi", "b.avi", "c.avi"}) {
+                const job::JournalFile& file = journal.files[std::size_t(name[0] - 'a')];
+                EXPECT_EQ(file.input, f.folder.Folder() + name);
+                EXPECT_EQ(file.identity, job::IdentityOf(f.folder.Folder() + name));
+                EXPECT_TRUE(file.identity);
+                EXPECT_EQ(file.outcome, job::JournalOutcome::Waiting);
+            }
+            f.Tick();
+            f.Finish(0);
+            f.Tick();  // a converted, c started
+            const std::string output = f.folder.Folder() + "a.mp4";
+            ASSERT_EQ(job::ProcessRecord()->Work().files.size(), 3u);
+            const job::JournalFile converted = job::ProcessRecord()->Work().files[0];
+            EXPECT_EQ(converted.outcome, job::JournalOutcome::Converted);
+            EXPECT_EQ(converted.output, output);
+            std::error_code error;
+            EXPECT_EQ(converted.output_size, job::FileSizeOf(output, error));
+            EXPECT_GT(converted.output_size.value_or(0), 0u);
+            std::ifstream in(job::PathFromUtf8(record), std::ios::binary);
+            const job::RecordReading written = job::ReadWholeRecord(
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+            ASSERT_TRUE(written.record);
+            EXPECT_EQ(written.record->journal, job::ProcessRecord()->Work());
+            if (leave) {
+                f.queue.Leave();
+                for (const char* name : {"b.mp4", "c.mp4"}) {
+                    EXPECT_FALSE(job::EntryExists(f.folder.Folder() + name)) << name;
+                }
+            } else {
+                f.queue.Stop();
+                f.TickToTheEnd();
+                EXPECT_FALSE(f.queue.Running());
+                EXPECT_FALSE(job::ProcessRecord()->Work().request);
+            }
+            EXPECT_TRUE(job::EntryExists(output));
+        }
+        job::EndRunRecord();
+        std::ifstream in(job::PathFromUtf8(record), std::ios::binary);
+        const job::RecordReading left = job::ReadWholeRecord(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        EXPECT_EQ(bool(left.record), leave);
+        if (left.record) {
+            ASSERT_EQ(left.record->journal.files.size(), 3u);
+            EXPECT_EQ(left.record->journal.files[0].outcome, job::JournalOutcome::Converted);
+            EXPECT_EQ(left.record->journal.files[1].outcome, job::JournalOutcome::Waiting);
+        }
+        job::RemoveWhatEndedRunsLeft(states);
+        EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(states)));
+    }
+}
+
+// A queue killed with its third file converting, then a new start from its journal: what was
+// whole is kept with a line that says so, what changed is converted again with why, and the
+// rest is converted; the log's summary and the files are those of one uninterrupted run.
+TEST(Run, GoingOnKeepsWhatIsWholeAndConvertsTheRest) {
+    enum class Change { None, OutputDeleted, InputReplaced, OutputGrew };
+    const struct {
+        const char* what;
+        Change change;
+        std::vector<bool> kept;
+        const char* why;  // said of the second file
+        // Somebody's file is never removed: the conversion takes the next name beside it.
+        const char* beside;
+    } cases[] = {
+        {"nothing changed", Change::None, {true, true, false, false}, "", nullptr},
+        {"an output deleted",
+         Change::OutputDeleted,
+         {true, false, false, false},
+         "The converted file is gone: it is converted again.",
+         nullptr},
+        {"an input replaced by one of the same size and time",
+         Change::InputReplaced,
+         {true, false, false, false},
+         "The input changed since it was converted: it starts over.",
+         nullptr},
+        {"an output written to since",
+         Change::OutputGrew,
+         {true, false, false, false},
+         "The converted file is not the size it was: it is converted again.",
+         "b-(1).mp4"},
+    };
+    for (const auto& c : cases) {
+        TempFolder state;
+        const std::string states = state.Folder() + "quarvel";
+        job::BeginRunRecord(states);
+        RunFixture f({"a.avi", "b.avi", "c.avi", "d.avi"}, 1);
+        std::vector<std::string> inputs;
+        for (const char* name : {"a", "b", "c", "d"}) {
+            inputs.push_back(f.folder.Folder() + name + ".avi");
+        }
+        f.Tick();
+        f.Finish(0);
+        f.Tick();
+        f.Finish(1);
+        f.Tick();  // c converting
+        ASSERT_EQ(f.converters.size(), 3u) << c.what;
+        f.queue.Leave();
+        std::destroy_at(&f.queue);  // the window is gone
+        std::construct_at(&f.queue);
+        job::EndRunRecord();
+
+        const std::string b_output = f.folder.Folder() + "b.mp4";
+        if (c.change == Change::OutputDeleted) {
+            std::filesystem::remove(job::PathFromUtf8(b_output));
+        } else if (c.change == Change::OutputGrew) {
+            std::ofstream(job::PathFromUtf8(b_output), std::ios::app) << "more";
+        } else if (c.change == Change::InputReplaced) {
+            const auto time = std::filesystem::last_write_time(job::PathFromUtf8(inputs[1]));
+            const std::string other = f.folder.Touch("other.avi", 5);
+            std::filesystem::last_write_time(job::PathFromUtf8(other), time);
+            std::filesystem::rename(job::PathFromUtf8(other), job::PathFromUtf8(inputs[1]));
+        }
+
+        // The next start keeps the journal for its question.
+        job::BeginRunRecord(states);
+        std::unique_ptr<job::InterruptedRun> interrupted = job::TakeInterruptedRun(states);
+        ASSERT_TRUE(interrupted) << c.what;
+        EXPECT_EQ(job::TakeInterruptedRun(states), nullptr);  // taken: offered once
+        const std::vector<job::ResumeStep> plan = job::PlanResume(interrupted->record.journal);
+        ASSERT_EQ(plan.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(plan[i].input, inputs[i]);
+            EXPECT_EQ(plan[i].kept, c.kept[i]) << c.what << " " << i;
+        }
+        EXPECT_EQ(plan[1].why, c.why) << c.what;
+        job::RemoveInterrupted(*interrupted);
+        job::RemoveOutdated(plan, interrupted->record.journal);
+
+        RunFixture next(inputs, 1);
+        std::size_t converting = 0;
+        next.queue.GoOnFrom(plan);
+        for (const job::ResumeStep& step : plan) {
+            converting += !step.kept;
+        }
+        for (std::size_t i = 0; i < converting; ++i) {
+            next.Tick();
+            if (i == 0) {
+                // The bar reads as one run; the time left is the rate of this run's own work,
+                // of which nothing is known yet.
+                const double kept = double(4 - converting) / 4;
+                EXPECT_DOUBLE_EQ(next.queue.Fraction().value_or(-1), kept) << c.what;
+                EXPECT_EQ(next.queue.TimeLeft(next.now), std::nullopt) << c.what;
+            }
+            ASSERT_EQ(next.converters.size(), i + 1) << c.what;
+            next.Finish(i);
+        }
+        next.TickToTheEnd();
+        EXPECT_FALSE(next.queue.Running()) << c.what;
+        EXPECT_EQ(next.converters.size(), converting) << c.what;  // nothing whole twice
+        EXPECT_TRUE(next.log.Text().ends_with("4 of 4 files converted.\r\n")) << next.log.Text();
+        EXPECT_NE(next.log.Text().find("Kept from the interrupted run: " + f.folder.Folder() +
+                                       "a.mp4\r\n"),
+                  std::string::npos)
+            << next.log.Text();
+        std::vector<std::string> names;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(job::PathFromUtf8(f.folder.Folder()))) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::vector<std::string> expected{"a.avi", "a.mp4", "b.avi", "b.mp4",
+                                          "c.avi", "c.mp4", "d.avi", "d.mp4"};
+        if (c.beside) {
+            expected.push_back(c.beside);
+        }
+        std::sort(names.begin(), names.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected) << c.what;
+        if (!c.why[0]) {
+            EXPECT_EQ(next.log.Text().find("converted again"), std::string::npos);
+        } else {
+            EXPECT_NE(next.log.Text().find(std::string(c.why) + "\r\n"), std::string::npos)
+                << next.log.Text();
+        }
+        job::EndRunRecord();
+        EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(states))) << c.what;
     }
 }
 

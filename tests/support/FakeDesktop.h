@@ -26,6 +26,14 @@ class FakeDesktop : public TDesktop {
     std::function<void()> beforeOpenAnswer;
     std::function<void(const QString&)> whileErrorShown;
 
+    QStringList questions;  // the start's question of an interrupted run
+    bool goOn = true;       // its answer: Continue, else Discard
+
+    bool AskGoOn(QWidget*, const QString& text) override {
+        questions << text;
+        return goOn;
+    }
+
     void ShowMessage(QWidget*, const QString& text) override {
         messages << text;
         if (whileMessageShown) {

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "FormFixture.h"
 #include "PlainText.h"
 #include "output/OutputNaming.h"
+#include "output/RunRecord.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ class XvidFormTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void anInterruptedQueueIsOfferedOnceInOneBox_data();
+    void anInterruptedQueueIsOfferedOnceInOneBox();
     void startsInItsSpecifiedState();
     void namesThatLookLikeMarkupStayText();
     void controlsHaveTheirNamesAndCaptions();
@@ -734,6 +738,72 @@ void XvidFormTest::namesThatLookLikeMarkupStayText() {
     QCOMPARE(NotificationBody(text, true),
              QStringLiteral("Written: /out/&lt;b&gt;x&lt;/b&gt; &amp; &lt;a href=y&gt;.mp4"));
     QCOMPARE(NotificationBody(text, false), text);
+}
+
+// A queue whose window was killed with its second file converting is offered once, in one box,
+// at the next start. Continue keeps the converted file and converts only the other; Discard
+// removes the empty reserved output and the journal, and nothing else.
+void XvidFormTest::anInterruptedQueueIsOfferedOnceInOneBox_data() {
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("Continue") << true;
+    QTest::newRow("Discard") << false;
+}
+
+void XvidFormTest::anInterruptedQueueIsOfferedOnceInOneBox() {
+    QFETCH(bool, goOn);
+    FormFixture f;
+    QTemporaryDir state;
+    const QByteArray before = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", before); });
+    const std::string states = job::StateFolder();
+    const std::string a = f.Input(QStringLiteral("a.avi")).toStdString();
+    const std::string b = f.Input(QStringLiteral("b.avi")).toStdString();
+    const QString converted = FormFixture::Touch(f.WorkFolder() + "a.mp4", "converted");
+    const QString reserved = FormFixture::Touch(f.WorkFolder() + "b.mp4");
+    {
+        std::unique_ptr<job::RunRecord> killed = job::RunRecord::Begin(states);
+        QVERIFY(killed);
+        killed->Add({{job::MadeKind::Output, reserved.toStdString(),
+                      job::EntryStampOf(reserved.toStdString())}});
+        job::Journal journal;
+        journal.request =
+            job::JournalRequest{job::Direction::XvidToVideo, 3, f.WorkFolder().toStdString()};
+        journal.files = {
+            {a, job::IdentityOf(a), job::JournalOutcome::Converted, converted.toStdString(), 9},
+            {b, job::IdentityOf(b)}};
+        killed->Note(journal);
+        killed->Leave();  // as the window that was killed left it
+    }
+    f.desktop->goOn = goOn;
+    f.form->OfferInterruptedRun();
+    QCOMPARE(f.desktop->questions.size(), 1);
+    QCOMPARE(f.desktop->questions[0], "2 files to MP4 in " + f.WorkFolder() + ": 1 converted");
+    QFile kept(converted);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("converted"));
+    if (goOn) {
+        QCOMPARE(f.converter->started.size(), std::size_t(1));  // b alone
+        const auto& arguments = f.converter->started[0].arguments;
+        QVERIFY(std::find(arguments.begin(), arguments.end(), b) != arguments.end());
+        FormFixture::Touch(f.WorkFolder() + "b.mp4", "b converted");
+        f.converter->running = false;
+        QTRY_VERIFY(f.form->ConvertButton->isEnabled());
+        QVERIFY2(f.LogShown().contains("Kept from the interrupted run: " + converted),
+                 qPrintable(f.LogShown()));
+        QVERIFY2(f.LogShown().endsWith(QStringLiteral("2 of 2 files converted.\n")),
+                 qPrintable(f.LogShown()));
+        QVERIFY(!QFile::exists(f.WorkFolder() + "b-(1).mp4"));
+    } else {
+        QVERIFY(f.converter->started.empty());
+        QVERIFY(!QFile::exists(reserved));
+        QVERIFY(f.LogShown().isEmpty());
+    }
+    QCOMPARE(QDir(QString::fromStdString(states))
+                 .entryList({QStringLiteral("run-*")}, QDir::Files | QDir::Hidden),
+             QStringList{});
+    f.form->OfferInterruptedRun();
+    QCOMPARE(f.desktop->questions.size(), 1);  // once
 }
 
 QTEST_MAIN(XvidFormTest)
