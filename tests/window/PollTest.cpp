@@ -59,6 +59,8 @@ class PollTest : public QObject {
     void stopEndsTheJobAndRemovesThePartialFile();
     void stopIsEnabledOnlyWhileAJobRuns();
     void openFolderIsEnabledAfterAWrittenResultOnly();
+    void aRefusalAfterLookingLeavesTheWindowAsItWas_data();
+    void aRefusalAfterLookingLeavesTheWindowAsItWas();
     void aTickTakesABoundedAmountAndLeavesTheRest();
     void aLongUnfinishedLineIsShownInSlices();
     void charactersTheBoxTakesAsStructureDoNotSplitLines();
@@ -697,6 +699,93 @@ void PollTest::openFolderIsEnabledAfterAWrittenResultOnly() {
         QTest::mouseClick(form.OpenFolderButton, Qt::LeftButton);
         QCOMPARE(f.desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(f.WorkFolder())});
         form.OpenEdit->setText(input);
+    }
+}
+
+void PollTest::aRefusalAfterLookingLeavesTheWindowAsItWas_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("streams");  // what the listing says the input holds
+    QTest::addColumn<bool>("starts");      // whether the conversion's converter starts
+    QTest::addColumn<QString>("message");
+    const QString video =
+        QStringLiteral("  Stream #0:0: Video: mpeg4, yuv420p, 320x240, 25 fps, 25 tbr, 25 tbn\n");
+    const QString sound = QStringLiteral("  Stream #0:1: Audio: mp3, 44100 Hz, mono, fltp\n");
+    QTest::newRow("no sound, to MP3")
+        << 4 << video << true << QStringLiteral("The input has no sound to convert.");
+    QTest::newRow("nothing readable")
+        << 3 << QString() << true
+        << QStringLiteral("The input is not a video or sound file that can be converted.");
+    // A run that failed, not a refusal: the window shows the run that was tried.
+    QTest::newRow("can't start") << 3 << video + sound << false
+                                 << QStringLiteral("Can't start convert process.");
+}
+
+// One file's Convert, looked at first and refused after the look, leaves Open Folder, the bar
+// and the log as the written file before it left them, as a refusal before the look does.
+void PollTest::aRefusalAfterLookingLeavesTheWindowAsItWas() {
+    QFETCH(int, format);
+    QFETCH(QString, streams);
+    QFETCH(bool, starts);
+    QFETCH(QString, message);
+    struct TScript {
+        std::string streams;
+        bool starts = true;
+    };
+    auto script = std::make_shared<TScript>();
+    script->streams =
+        "  Stream #0:0: Video: mpeg4, yuv420p, 320x240, 25 fps, 25 tbr, 25 tbn\n"
+        "  Stream #0:1: Audio: mp3, 44100 Hz, mono, fltp\n";
+    FormFixture* fixture = nullptr;
+    FormFixture f(
+        [script, &fixture] {
+            auto state = std::make_shared<FakeConverterState>();
+            state->onStart = [script, &fixture, state = state.get()] {
+                const job::ConverterCommand& command = state->started.back();
+                state->running = false;
+                if (!command.listed.empty()) {
+                    state->waiting = "Input #0, avi, from '" + command.listed.front() +
+                                     "':\n  Duration: 00:00:02.00, start: 0.000000\n" +
+                                     script->streams +
+                                     "At least one output file must be specified\n";
+                    state->exit = {1, 0};
+                    return;
+                }
+                state->startSucceeds = script->starts;
+                FormFixture::Touch(fixture->form->FOutputFile, "converted");
+                state->waiting = "size= 1kB time=00:00:02.00 bitrate= 4kbits/s\n";
+                state->exit = {0, 0};
+            };
+            return std::make_unique<FakeConverterProcess>(state);
+        },
+        true);
+    fixture = &f;
+    TXvidForm& form = *f.form;
+    form.show();
+    f.PrepareJob(3);
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+    QVERIFY2(form.OpenFolderButton->isEnabled(), qPrintable(f.LogShown()));
+    const QString bar = form.ProgressBar->text();
+    const QString log = f.LogShown();
+    QVERIFY(log.contains(QStringLiteral("Output file: ")));
+    QVERIFY(f.desktop->messages.isEmpty());
+
+    script->streams = streams.toStdString();
+    script->starts = starts;
+    form.FormatButtons->button(format)->setChecked(true);
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QTRY_VERIFY(form.ConvertButton->isEnabled() && !f.desktop->messages.isEmpty());
+    QCOMPARE(f.desktop->messages, QStringList{message});
+    if (starts) {
+        QVERIFY(form.OpenFolderButton->isEnabled());
+        QCOMPARE(form.ProgressBar->text(), bar);
+        QCOMPARE(f.LogShown(), log);
+        QTest::mouseClick(form.OpenFolderButton, Qt::LeftButton);
+        QCOMPARE(f.desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(f.WorkFolder())});
+    } else {
+        QVERIFY(!form.OpenFolderButton->isEnabled());
+        QCOMPARE(form.ProgressBar->text(), QString());
+        QVERIFY2(!f.LogShown().contains(QStringLiteral("Output file: ")), qPrintable(f.LogShown()));
     }
 }
 
