@@ -141,6 +141,32 @@ void TXvidForm::ShowLook() {
             Legible(Over(window.color(group, QPalette::PlaceholderText), base), base, 5.0));
     }
     QueueLabel->setPalette(queue);
+
+    // Selected text is drawn in the highlighted text colour on the highlight: the highlight is
+    // made to stand out from it, as the bar's fill is.
+    for (QWidget* box : std::initializer_list<QWidget*>{OpenEdit, OutputEdit, LogMemo}) {
+        QPalette selection = box->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            selection.setColor(group, QPalette::Highlight,
+                               Legible(window.color(group, QPalette::Highlight),
+                                       window.color(group, QPalette::HighlightedText), 5.0));
+        }
+        box->setPalette(selection);
+    }
+
+    // What a running queue locks still says which kind and direction it uses: the disabled
+    // text is fainter than the enabled, but readable.
+    // A margin over the bar's 5, for the faces a style shades.
+    const QColor locked[] = {LockedText(window, QPalette::WindowText, 5.5),
+                             LockedText(window, QPalette::Text, 5.5),
+                             LockedText(window, QPalette::ButtonText, 5.5)};
+    for (QWidget* control : findChildren<QWidget*>()) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, locked[0]);
+        palette.setColor(QPalette::Disabled, QPalette::Text, locked[1]);
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, locked[2]);
+        control->setPalette(palette);
+    }
 }
 
 // A push button of the window whose click runs handler. No button answers Enter or Escape
