@@ -116,6 +116,7 @@ class LookTest : public QObject {
     void paletteChosenForTheSystemsSetting();
     void everyTextAndGlyphStandsOutInEachPalette_data();
     void everyTextAndGlyphStandsOutInEachPalette();
+    void theBarsTextReadsUnderAnApplicationStyleSheet();
 #ifdef _WIN32
     void theSettingIsFollowedWhileOpen();
 #endif
@@ -410,6 +411,32 @@ void LookTest::everyTextAndGlyphStandsOutInEachPalette() {
     form.StopButton->click();
     f.converter->running = false;
     QTRY_VERIFY(form.ConvertButton->isEnabled());
+}
+
+// A style sheet given to the program (-stylesheet) colours the bar's text itself, whatever the
+// palette says: the bar's text is still chosen against what it is drawn on.
+void LookTest::theBarsTextReadsUnderAnApplicationStyleSheet() {
+    FFixture.reset();  // a window of its own, as the sheet is the application's
+    ApplyLook(*qApp, TSystemLook{});
+    qApp->setStyleSheet(QStringLiteral("QWidget { background-color: #202020; color: #e0e0e0; }"));
+    struct TUnset {
+        ~TUnset() { qApp->setStyleSheet(QString()); }
+    } unset;
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QProgressBar* bar = form.ProgressBar;
+    bar->setRange(0, 1000);
+    bar->setFormat(QStringLiteral("1 of 3 · 58%"));
+    for (int value : {0, 500, 1000}) {
+        bar->setValue(value);
+        const TInk ink = Measure(
+            form, bar, [bar] { bar->setTextVisible(false); }, [bar] { bar->setTextVisible(true); });
+        QVERIFY2(ink.pixels >= 20, qPrintable(QString::number(value)));
+        QVERIFY2(ink.contrast >= 4.5,
+                 qPrintable(QStringLiteral("bar at %1: %2").arg(value).arg(ink.contrast)));
+    }
 }
 
 #ifdef _WIN32
