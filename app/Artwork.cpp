@@ -53,6 +53,19 @@ QColor Legible(const QColor& colour, const QColor& against, double ratio) {
                                                                        : QColor(Qt::white);
 }
 
+QColor LockedText(const QPalette& palette, QPalette::ColorRole role, double ratio) {
+    QColor colour = palette.color(QPalette::Disabled, role);
+    // Each move away from one ground may bring it nearer another: moved until all agree.
+    for (int round = 0; round < 3; ++round) {
+        // A style may shade a button's face towards the light colour.
+        for (QPalette::ColorRole ground :
+             {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::Light}) {
+            colour = Legible(colour, palette.color(QPalette::Disabled, ground), ratio);
+        }
+    }
+    return colour;
+}
+
 TBannerColours BannerColours(const QPalette& palette) {
     TBannerColours colours;
     colours.text = QColor(palette.color(QPalette::Active, QPalette::HighlightedText).rgb());
@@ -129,7 +142,7 @@ QPixmap LogoPixmap(const QPalette& palette, qreal devicePixelRatio) {
 
 TGlyphColours GlyphColours(const QPalette& palette, bool disabled) {
     if (disabled) {
-        return {palette.color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::transparent)};
+        return {LockedText(palette, QPalette::ButtonText), QColor(Qt::transparent)};
     }
     const QColor background = palette.color(QPalette::Active, QPalette::Button);
     const QColor ink = palette.color(QPalette::Active, QPalette::ButtonText);

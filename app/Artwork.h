@@ -19,6 +19,12 @@ double Contrast(const QColor& one, const QColor& other);
 // against is at least ratio; colour itself when it has that already.
 QColor Legible(const QColor& colour, const QColor& against, double ratio);
 
+// A locked control's colour for role (WindowText, Text or ButtonText): the palette's disabled
+// one, made to read at ratio against the disabled window, button, base and light colour (a
+// button's face may be shaded towards it) it may be drawn on.
+// Fainter than the enabled text where that reads better, but never unreadable.
+QColor LockedText(const QPalette& palette, QPalette::ColorRole role, double ratio = 5.0);
+
 // The banner's colours: its background from the palette's highlight at the left and right
 // ends, and its text, at a contrast of at least 4.5 against both.
 struct TBannerColours {
@@ -38,7 +44,7 @@ struct TGlyphColours {
     QColor fill;
 };
 // A glyph on a button: the button's text colour for the outline, the highlight for the fill;
-// a disabled one is outlined in the disabled text colour and not filled.
+// a disabled one is outlined in the locked button text colour and not filled.
 TGlyphColours GlyphColours(const QPalette& palette, bool disabled);
 // A 16 x 16 glyph ("folder-open", "folder-closed", "pause", "resume", "when-done") drawn
 // into painter's 16 x 16 logical pixels.

@@ -35,6 +35,12 @@ QPalette LookPalette(const TSystemLook& look, const QPalette& platform) {
             palette.setColor(role, QColor(c.buttonText));
         }
         // The Windows style embosses disabled text in the light colour: none, as Windows'.
+        // It draws the text itself in the dark one, which for a disabled control is grey text,
+        // as Windows draws its frame.
+        for (QPalette::ColorRole role :
+             {QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+            palette.setColor(QPalette::Disabled, role, QColor(c.grayText));
+        }
         palette.setColor(QPalette::Disabled, QPalette::Light, QColor(c.buttonFace));
         return palette;
     }

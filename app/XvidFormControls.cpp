@@ -3,15 +3,21 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "Artwork.h"
 #include "Assets.h"
@@ -46,6 +52,71 @@ QColor Over(const QColor& colour, const QColor& background) {
                             float(colour.greenF() * a + background.greenF() * (1 - a)),
                             float(colour.blueF() * a + background.blueF() * (1 - a)));
 }
+
+// A bar that draws its own text, on its fill in a colour chosen against the fill as drawn,
+// beside it against the groove: a style sheet's style draws the text in the sheet's colour
+// whatever the fill's is.
+class TProgressBar : public QProgressBar {
+  public:
+    using QProgressBar::QProgressBar;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        (void)event;
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        const QString text = option.textVisible ? option.text : QString();
+        option.textVisible = false;
+        const qreal ratio = devicePixelRatioF();
+        QImage face((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        {
+            QPainter painter(&face);
+            style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
+        }
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), face);
+        if (text.isEmpty()) {
+            return;
+        }
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+        const double span =
+            maximum() > minimum()
+                ? std::clamp(double(value() - minimum()) / (maximum() - minimum()), 0.0, 1.0)
+                : 0.0;
+        QRect fill = contents;
+        fill.setWidth(int(contents.width() * span + 0.5));
+        if (layoutDirection() == Qt::RightToLeft) {
+            fill.moveRight(contents.right());
+        }
+        const QRegion beside = QRegion(rect()).subtracted(fill);
+        // What is drawn at the middle of each, over the window where the face lets it through.
+        auto drawnAt = [&](const QRect& area) {
+            const QPoint middle = (QPointF(area.center()) * ratio).toPoint();
+            return Over(face.pixelColor(middle), palette().color(QPalette::Window));
+        };
+        const QRect label = style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, this);
+        const int flags = int(option.textAlignment) | Qt::AlignVCenter | Qt::TextSingleLine;
+        if (!fill.isEmpty()) {
+            painter.setClipRect(fill);
+            painter.setPen(Legible(palette().color(QPalette::HighlightedText), drawnAt(fill), 5.0));
+            painter.drawText(label, flags, text);
+        }
+        QRect rest = contents;
+        if (layoutDirection() == Qt::RightToLeft) {
+            rest.setRight(fill.left() - 1);
+        } else {
+            rest.setLeft(fill.right() + 1);
+        }
+        if (!rest.isEmpty()) {
+            painter.setClipRegion(beside);
+            painter.setPen(Legible(palette().color(QPalette::Text), drawnAt(rest), 5.0));
+            painter.drawText(label, flags, text);
+        }
+    }
+};
 
 QToolButton* MakeFolderButton(QWidget* parent, const QString& name, const QString& glyph) {
     auto* button = new QToolButton(parent);
@@ -141,6 +212,32 @@ void TXvidForm::ShowLook() {
             Legible(Over(window.color(group, QPalette::PlaceholderText), base), base, 5.0));
     }
     QueueLabel->setPalette(queue);
+
+    // Selected text is drawn in the highlighted text colour on the highlight: the highlight is
+    // made to stand out from it, as the bar's fill is.
+    for (QWidget* box : std::initializer_list<QWidget*>{OpenEdit, OutputEdit, LogMemo}) {
+        QPalette selection = box->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            selection.setColor(group, QPalette::Highlight,
+                               Legible(window.color(group, QPalette::Highlight),
+                                       window.color(group, QPalette::HighlightedText), 5.0));
+        }
+        box->setPalette(selection);
+    }
+
+    // What a running queue locks still says which kind and direction it uses: the disabled
+    // text is fainter than the enabled, but readable.
+    // A margin over the bar's 5, for the faces a style shades.
+    const QColor locked[] = {LockedText(window, QPalette::WindowText, 5.5),
+                             LockedText(window, QPalette::Text, 5.5),
+                             LockedText(window, QPalette::ButtonText, 5.5)};
+    for (QWidget* control : findChildren<QWidget*>()) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, locked[0]);
+        palette.setColor(QPalette::Disabled, QPalette::Text, locked[1]);
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, locked[2]);
+        control->setPalette(palette);
+    }
 }
 
 // A push button of the window whose click runs handler. No button answers Enter or Escape
@@ -292,7 +389,7 @@ void TXvidForm::CreateDirectionPanel() {
 
 void TXvidForm::CreateJobControls() {
     // In the direction panel, right of the direction buttons.
-    ProgressBar = new QProgressBar(Panel1);
+    ProgressBar = new TProgressBar(Panel1);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setGeometry(250, 6, 182, 18);
     ProgressBar->setAlignment(Qt::AlignCenter);

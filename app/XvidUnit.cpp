@@ -357,8 +357,10 @@ void TXvidForm::ConvertButtonClick() {
         ShowMessage(tr(kFilesMissingMessage));
         return;
     }
+    KeepShownBefore();
     FOutputFile = MakeOutputFileName();
     if (FOutputFile.isEmpty()) {
+        FShownBefore.reset();
         return;  // said, and the window left as it was, as for every refusal before it
     }
     // It would no longer open the folder of the last written output.
@@ -373,6 +375,36 @@ void TXvidForm::ConvertButtonClick() {
 void TXvidForm::SetMode(TMode mode) {
     FMode = mode;
     ConvertButton->setEnabled(!Converting() && !ReadingFolders());
+}
+
+// A refusal after looking at the input writes nothing: it leaves the window as a refusal
+// before the job does.
+void TXvidForm::KeepShownBefore() {
+    FShownBefore.emplace();
+    TShownBefore& before = *FShownBefore;
+    before.openFolder = OpenFolderButton->isEnabled();
+    before.minimum = ProgressBar->minimum();
+    before.maximum = ProgressBar->maximum();
+    before.value = ProgressBar->value();
+    before.barText = ProgressBar->format();
+    before.barTip = ProgressBar->toolTip();
+    before.outputFile = FOutputFile;
+    before.log = FLog.Model();
+}
+
+void TXvidForm::PutBackShownBefore() {
+    TShownBefore before = std::move(*FShownBefore);
+    FShownBefore.reset();
+    if (before.run) {
+        FRun = std::move(before.run);
+    }
+    OpenFolderButton->setEnabled(before.openFolder);
+    ProgressBar->setRange(before.minimum, before.maximum);
+    ProgressBar->setValue(before.value);
+    SetProgressText(before.barText);
+    ProgressBar->setToolTip(before.barTip);
+    FOutputFile = before.outputFile;
+    FLog.Restore(before.log);
 }
 
 // A countdown under way cancelled, Convert disabled, the bar and the log cleared, the focus on
@@ -427,6 +459,9 @@ void TXvidForm::StartConverter() {
             ? FServices.partsWidth
             : job::QueueWidth(job::ThisMachine(), job::RequestedKind(controls, Utf8(FOutputFile)),
                               job::kWidestQueue);
+    if (FShownBefore) {
+        FShownBefore->run = std::move(FRun);
+    }
     FRun = std::make_unique<job::Run>(
         controls.input, job::MakeJobRequest(controls, Utf8(FOutputFile), std::move(FReservedFile)),
         MakeJobs(), LogSink());
@@ -435,6 +470,7 @@ void TXvidForm::StartConverter() {
         return;
     }
     // The job has ended at once: no tick ends it again, and the bar shows no outcome.
+    FShownBefore.reset();  // a run that failed, not a refusal
     SetMode(TMode::Idle);
     RunEnded(true);  // nothing ran: nothing to carry out either
     ShowMessage(tr(kCannotStartMessage));
@@ -542,6 +578,10 @@ void TXvidForm::RunFinished() {
     RunEnded(outcome == job::JobOutcome::Stopped || outcome == job::JobOutcome::Refused ||
              outcome == job::JobOutcome::CannotStart);
     SayWhyNotStarted(outcome);
+    if (outcome == job::JobOutcome::Refused && FShownBefore) {
+        PutBackShownBefore();
+    }
+    FShownBefore.reset();
 }
 
 job::Run::JobFactory TXvidForm::MakeJobs() {

@@ -122,7 +122,17 @@ class TXvidForm : public QWidget {
     // into it; the one before is destroyed when the next replaces it.
     std::unique_ptr<job::Run> FRun = std::make_unique<job::Run>();
     std::vector<job::ResumeStep> FResume;  // the next queue's, when it goes on with one
-    QStringList FInputs;                   // the files chosen together, when there are several
+    // What one file's Convert replaced in the window (the run before it, Open Folder, the bar,
+    // the log, the output's name), put back when the job is refused after looking at its input.
+    struct TShownBefore {
+        std::unique_ptr<job::Run> run;
+        bool openFolder = false;
+        int minimum = 0, maximum = 0, value = 0;
+        QString barText, barTip, outputFile;
+        job::IncrementalLog log;
+    };
+    std::optional<TShownBefore> FShownBefore;
+    QStringList FInputs;  // the files chosen together, when there are several
     // Each of FInputs' folder below the folder it was taken from, when one came from a
     // subfolder (empty otherwise): a queue's outputs go into the same tree.
     std::vector<std::string> FSubfolders;
@@ -217,6 +227,8 @@ class TXvidForm : public QWidget {
 
     job::ConversionRequest RequestFromControls() const;
     void EnterJobRunning(TMode converting);
+    void KeepShownBefore();
+    void PutBackShownBefore();
 
     void ChooseInputFile(const QString& file);
     void ChooseInputFiles(const QStringList& files, std::vector<std::string> subfolders = {},

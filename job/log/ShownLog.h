@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "log/IncrementalLog.h"
@@ -29,6 +30,20 @@ class ShownLog {
     }
 
     const IncrementalLog& Model() const { return log_; }
+    // A log kept from before (a copy of Model()) shown again as it was.
+    void Restore(const IncrementalLog& log) {
+        Clear();
+        log_ = log;
+        const std::string text = log_.Text();
+        IncrementalLog::Change change;
+        if (!log_.Notice().empty()) {
+            change.notice = std::string(log_.Notice());
+        }
+        change.settled = text.substr(log_.Notice().size(),
+                                     text.size() - log_.Notice().size() - log_.ActiveSize());
+        change.active = text.substr(text.size() - log_.ActiveSize());
+        Apply(change);
+    }
 
   private:
     void Apply(const IncrementalLog::Change& change) {

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "Artwork.h"
@@ -78,6 +79,35 @@ TInk Measure(QWidget& window, QWidget* control, const std::function<void()>& tak
     return ink;
 }
 
+// A desktop's dark scheme whose highlight is light beside its highlighted text, with its own
+// disabled colours, faint on its window.
+QPalette BreezeLikeDark() {
+    QPalette p;
+    auto set = [&p](QPalette::ColorRole role, const char* colour, const char* disabled) {
+        p.setColor(QPalette::Active, role, QColor(colour));
+        p.setColor(QPalette::Inactive, role, QColor(colour));
+        p.setColor(QPalette::Disabled, role, QColor(disabled));
+    };
+    set(QPalette::Window, "#31363b", "#2f3338");
+    set(QPalette::WindowText, "#eff0f1", "#6e7175");
+    set(QPalette::Base, "#232629", "#212427");
+    set(QPalette::AlternateBase, "#31363b", "#2f3338");
+    set(QPalette::Text, "#eff0f1", "#656768");
+    set(QPalette::Button, "#31363b", "#2f3338");
+    set(QPalette::ButtonText, "#eff0f1", "#6e7175");
+    set(QPalette::Highlight, "#3daee9", "#2f3338");
+    set(QPalette::HighlightedText, "#eff0f1", "#6e7175");
+    set(QPalette::ToolTipBase, "#31363b", "#31363b");
+    set(QPalette::ToolTipText, "#eff0f1", "#eff0f1");
+    set(QPalette::PlaceholderText, "#8d9092", "#6e7175");
+    set(QPalette::Light, "#40464c", "#40464c");
+    set(QPalette::Midlight, "#383e44", "#383e44");
+    set(QPalette::Mid, "#25292c", "#25292c");
+    set(QPalette::Dark, "#1a1d20", "#1a1d20");
+    set(QPalette::Shadow, "#101112", "#101112");
+    return p;
+}
+
 }  // namespace
 
 class LookTest : public QObject {
@@ -86,6 +116,7 @@ class LookTest : public QObject {
     void paletteChosenForTheSystemsSetting();
     void everyTextAndGlyphStandsOutInEachPalette_data();
     void everyTextAndGlyphStandsOutInEachPalette();
+    void theBarsTextReadsUnderAnApplicationStyleSheet();
 #ifdef _WIN32
     void theSettingIsFollowedWhileOpen();
 #endif
@@ -137,6 +168,7 @@ void LookTest::everyTextAndGlyphStandsOutInEachPalette_data() {
     // A desktop's scheme whose highlight is as light as its highlighted text, and whose
     // placeholder text is nearly its background: what the window draws itself must still read.
     QTest::newRow("washed-out highlight") << 4;
+    QTest::newRow("dark desktop scheme, light highlight") << 5;
     QTest::newRow("light again") << 0;
 }
 
@@ -150,22 +182,29 @@ void LookTest::everyTextAndGlyphStandsOutInEachPalette() {
     if (!form.isVisible()) {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // Every control that shows a text, in a state that shows it.
-        const QStringList files{f.Input("a.avi"), f.Input("b.avi"), f.Input("c.avi")};
-        form.OpenFromCommandLine(files);
-        form.OutputEdit->setText(f.WorkFolder());
-        form.FormatButtons->button(3)->setChecked(true);
-        form.LogMemo->setPlainText(QStringLiteral("frame=  354 fps=347 q=28.0 size=    1280kB"));
-        form.StopButton->setEnabled(true);
-        form.OpenFolderButton->setEnabled(true);
-        form.PauseButton->setEnabled(true);
-        form.ProgressBar->setRange(0, 1000);
-        form.ProgressBar->setFormat(QStringLiteral("1 of 3 · 58%"));
+        // Active, as selections are shown with the focus in a box.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
     }
+    // Every control that shows a text, in a state that shows it (each row's queue ends in
+    // another).
+    const QStringList files{f.Input("a.avi"), f.Input("b.avi"), f.Input("c.avi")};
+    form.OpenFromCommandLine(files);
+    form.OutputEdit->setText(f.WorkFolder());
+    form.FormatButtons->button(3)->setChecked(true);
+    form.LogMemo->setPlainText(QStringLiteral("frame=  354 fps=347 q=28.0 size=    1280kB"));
+    form.StopButton->setEnabled(true);
+    form.OpenFolderButton->setEnabled(true);
+    form.PauseButton->setEnabled(true);
+    form.ProgressBar->setRange(0, 1000);
+    form.ProgressBar->setFormat(QStringLiteral("1 of 3 · 58%"));
     const std::vector<TSystemLook> looks{TSystemLook{}, Dark(), HighContrast(true),
                                          HighContrast(false)};
     if (look < int(looks.size())) {
         ApplyLook(*qApp, looks[std::size_t(look)]);
+    } else if (look == 5) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(BreezeLikeDark());
     } else {
         // Set as a desktop's scheme arrives, on Fusion; the next row's light look replaces it.
         QApplication::setStyle(QStringLiteral("Fusion"));
@@ -190,6 +229,7 @@ void LookTest::everyTextAndGlyphStandsOutInEachPalette() {
         QWidget* control;
         std::function<void()> takeAway;
         std::function<void()> putBack;
+        std::function<void()> arrange = [] {};  // the state it is measured in
     };
     std::vector<TItem> items;
     auto text = [&items](QWidget* control, const std::function<QString()>& get,
@@ -254,16 +294,55 @@ void LookTest::everyTextAndGlyphStandsOutInEachPalette() {
     items.push_back({QStringLiteral("LogoImage"), form.LogoImage,
                      [&form] { form.LogoImage->hide(); }, [&form] { form.LogoImage->show(); }});
 
+    // Selected text, against the selection with blanks in place of the text: in the log with
+    // the focus and without it, in each box with the focus.
+    auto selected = [&items](const QString& name, QWidget* box, QWidget* focus,
+                             const std::function<QString()>& get,
+                             const std::function<void(const QString&)>& setAndSelect) {
+        auto kept = std::make_shared<QString>();
+        items.push_back({name, box,
+                         [=] {
+                             *kept = get();
+                             setAndSelect(QString(kept->size(), QLatin1Char(' ')));
+                         },
+                         [=] { setAndSelect(*kept); },
+                         [=] {
+                             focus->setFocus();
+                             setAndSelect(get());
+                         }});
+    };
+    for (QLineEdit* edit : {form.OpenEdit, form.OutputEdit}) {
+        selected(
+            edit->objectName() + QStringLiteral(" selected"), edit, edit,
+            [edit] { return edit->text(); },
+            [edit](const QString& t) {
+                edit->setText(t);
+                edit->selectAll();
+            });
+    }
+    for (QWidget* focus : std::initializer_list<QWidget*>{log, form.OpenEdit}) {
+        selected(
+            QStringLiteral("LogMemo selected, the focus on ") + focus->objectName(), log, focus,
+            [log] { return log->toPlainText(); },
+            [log](const QString& t) {
+                log->setPlainText(t);
+                log->selectAll();
+            });
+    }
+
     QVERIFY(items.size() > 30);
     QString lowest;
     double lowestContrast = 21;
+    std::map<QWidget*, double> enabledContrast;
     for (const TItem& item : items) {
         QVERIFY2(item.control->isEnabled() && item.control->isVisible(), qPrintable(item.name));
+        item.arrange();
         const TInk ink = Measure(form, item.control, item.takeAway, item.putBack);
         QVERIFY2(ink.pixels >= 20,
                  qPrintable(QStringLiteral("%1: nothing found drawn").arg(item.name)));
         QVERIFY2(ink.contrast >= 4.5,
                  qPrintable(QStringLiteral("%1: %2").arg(item.name).arg(ink.contrast)));
+        enabledContrast.emplace(item.control, ink.contrast);
         if (ink.contrast < lowestContrast) {
             lowestContrast = ink.contrast;
             lowest = item.name;
@@ -271,6 +350,93 @@ void LookTest::everyTextAndGlyphStandsOutInEachPalette() {
     }
     qInfo("%d texts and glyphs, the lowest contrast %.2f:1 (%s)", int(items.size()), lowestContrast,
           qPrintable(lowest));
+    // The selections measured were there: each box with its selection and without it.
+    for (QLineEdit* edit : {form.OpenEdit, form.OutputEdit}) {
+        edit->setFocus();
+        edit->selectAll();
+        const TInk shown = Measure(
+            form, edit, [edit] { edit->deselect(); }, [edit] { edit->selectAll(); });
+        QVERIFY2(shown.pixels >= 200, qPrintable(edit->objectName()));
+        edit->deselect();
+    }
+    log->setFocus();
+    log->selectAll();
+    QTextCursor cursor = log->textCursor();
+    const TInk shown = Measure(
+        form, log,
+        [log, cursor] {
+            QTextCursor none = cursor;
+            none.clearSelection();
+            log->setTextCursor(none);
+        },
+        [log, cursor] { log->setTextCursor(cursor); });
+    QVERIFY(shown.pixels >= 200);
+    cursor.clearSelection();
+    log->setTextCursor(cursor);
+
+    // A running queue's locked choices still say what it uses: readable, and fainter than
+    // the same control unlocked.
+    f.converter->running = true;
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QTRY_VERIFY(!f.converter->started.empty() && !form.FormatRadioGroup->isEnabled());
+    int lockedCount = 0;
+    lowestContrast = 21;
+    for (const TItem& item : items) {
+        if (item.control->isEnabled() || !item.control->isVisible() ||
+            !enabledContrast.count(item.control)) {
+            continue;
+        }
+        ++lockedCount;
+        item.arrange();
+        const TInk ink = Measure(form, item.control, item.takeAway, item.putBack);
+        const QString name = QStringLiteral("locked ") + item.name;
+        QVERIFY2(ink.pixels >= 20, qPrintable(name + QStringLiteral(": nothing found drawn")));
+        QVERIFY2(ink.contrast >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2").arg(name).arg(ink.contrast)));
+        QVERIFY2(ink.contrast < 0.9 * enabledContrast[item.control],
+                 qPrintable(QStringLiteral("%1: %2, unlocked %3")
+                                .arg(name)
+                                .arg(ink.contrast)
+                                .arg(enabledContrast[item.control])));
+        if (ink.contrast < lowestContrast) {
+            lowestContrast = ink.contrast;
+            lowest = name;
+        }
+    }
+    // The two directions, the group's title and its 14 kinds, Convert, Open Folder, the folder
+    // glyphs.
+    QVERIFY2(lockedCount >= 19, qPrintable(QString::number(lockedCount)));
+    qInfo("%d locked, the lowest contrast %.2f:1 (%s)", lockedCount, lowestContrast,
+          qPrintable(lowest));
+    form.StopButton->click();
+    f.converter->running = false;
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+}
+
+// A style sheet given to the program (-stylesheet) colours the bar's text itself, whatever the
+// palette says: the bar's text is still chosen against what it is drawn on.
+void LookTest::theBarsTextReadsUnderAnApplicationStyleSheet() {
+    FFixture.reset();  // a window of its own, as the sheet is the application's
+    ApplyLook(*qApp, TSystemLook{});
+    qApp->setStyleSheet(QStringLiteral("QWidget { background-color: #202020; color: #e0e0e0; }"));
+    struct TUnset {
+        ~TUnset() { qApp->setStyleSheet(QString()); }
+    } unset;
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QProgressBar* bar = form.ProgressBar;
+    bar->setRange(0, 1000);
+    bar->setFormat(QStringLiteral("1 of 3 · 58%"));
+    for (int value : {0, 500, 1000}) {
+        bar->setValue(value);
+        const TInk ink = Measure(
+            form, bar, [bar] { bar->setTextVisible(false); }, [bar] { bar->setTextVisible(true); });
+        QVERIFY2(ink.pixels >= 20, qPrintable(QString::number(value)));
+        QVERIFY2(ink.contrast >= 4.5,
+                 qPrintable(QStringLiteral("bar at %1: %2").arg(value).arg(ink.contrast)));
+    }
 }
 
 #ifdef _WIN32

@@ -59,6 +59,8 @@ class PollTest : public QObject {
     void stopEndsTheJobAndRemovesThePartialFile();
     void stopIsEnabledOnlyWhileAJobRuns();
     void openFolderIsEnabledAfterAWrittenResultOnly();
+    void aRefusalAfterLookingLeavesTheWindowAsItWas_data();
+    void aRefusalAfterLookingLeavesTheWindowAsItWas();
     void aTickTakesABoundedAmountAndLeavesTheRest();
     void aLongUnfinishedLineIsShownInSlices();
     void charactersTheBoxTakesAsStructureDoNotSplitLines();
@@ -700,6 +702,98 @@ void PollTest::openFolderIsEnabledAfterAWrittenResultOnly() {
     }
 }
 
+void PollTest::aRefusalAfterLookingLeavesTheWindowAsItWas_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("streams");  // what the listing says the input holds
+    QTest::addColumn<bool>("starts");      // whether the conversion's converter starts
+    QTest::addColumn<QString>("message");
+    // The probe's streams, as its JSON lists them.
+    const QString video = QStringLiteral(
+        R"({"index": 0, "codec_type": "video", "codec_name": "mpeg4", "pix_fmt": "yuv420p",)"
+        R"( "width": 320, "height": 240, "r_frame_rate": "25/1", "avg_frame_rate": "25/1"})");
+    const QString sound = QStringLiteral(
+        R"({"index": 1, "codec_type": "audio", "codec_name": "mp3", "sample_rate": "44100",)"
+        R"( "channels": 1})");
+    QTest::newRow("no sound, to MP3")
+        << 4 << video << true << QStringLiteral("The input has no sound to convert.");
+    QTest::newRow("nothing readable")
+        << 3 << QString() << true
+        << QStringLiteral("The input is not a video or sound file that can be converted.");
+    // A run that failed, not a refusal: the window shows the run that was tried.
+    QTest::newRow("can't start") << 3 << video + ", " + sound << false
+                                 << QStringLiteral("Can't start convert process.");
+}
+
+// One file's Convert, looked at first and refused after the look, leaves Open Folder, the bar
+// and the log as the written file before it left them, as a refusal before the look does.
+void PollTest::aRefusalAfterLookingLeavesTheWindowAsItWas() {
+    QFETCH(int, format);
+    QFETCH(QString, streams);
+    QFETCH(bool, starts);
+    QFETCH(QString, message);
+    struct TScript {
+        std::string streams;
+        bool starts = true;
+    };
+    auto script = std::make_shared<TScript>();
+    script->streams =
+        R"({"index": 0, "codec_type": "video", "codec_name": "mpeg4", "pix_fmt": "yuv420p",)"
+        R"( "width": 320, "height": 240, "r_frame_rate": "25/1", "avg_frame_rate": "25/1"},)"
+        R"( {"index": 1, "codec_type": "audio", "codec_name": "mp3", "sample_rate": "44100",)"
+        R"( "channels": 1})";
+    FormFixture* fixture = nullptr;
+    FormFixture f(
+        [script, &fixture] {
+            auto state = std::make_shared<FakeConverterState>();
+            state->onStart = [script, &fixture, state = state.get()] {
+                const job::ConverterCommand& command = state->started.back();
+                state->running = false;
+                if (!command.listed.empty()) {
+                    state->waiting = R"({"streams": [)" + script->streams +
+                                     R"(], "format": {"format_name": "avi",)"
+                                     R"( "start_time": "0.000000", "duration": "2.000000"}})";
+                    state->exit = {0, 0};
+                    return;
+                }
+                state->startSucceeds = script->starts;
+                FormFixture::Touch(fixture->form->FOutputFile, "converted");
+                state->waiting = "size= 1kB time=00:00:02.00 bitrate= 4kbits/s\n";
+                state->exit = {0, 0};
+            };
+            return std::make_unique<FakeConverterProcess>(state);
+        },
+        true);
+    fixture = &f;
+    TXvidForm& form = *f.form;
+    form.show();
+    f.PrepareJob(3);
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+    QVERIFY2(form.OpenFolderButton->isEnabled(), qPrintable(f.LogShown()));
+    const QString bar = form.ProgressBar->text();
+    const QString log = f.LogShown();
+    QVERIFY(log.contains(QStringLiteral("Output file: ")));
+    QVERIFY(f.desktop->messages.isEmpty());
+
+    script->streams = streams.toStdString();
+    script->starts = starts;
+    form.FormatButtons->button(format)->setChecked(true);
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QTRY_VERIFY(form.ConvertButton->isEnabled() && !f.desktop->messages.isEmpty());
+    QCOMPARE(f.desktop->messages, QStringList{message});
+    if (starts) {
+        QVERIFY(form.OpenFolderButton->isEnabled());
+        QCOMPARE(form.ProgressBar->text(), bar);
+        QCOMPARE(f.LogShown(), log);
+        QTest::mouseClick(form.OpenFolderButton, Qt::LeftButton);
+        QCOMPARE(f.desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(f.WorkFolder())});
+    } else {
+        QVERIFY(!form.OpenFolderButton->isEnabled());
+        QCOMPARE(form.ProgressBar->text(), QString());
+        QVERIFY2(!f.LogShown().contains(QStringLiteral("Output file: ")), qPrintable(f.LogShown()));
+    }
+}
+
 void PollTest::aTickTakesABoundedAmountAndLeavesTheRest() {
     FormFixture f;
     TXvidForm& form = *f.form;
@@ -1119,18 +1213,21 @@ void PollTest::aLargeTreeIsReadBesideTheWindow() {
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
+    int ticked = 0;
     QTimer ticks;
     ticks.setInterval(5);
     connect(&ticks, &QTimer::timeout, [&] {
         longest = std::max(longest, clock.elapsed() - last);
         last = clock.elapsed();
+        ++ticked;
     });
     clock.start();
     ticks.start();
     QVERIFY(form.OpenFromCommandLine({work.filePath("tree")}).isEmpty());
     QVERIFY(form.ReadingFolders());
     QTRY_VERIFY_WITH_TIMEOUT(!form.ReadingFolders(), 60000);
-    QTRY_VERIFY(clock.elapsed() - last < 5);  // the tick after the files were taken
+    const int taken = ticked;
+    QTRY_VERIFY(ticked > taken);  // the tick after the files were taken
     ticks.stop();
     qInfo("10,000 files taken in %lld ms; longest gap between two ticks %lld ms", clock.elapsed(),
           longest);
