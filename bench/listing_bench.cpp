@@ -75,8 +75,7 @@ int main(int argc, char* argv[]) {
     }
     const std::string probe = app + std::string(job::kProbeFileName);
     const std::string options =
-        "-v quiet -of json -show_error -show_format -show_streams "
-        "-show_chapters -i";
+        "-v quiet -of json -show_error -show_entries '" + std::string(job::kProbeEntries) + "' -i";
     const std::string dir = "'" + folder.string() + "'";
     std::printf("%zu clips, %d rounds (best of each)\n", count, rounds);
     double best[4] = {1e9, 1e9, 1e9, 1e9};

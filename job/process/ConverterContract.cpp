@@ -209,8 +209,8 @@ ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
 ConverterCommand MakeProbeCommand(const std::string& app_folder, const std::string& input) {
     ConverterCommand command;
     command.program = app_folder + std::string(kProbeFileName);
-    command.arguments = {"-v",          "quiet",        "-of",           "json",
-                         "-show_error", "-show_format", "-show_streams", "-show_chapters"};
+    command.arguments = {
+        "-v", "quiet", "-of", "json", "-show_error", "-show_entries", std::string(kProbeEntries)};
     command.command_line = "\"" + command.program + "\"";
     for (const std::string& argument : command.arguments) {
         command.command_line += " " + argument;

@@ -101,6 +101,17 @@ struct ConverterArgument {
 ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
                                           const std::vector<ConverterArgument>& arguments);
 
+// What the probe is asked for: the fields the listing reads and no more. Tags and chapters'
+// titles are the file's own text, of any length: a file with thousands of titled chapters or a
+// comment of megabytes would list beyond what the job keeps, and be refused for its text. So
+// of the tags only the language, and of the chapters only their ids, which count them.
+inline constexpr std::string_view kProbeEntries =
+    "format=format_name,duration,start_time"
+    ":stream=index,codec_type,codec_name,profile,pix_fmt,color_range,field_order,width,height,"
+    "sample_aspect_ratio,r_frame_rate,avg_frame_rate,sample_rate,channels"
+    ":stream_tags=language:stream_disposition=default,attached_pic"
+    ":stream_side_data=side_data_type,rotation:chapter=id";
+
 // The probe asked what the input holds, as JSON on its standard output (ParseProbeListing)
 // and nothing else: its messages are silenced, its reason for a file it cannot open is in the
 // JSON. listed holds the input as the probe was given it, which its reason names.

@@ -291,6 +291,7 @@ class FfmpegTest : public QObject {
     void aListingOfSeveralFilesGivesEachItsOwnListing();
     void aTagCannotWriteTheNextFilesListing();
     void aKeyCannotForgeALengthAStreamOrARotation();
+    void aFilesOwnLongTextIsListedAsAnyOther();
     void aLongFileInPartsIsAsGoodAsOneConverter_data();
     void aLongFileInPartsIsAsGoodAsOneConverter();
     void aDiskThatFillsBesideThePartsLeavesTheFileToOneConverter();
@@ -1119,6 +1120,45 @@ void FfmpegTest::aListingOfSeveralFilesGivesEachItsOwnListing() {
         QVERIFY2(through[i] && *through[i] == alone[clips[i]], clips[i].c_str());
     }
 #endif
+}
+
+// A file's own text has no bound: 15,000 titled chapters, or a comment of 5 MB, would make
+// the probe's whole JSON longer than a listing is kept. Asked for what it reads, the listing
+// stays short and the file is listed as any other.
+void FfmpegTest::aFilesOwnLongTextIsListedAsAnyOther() {
+#ifdef Q_OS_WIN
+    QSKIP("The clips are made by Linux's FFmpeg");
+#endif
+    FfmpegFixture f;
+    const QString folder = f.Folder("long text");
+    QByteArray chapters = ";FFMETADATA1\n";
+    for (int i = 0; i < 15000; ++i) {
+        chapters += "[CHAPTER]\nTIMEBASE=1/10000\nSTART=" + QByteArray::number(i) +
+                    "\nEND=" + QByteArray::number(i + 1) + "\ntitle=Chapter number " +
+                    QByteArray::number(i) + " of a file with very many chapters\n";
+    }
+    const QByteArray comment = ";FFMETADATA1\ncomment=" + QByteArray(5'000'000, 'x') + "\n";
+    const struct {
+        const char* name;
+        const QByteArray& metadata;
+        int chapters;
+    } rows[] = {{"chapters.mkv", chapters, 15000}, {"comment.mkv", comment, 0}};
+    for (const auto& row : rows) {
+        QFile text(folder + "metadata.txt");
+        QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(text.write(row.metadata), qint64(row.metadata.size()));
+        text.close();
+        const QString clip =
+            MakeClip(row.name, {"-i", text.fileName(), "-map", "0", "-map", "1", "-map_metadata",
+                                "2", "-map_chapters", "2", "-vcodec", "mpeg4", "-acodec", "mp2"});
+        QVERIFY2(!clip.isEmpty(), row.name);
+        const auto [program, arguments] = ProbeCommand(clip);
+        QVERIFY(Run(program, arguments).second.size() < 4 * 1024 * 1024);
+        const job::MediaInfo listed = Listed(clip);
+        QVERIFY2(listed.readable, row.name);
+        QCOMPARE(listed.chapters, row.chapters);
+        QVERIFY2(listed.Video() && listed.MainAudio(), row.name);
+    }
 }
 
 // Metadata keys that read like a length, a sound stream and a rotation in FFmpeg's text (it

@@ -264,9 +264,13 @@ TEST(ConverterCommand, APictureIsReadAsTheOneFileItsNameNames) {
 // The probe: ffprobe beside the converter, its JSON alone on its output, each file with its
 // own reading options, by path or through the descriptor this program holds.
 TEST(ConverterCommand, TheProbeListsOneFileAsJson) {
-    const std::vector<std::string> options{
-        "-v",          "quiet",        "-of",           "json",
-        "-show_error", "-show_format", "-show_streams", "-show_chapters"};
+    const std::vector<std::string> options{"-v",
+                                           "quiet",
+                                           "-of",
+                                           "json",
+                                           "-show_error",
+                                           "-show_entries",
+                                           std::string(job::kProbeEntries)};
     const std::pair<std::string, std::vector<std::string>> rows[] = {
         {"/in/a.avi", {"-i", "/in/a.avi"}},
         {"/in/x%d.jpg", {"-f", "image2", "-pattern_type", "none", "-i", "/in/x%d.jpg"}},
@@ -283,8 +287,8 @@ TEST(ConverterCommand, TheProbeListsOneFileAsJson) {
         EXPECT_EQ(probe.listed, std::vector<std::string>{input});
         EXPECT_TRUE(probe.descriptors.empty());
         EXPECT_TRUE(probe.command_line.starts_with(
-            "\"/q/QuarvelProbe.dll\" -v quiet -of json -show_error -show_format -show_streams "
-            "-show_chapters "));
+            "\"/q/QuarvelProbe.dll\" -v quiet -of json -show_error -show_entries " +
+            std::string(job::kProbeEntries) + " "));
         EXPECT_TRUE(probe.command_line.ends_with("-i \"" + input + "\""));
     }
     job::ConverterCommand through = job::MakeProbeCommand("/q/", "/out/a.mp4");
