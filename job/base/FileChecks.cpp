@@ -130,7 +130,13 @@ int OpenFolderOf(const std::string& path, std::string& name) {
 
 std::filesystem::path PathFromUtf8(const std::string& path) {
 #ifdef _WIN32
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+    // Bytes that are not UTF-8 (only a hand-made record can hold them) name no Windows file:
+    // the empty path, which every call refuses, rather than an exception.
+    try {
+        return std::filesystem::path(std::u8string(path.begin(), path.end()));
+    } catch (const std::exception&) {
+        return {};
+    }
 #else
     return std::filesystem::path(path);
 #endif

@@ -94,7 +94,11 @@ TEST(RunRecord, TheJournalReadsBackAsItWasWritten) {
     record->Note(journal);
     const job::RecordReading kept = job::ReadWholeRecord(Read(record->Path()));
     ASSERT_TRUE(kept.record);
+    // On disk as the record holds it (its inputs made absolute, which on Windows adds a drive).
+    EXPECT_EQ(kept.record->journal, record->Work());
+#ifndef _WIN32
     EXPECT_EQ(kept.record->journal, journal);
+#endif
 }
 
 // Cut at any byte, the journal is refused whole in the program's words, never half-read; so
@@ -401,11 +405,12 @@ TEST(RunRecord, OnlyAWholeJournalOfAGoneWindowIsOffered) {
     work.request = job::JournalRequest{job::Direction::XvidToVideo, 3, ""};
     work.files = {{folder.Folder() + "a.avi"}};
     const std::string whole = job::RecordText({}, work);
-    const std::string cut = state + "/run-00000000000000a1.record";
+    const char sep = folder.Folder().back();
+    const std::string cut = state + sep + "run-00000000000000a1.record";
     std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() / 2);
     std::string later = whole;
     later.replace(later.find(R"("version":2)"), 11, R"("version":3)");
-    const std::string newer = state + "/run-00000000000000a2.record";
+    const std::string newer = state + sep + "run-00000000000000a2.record";
     std::ofstream(newer, std::ios::binary) << later;
     std::ofstream(state + "/run-00000000000000a3.record", std::ios::binary)
         << job::RecordText({});  // no work

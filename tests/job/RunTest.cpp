@@ -636,9 +636,13 @@ TEST(Run, AQueuesJournalSaysHowFarItGot) {
             EXPECT_TRUE(job::EntryExists(output));
         }
         job::EndRunRecord();
-        std::ifstream in(job::PathFromUtf8(record), std::ios::binary);
-        const job::RecordReading left = job::ReadWholeRecord(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        std::string kept;
+        {
+            // Closed before the record is removed: Windows removes no file held open.
+            std::ifstream in(job::PathFromUtf8(record), std::ios::binary);
+            kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const job::RecordReading left = job::ReadWholeRecord(kept);
         EXPECT_EQ(bool(left.record), leave);
         if (left.record) {
             ASSERT_EQ(left.record->journal.files.size(), 3u);

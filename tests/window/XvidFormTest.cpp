@@ -753,10 +753,16 @@ void XvidFormTest::anInterruptedQueueIsOfferedOnceInOneBox() {
     QFETCH(bool, goOn);
     FormFixture f;
     QTemporaryDir state;
-    const QByteArray before = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
-    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", before); });
+#ifdef Q_OS_WIN
+    const char* const stateVariable = "LOCALAPPDATA";
+#else
+    const char* const stateVariable = "XDG_STATE_HOME";
+#endif
+    const QByteArray before = qgetenv(stateVariable);
+    qputenv(stateVariable, QFile::encodeName(QDir::toNativeSeparators(state.path())));
+    const auto restore = qScopeGuard([&] { qputenv(stateVariable, before); });
     const std::string states = job::StateFolder();
+    QVERIFY(QString::fromStdString(states).startsWith(QDir::toNativeSeparators(state.path())));
     const std::string a = f.Input(QStringLiteral("a.avi")).toStdString();
     const std::string b = f.Input(QStringLiteral("b.avi")).toStdString();
     const QString converted = FormFixture::Touch(f.WorkFolder() + "a.mp4", "converted");
@@ -784,8 +790,16 @@ void XvidFormTest::anInterruptedQueueIsOfferedOnceInOneBox() {
     QCOMPARE(kept.readAll(), QByteArray("converted"));
     if (goOn) {
         QCOMPARE(f.converter->started.size(), std::size_t(1));  // b alone
-        const auto& arguments = f.converter->started[0].arguments;
+        const job::ConverterCommand& started = f.converter->started[0];
+#ifdef Q_OS_WIN
+        // Windows starts it from its command-line text, the path as the box shows it.
+        const std::string given = QDir::toNativeSeparators(QString::fromStdString(b)).toStdString();
+        QVERIFY2(started.command_line.find("\"" + given + "\"") != std::string::npos,
+                 started.command_line.c_str());
+#else
+        const auto& arguments = started.arguments;
         QVERIFY(std::find(arguments.begin(), arguments.end(), b) != arguments.end());
+#endif
         FormFixture::Touch(f.WorkFolder() + "b.mp4", "b converted");
         f.converter->running = false;
         QTRY_VERIFY(f.form->ConvertButton->isEnabled());
