@@ -433,6 +433,13 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
     ticked_seconds_ = seconds;
     if (ahead_) {
         ahead_->Tick(next_, paused_);
+        // The files listed ahead weigh their lengths before their turns.
+        for (std::size_t i = next_; i < queue_.Size() && i < next_ + ListingsAhead::kAhead; ++i) {
+            const std::optional<double> length = ahead_->Length(i);
+            if (!lengths_[i] && length && *length > 0) {
+                lengths_[i] = length;
+            }
+        }
     }
     if (checks_) {
         TickChecks(now);
