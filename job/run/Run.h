@@ -115,10 +115,11 @@ class Run {
     // converting); a file whose output only waits for its check is converted. The last once
     // every file is.
     std::size_t AtFile() const;
-    // The share done: a queue's with each file weighted by its length once listed, and before
-    // by its size on disk at the bytes a second the listed files show (by its size alone while
-    // none is listed), so that a long film weighs as one from the start; one file's once its
-    // length is known (nothing before: the bar then only shows it is busy).
+    // The share done: a queue's with each file weighted by its length once listed (ahead of
+    // its turn, too), and before by its size on disk at the bytes a second the listed files
+    // show (by its size alone while none is listed), so that a long film weighs as one from
+    // the start; one file's once its length is known (nothing before: the bar then only shows
+    // it is busy).
     std::optional<double> Fraction() const;
     // Seconds the run has run, pauses left out, and the time left. A queue's comes from the
     // work left: each file's length still to convert, at the rate one converter of the kind
@@ -173,8 +174,9 @@ class Run {
     // with a size is listed (in bytes before), and whether the weights are known well enough
     // to say a queue's time left and size from.
     struct Weighing {
-        double seconds_a_byte = 0;  // the listed files' own; 0 while none says it
-        double usual = 1;           // for a file not listed whose size is not known
+        // The listed files' own; 1 while none is listed, 0 when no listed file's size is known.
+        double seconds_a_byte = 0;
+        double usual = 1;  // for a file not listed whose size is not known
         bool known = false;
     };
     Weighing Weigh() const;
