@@ -7,6 +7,8 @@
 //   [ROUNDS [KIND [CLIPS]]]   (KIND: one of the kinds below, alone; CLIPS: 16 or 100, alone)
 // or, for a queue that ends in a long film (its last file in parts against one converter),
 //   ... build/bench/queue_bench tail [ROUNDS [SECONDS]]
+// or, for what the bar says through a folder of six 4 s 720p clips and one 150 s clip to MP4,
+//   ... build/bench/queue_bench bar
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -14,9 +16,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -271,10 +275,85 @@ int Tail(int rounds, int seconds) {
     return 0;
 }
 
+// A 720p clip of the given length, Xvid with MP3.
+QString Make720p(const QString& path, int seconds) {
+    const QString length = QString::number(seconds);
+    QProcess make;
+    make.start(kFfmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
+                         "testsrc2=size=1280x720:rate=25:duration=" + length, "-f", "lavfi", "-i",
+                         "sine=frequency=440:duration=" + length, "-vcodec", "libxvid", "-q:v", "4",
+                         "-acodec", "libmp3lame", path});
+    make.waitForFinished(-1);
+    return path;
+}
+
+// The bar's text and tooltip whenever they change, through the window, against the queue's
+// real time left.
+int Bar() {
+    QTemporaryDir work;
+    QStringList clips;
+    for (int i = 1; i <= 7; ++i) {
+        clips << Make720p(work.filePath(QString("clip%1.avi").arg(i)), i < 7 ? 4 : 150);
+    }
+    qint64 bytes = 0;
+    for (const QString& clip : clips) {
+        bytes += QFileInfo(clip).size();
+    }
+    const QString out = work.filePath("out");
+    QDir().mkpath(out);
+    TXvidFormServices services;
+    services.desktop = std::make_unique<SilentDesktop>();
+    services.makeProcess = [] { return std::make_unique<job::PipeProcess>(); };
+    services.executablePath = QStringLiteral(QUARVEL_PROGRAM_DIR "/quarvel");
+    TXvidForm form(std::move(services));
+    form.RadioButton1->setChecked(true);
+    form.OpenFromCommandLine(clips);
+    form.OutputEdit->setText(out);
+    form.FormatButtons->button(3)->setChecked(true);
+    struct Seen {
+        double at;
+        QString text, tip;
+    };
+    std::vector<Seen> seen;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    while (!form.ConvertButton->isEnabled()) {
+        (void)QTest::qWaitFor(
+            [&] {
+                return form.ConvertButton->isEnabled() || seen.empty() ||
+                       form.ProgressBar->text() != seen.back().text ||
+                       form.ProgressBar->toolTip() != seen.back().tip;
+            },
+            3600000);
+        seen.push_back(
+            {clock.elapsed() / 1000.0, form.ProgressBar->text(), form.ProgressBar->toolTip()});
+    }
+    const double end = clock.elapsed() / 1000.0;
+    qint64 written = 0;
+    for (const QFileInfo& file : QDir(out).entryInfoList(QDir::Files)) {
+        written += file.size();
+    }
+    std::printf("six 4 s 720p clips and one 150 s, %.1f MB, to MP4: %.1f s, %.1f MB written\n",
+                double(bytes) / 1e6, end, double(written) / 1e6);
+    QString last;
+    for (const Seen& s : seen) {
+        const QString line = s.text + "  " + s.tip.section("Expected", 1).left(40);
+        if (line != last) {
+            std::printf("%6.1f s (real left %5.1f s): %s\n", s.at, end - s.at, qPrintable(line));
+            last = line;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    if (argc > 1 && QString::fromLatin1(argv[1]) == QStringLiteral("bar")) {
+        return Bar();
+    }
     if (argc > 1 && QString::fromLatin1(argv[1]) == QStringLiteral("tail")) {
         return Tail(argc > 2 ? std::max(1, std::atoi(argv[2])) : 1,
                     argc > 3 ? std::max(30, std::atoi(argv[3])) : 150);

@@ -42,6 +42,11 @@ class ListingsAhead {
     // (one that hangs the converter, say): then the listing is given up, and the file is its
     // own job's to list.
     Answer Turn(std::size_t index, Clock::time_point now, MediaInfo& listing);
+    // The length a listing gave a file whose turn has not come yet.
+    std::optional<double> Length(std::size_t index) const {
+        const File& file = files_.at(index);
+        return file.state == State::Listed ? file.listing.duration : std::nullopt;
+    }
 
     // True while a listing's probes run; Due once one has exited and a tick would read its end.
     bool Running() const { return batch_ && batch_->Running(); }

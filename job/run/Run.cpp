@@ -14,6 +14,22 @@
 
 namespace job {
 
+namespace {
+
+// Read once, at the queue's making: a file's listing later says its length, not its size.
+std::vector<double> SizesOnDisk(const std::vector<std::string>& inputs) {
+    std::vector<double> sizes;
+    sizes.reserve(inputs.size());
+    for (const std::string& input : inputs) {
+        std::error_code error;
+        const std::uintmax_t size = FileSizeOf(input, error);
+        sizes.push_back(error ? 0.0 : double(size));
+    }
+    return sizes;
+}
+
+}  // namespace
+
 Run::Run(const std::vector<std::string>& inputs, ConversionRequest request, std::size_t width,
          JobFactory make_job, QueueLog::Sink log)
     : queue_(inputs),
@@ -23,6 +39,7 @@ Run::Run(const std::vector<std::string>& inputs, ConversionRequest request, std:
       sink_(log),
       log_(inputs.size(), std::move(log)),
       lengths_(inputs.size()),
+      sizes_(SizesOnDisk(inputs)),
       done_(inputs.size(), 0.0),
       written_bytes_(inputs.size(), 0.0) {
     if (ProcessRecord() == nullptr) {
@@ -63,6 +80,7 @@ Run::Run(const std::string& input, JobRequest request, JobFactory make_job, Queu
       sink_(log),
       log_(1, std::move(log)),
       lengths_(1),
+      sizes_(1, 0.0),
       done_(1, 0.0),
       written_bytes_(1, 0.0) {}
 
@@ -415,6 +433,13 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
     ticked_seconds_ = seconds;
     if (ahead_) {
         ahead_->Tick(next_, paused_);
+        // The files listed ahead weigh their lengths before their turns.
+        for (std::size_t i = next_; i < queue_.Size() && i < next_ + ListingsAhead::kAhead; ++i) {
+            const std::optional<double> length = ahead_->Length(i);
+            if (!lengths_[i] && length && *length > 0) {
+                lengths_[i] = length;
+            }
+        }
     }
     if (checks_) {
         TickChecks(now);
@@ -615,6 +640,62 @@ std::size_t Run::AtFile() const {
     return std::min(at, queue_.Size() - std::min<std::size_t>(1, queue_.Size()));
 }
 
+// A file not listed yet weighs its size at the listed files' seconds a byte: a long film weighs
+// as one before its listing, where the listed files' average length would make it a clip.
+Run::Weighing Run::Weigh() const {
+    double listed_seconds = 0;  // of the listed files with a size
+    double listed_bytes = 0;
+    double lengths = 0;
+    std::size_t listed = 0;
+    double bytes = 0;
+    std::size_t sized = 0;
+    double known_bytes = 0;
+    std::size_t known_files = 0;
+    for (std::size_t i = 0; i < queue_.Size(); ++i) {
+        const bool is_listed = lengths_[i] && *lengths_[i] > 0;
+        if (is_listed) {
+            lengths += *lengths_[i];
+            ++listed;
+            if (sizes_[i] > 0) {
+                listed_seconds += *lengths_[i];
+                listed_bytes += sizes_[i];
+            }
+        }
+        if (sizes_[i] > 0) {
+            bytes += sizes_[i];
+            ++sized;
+        }
+        // A file given up or kept weighs what it weighs: no listing changes the share by it.
+        if (is_listed || queue_.Files()[i].outcome != FileOutcome::Waiting) {
+            known_bytes += sizes_[i];
+            ++known_files;
+        }
+    }
+    Weighing weighing;
+    // A byte weighs 1 while nothing is listed; 0 when the listed files' sizes are not known,
+    // as sizes then cannot be set against lengths.
+    weighing.seconds_a_byte = listed_bytes > 0 ? listed_seconds / listed_bytes
+                              : listed == 0    ? 1.0
+                                               : 0.0;
+    weighing.usual = listed > 0  ? lengths / double(listed)
+                     : sized > 0 ? bytes / double(sized)
+                                 : 1.0;
+    weighing.known = known_files == queue_.Size() ||
+                     (bytes > 0 ? known_bytes / bytes
+                                : double(known_files) / double(queue_.Size())) > kKnownBytes;
+    return weighing;
+}
+
+double Run::Weight(const Weighing& weighing, std::size_t index) const {
+    if (lengths_[index] && *lengths_[index] > 0) {
+        return *lengths_[index];
+    }
+    if (sizes_[index] > 0 && weighing.seconds_a_byte > 0) {
+        return sizes_[index] * weighing.seconds_a_byte;
+    }
+    return weighing.usual;
+}
+
 std::optional<double> Run::Fraction() const {
     return Fraction(nullptr);
 }
@@ -626,21 +707,12 @@ std::optional<double> Run::Fraction(double* kept_share) const {
     if (OneFile()) {
         return last_started_ ? last_started_->Fraction() : std::nullopt;
     }
-    // A file not listed yet weighs what the listed ones weigh on average.
-    double known = 0;
-    std::size_t listed = 0;
-    for (const std::optional<double>& length : lengths_) {
-        if (length && *length > 0) {
-            known += *length;
-            ++listed;
-        }
-    }
-    const double usual = listed > 0 ? known / double(listed) : 1.0;
+    const Weighing weighing = Weigh();
     double total = 0;
     double done = 0;
     double kept = 0;
     for (std::size_t i = 0; i < queue_.Size(); ++i) {
-        const double weight = lengths_[i] && *lengths_[i] > 0 ? *lengths_[i] : usual;
+        const double weight = Weight(weighing, i);
         total += weight;
         done += weight * std::clamp(done_[i], 0.0, 1.0);
         if (i < kept_.size() && kept_[i] && !kept_[i]->output.empty()) {
@@ -662,15 +734,17 @@ std::optional<double> Run::TimeLeft(Clock::time_point now) const {
     if (OneFile() || !by_share) {
         return by_share;
     }
+    // Nothing from a rate of the converters' first moments, nor from weights the next listing
+    // may change by half.
+    const Weighing weighing = Weigh();
+    if (!weighing.known || time_.Seconds(now) < kLeftAfterSeconds) {
+        return std::nullopt;
+    }
     // The input seconds converted per second of one converter, from the files listed.
-    double known = 0;
-    std::size_t listed = 0;
     double converted = 0;
     for (std::size_t i = 0; i < queue_.Size(); ++i) {
         const bool was_kept = i < kept_.size() && kept_[i] && !kept_[i]->output.empty();
         if (lengths_[i] && *lengths_[i] > 0) {
-            known += *lengths_[i];
-            ++listed;
             if (!was_kept) {
                 converted += *lengths_[i] * std::clamp(done_[i], 0.0, 1.0);
             }
@@ -680,16 +754,19 @@ std::optional<double> Run::TimeLeft(Clock::time_point now) const {
         return by_share;
     }
     const double rate = converted / converter_seconds_;
-    const double usual = known / double(listed);
     const auto left_of = [&](std::size_t i) {
-        const double length = lengths_[i] && *lengths_[i] > 0 ? *lengths_[i] : usual;
-        return length * (1 - std::clamp(done_[i], 0.0, 1.0)) / rate;
+        return Weight(weighing, i) * (1 - std::clamp(done_[i], 0.0, 1.0)) / rate;
     };
     // Each converter's place is free once its file is done; the waiting files take the place
     // that comes free first, in queue order.
     std::priority_queue<double, std::vector<double>, std::greater<>> free_at;
+    // A file whose output is only being checked holds no converter's place: the next file has
+    // taken it.
     for (const Turn& running : running_) {
-        const double converters = double(std::max<std::size_t>(running.work->Converters(), 1));
+        if (running.work->Converters() == 0) {
+            continue;
+        }
+        const double converters = double(running.work->Converters());
         free_at.push(left_of(running.index) / converters);
     }
     while (free_at.size() < width_) {
@@ -720,18 +797,12 @@ std::optional<double> Run::ExpectedSize(Clock::time_point now) const {
         (*fraction < kSizeAfterShare && time_.Seconds(now) < kSizeAfterSeconds)) {
         return std::nullopt;
     }
-    double known = 0;
-    std::size_t listed = 0;
-    for (const std::optional<double>& length : lengths_) {
-        if (length && *length > 0) {
-            known += *length;
-            ++listed;
-        }
+    // Not from a share the next listing may halve.
+    const Weighing weighing = Weigh();
+    if (!OneFile() && !weighing.known) {
+        return std::nullopt;
     }
-    const double usual = listed > 0 ? known / double(listed) : 1.0;
-    const auto weight = [&](std::size_t i) {
-        return lengths_[i] && *lengths_[i] > 0 ? *lengths_[i] : usual;
-    };
+    const auto weight = [&](std::size_t i) { return Weight(weighing, i); };
     // Bytes for the input converted so far, over the files whose outputs say it.
     double bytes = 0;
     double converted = 0;

@@ -115,20 +115,28 @@ class Run {
     // converting); a file whose output only waits for its check is converted. The last once
     // every file is.
     std::size_t AtFile() const;
-    // The share done: a queue's with each file weighted by its length where it is known; one
-    // file's once its length is known (nothing before: the bar then only shows it is busy).
+    // The share done: a queue's with each file weighted by its length once listed (ahead of
+    // its turn, too), and before by its size on disk at the bytes a second the listed files
+    // show (by its size alone while none is listed), so that a long film weighs as one from
+    // the start; one file's once its length is known (nothing before: the bar then only shows
+    // it is busy).
     std::optional<double> Fraction() const;
     // Seconds the run has run, pauses left out, and the time left. A queue's comes from the
     // work left: each file's length still to convert, at the rate one converter of the kind
     // has shown in this run, the files waiting taking the converters as they come free; so
     // a queue that ends in a long file alone does not count on the rate of several at once.
+    // A queue's is given once the files listed or done hold most of its bytes (kKnownBytes),
+    // so that no listing to come moves it much, and it has run kLeftAfterSeconds.
     double Seconds(Clock::time_point now) const { return time_.Seconds(now); }
     std::optional<double> TimeLeft(Clock::time_point now) const;
+    static constexpr double kKnownBytes = 0.5;
+    static constexpr double kLeftAfterSeconds = 2;
     // The outputs' expected size when done, in bytes: what has been written so far for the
     // share done, over the files that write their output as they go (a file in parts writes
     // it only at its join), and for a queue the files still to come at the same bytes per
     // second of input. An estimate, and nothing until there is enough to say it from: a tenth
-    // of the work done or 30 s of converting.
+    // of the work done or 30 s of converting, and for a queue its files known as for the time
+    // left.
     std::optional<double> ExpectedSize(Clock::time_point now) const;
     static constexpr double kSizeAfterShare = 0.1;
     static constexpr double kSizeAfterSeconds = 30;
@@ -162,6 +170,17 @@ class Run {
     bool OneFile() const { return one_file_; }
     // Also the share of the files kept from an interrupted run, where asked.
     std::optional<double> Fraction(double* kept_share) const;
+    // What each file weighs in the share and the work left, in seconds of input once any file
+    // with a size is listed (in bytes before), and whether the weights are known well enough
+    // to say a queue's time left and size from.
+    struct Weighing {
+        // The listed files' own; 1 while none is listed, 0 when no listed file's size is known.
+        double seconds_a_byte = 0;
+        double usual = 1;  // for a file not listed whose size is not known
+        bool known = false;
+    };
+    Weighing Weigh() const;
+    double Weight(const Weighing& weighing, std::size_t index) const;
     std::unique_ptr<ConversionJob> MakeJob(std::size_t index);
     double SecondsLeftBeside(std::size_t index, double seconds) const;
     QueueLog::Sink SectionSink(std::size_t index);
@@ -190,6 +209,7 @@ class Run {
     std::unique_ptr<OutputChecks> checks_;
     std::vector<std::string> subfolders_;
     std::vector<std::optional<double>> lengths_;  // each file's length, once listed
+    std::vector<double> sizes_;                   // each file's bytes on disk; 0 if unknown
     std::vector<double> done_;                    // each file's share done
     std::size_t next_ = 0;                        // the next file to start
     bool started_ = false;

@@ -225,6 +225,25 @@ TEST(ListTogether, FilesAreListedAheadAndCheckedBesideTheNextConversion) {
     EXPECT_EQ(f.checks.size(), 3u);
 }
 
+// Files listed ahead weigh their lengths before their turns: a queue converted one file at a
+// time knows all its work once its listings are in, and says its time left after its first 2 s.
+TEST(ListTogether, FilesListedAheadAreWeighedBeforeTheirTurns) {
+    TogetherFixture f({"a.avi", "b.avi", "c.avi"}, 1);
+    f.Tick();
+    TogetherFixture::ListsAll(f.listings);
+    f.Tick();
+    ASSERT_EQ(f.conversions.size(), 1u);
+    while (f.run.Seconds(f.now) < job::Run::kLeftAfterSeconds) {
+        f.Tick();
+    }
+    // a has converted 5 s of its 10 s in its 2 s: 25 s of the queue's 30 s left at 2.5 a second.
+    f.conversions[0].state->waiting = "frame=1 fps=1 q=1 size=1kB time=00:00:05.00\r\n";
+    f.Tick();
+    EXPECT_NEAR(f.run.Fraction().value_or(-1), 5.0 / 30, 1e-9);
+    ASSERT_TRUE(f.run.TimeLeft(f.now).has_value());
+    EXPECT_NEAR(*f.run.TimeLeft(f.now), 10, 1);
+}
+
 // A file that changed between its listing and its turn, in size, in the time it was written,
 // replaced by another file of the same size and time, or rewritten in place with its size and
 // time put back, is listed again by its own job.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -113,14 +116,15 @@ struct RunFixture {
     }
     // The probe of the file started n-th lists what it was asked to open (its input, or its
     // finished file) and exits.
-    static void Lists(FakeConverterState& converter) {
+    static void Lists(FakeConverterState& converter, int seconds = 10) {
         converter.waiting =
             R"({"streams": [{"index": 0, "codec_type": "video", "codec_name": "mpeg4",)"
             R"( "pix_fmt": "yuv420p", "width": 320, "height": 240, "r_frame_rate": "25/1",)"
             R"( "avg_frame_rate": "25/1"}, {"index": 1, "codec_type": "audio",)"
             R"( "codec_name": "mp3", "sample_rate": "44100", "channels": 2}],)"
             R"( "format": {"format_name": "avi", "start_time": "0.000000",)"
-            R"( "duration": "10.000000"}})";
+            R"( "duration": ")" +
+            std::to_string(seconds) + R"("}})";
         converter.exit = {0, 0};
         converter.running = false;
     }
@@ -315,6 +319,126 @@ TEST(Run, AQueueEndingInALongFileCountsItsWorkLeft) {
     tick_to(101);
     ASSERT_TRUE(f.queue.TimeLeft(f.now).has_value());
     EXPECT_NEAR(*f.queue.TimeLeft(f.now), 1.0, 0.2);
+}
+
+// Queues whose files differ in length, each file converted by its scripted converter at 10 s
+// of input a second, writing 10 bytes for each second; what its file holds on disk is all that
+// is known of it before its listing. The bar's figures at every tick against what the queue then
+// did: the share never goes back by more than a little, and the time left and the expected
+// size, once shown, are near the real ones.
+TEST(Run, TheBarsFiguresAreSoundFromTheFirstSecond) {
+    struct Clip {
+        int seconds;
+        std::size_t bytes;  // on disk
+    };
+    const auto clips = [](std::size_t n, Clip clip, std::vector<Clip> then = {}) {
+        std::vector<Clip> files(n, clip);
+        files.insert(files.end(), then.begin(), then.end());
+        return files;
+    };
+    const struct {
+        const char* what;
+        std::vector<Clip> files;
+        std::size_t width;
+    } cases[] = {
+        {"six short clips, then a long film", clips(6, {4, 400}, {{150, 15000}}), 2},
+        {"the long film first", clips(1, {150, 15000}, clips(6, {4, 400})), 2},
+        {"a long film at a lower rate than the clips", clips(6, {4, 400}, {{150, 12000}}), 2},
+        {"a long film among clips, three at once",
+         clips(3, {4, 400}, clips(1, {150, 15000}, clips(3, {4, 400}))), 3},
+        {"clips alike, one at a time", clips(5, {20, 2000}), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder in;
+        std::vector<std::string> names;
+        double total = 0;  // the outputs' bytes
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            names.push_back(in.Touch("clip" + std::to_string(i + 1) + ".avi", c.files[i].bytes));
+            total += 10.0 * c.files[i].seconds;
+        }
+        RunFixture f(names, c.width, "", true);
+        std::vector<int> converted(c.files.size(), 0);
+        struct Shown {
+            double at;
+            double share;
+            std::optional<double> left;
+            std::optional<double> size;
+        };
+        std::vector<Shown> shown;
+        for (int tick = 0; tick < 1000 && (tick == 0 || f.queue.Running()); ++tick) {
+            for (std::size_t k = 0; k < f.converters.size(); ++k) {
+                const int seconds = c.files[k].seconds;
+                for (FakeConverterState* lists : {f.probes[k].get(), f.verifiers[k].get()}) {
+                    if (!lists->started.empty() && lists->running) {
+                        f.Lists(*lists, seconds);
+                    }
+                }
+                FakeConverterState& converter = *f.converters[k];
+                if (converter.started.empty() || !converter.running) {
+                    continue;
+                }
+                const int at = ++converted[k];
+                WriteConvertedBytes(converter.started[0], 10);
+                char time[32];
+                std::snprintf(time, sizeof time, "%02d:%02d:%02d.00", at / 3600, at / 60 % 60,
+                              at % 60);
+                converter.waiting += std::string("frame=1 fps=1 q=1 size=1kB time=") + time +
+                                     " bitrate=1kbits/s\r\n";
+                if (at >= seconds) {
+                    converter.exit = {0, 0};
+                    converter.running = false;
+                }
+            }
+            f.Tick();
+            shown.push_back({f.queue.Seconds(f.now), f.queue.Fraction().value_or(0),
+                             f.queue.TimeLeft(f.now), f.queue.ExpectedSize(f.now)});
+        }
+        ASSERT_FALSE(f.queue.Running());
+        EXPECT_EQ(f.queue.Queue().Count(FileOutcome::Written), c.files.size());
+        // The first tick at which each figure went wrong, if any.
+        const double end = f.queue.Seconds(f.now);
+        std::string share_back, left_wrong, left_gone, size_wrong;
+        const auto note = [](std::string& first, double at, double figure, double real) {
+            if (first.empty()) {
+                first = std::to_string(figure) + " at " + std::to_string(at) + " s, against " +
+                        std::to_string(real);
+            }
+        };
+        bool left_shown = false;
+        for (std::size_t t = 0; t < shown.size(); ++t) {
+            const Shown& now = shown[t];
+            if (t > 0 && now.share < shown[t - 1].share - 0.05) {
+                note(share_back, now.at, now.share, shown[t - 1].share);
+            }
+            const double real = end - now.at;
+            if (now.left && std::abs(*now.left - real) > 0.25 * real + 1) {
+                note(left_wrong, now.at, *now.left, real);
+            }
+            // Once shown it stays, but for the last second's checks.
+            if (!now.left && left_shown && real > 1) {
+                note(left_gone, now.at, 0, real);
+            }
+            left_shown = left_shown || now.left;
+            if (now.size && std::abs(*now.size - total) > 0.15 * total) {
+                note(size_wrong, now.at, *now.size, total);
+            }
+        }
+        EXPECT_EQ(share_back, "") << "the share went back";
+        EXPECT_EQ(left_wrong, "") << "the time left was wrong";
+        EXPECT_EQ(left_gone, "") << "the time left went";
+        EXPECT_EQ(size_wrong, "") << "the expected size was wrong";
+        // Shown by the middle of the queue: one file at a time, most of the bytes are listed
+        // only then.
+        const auto first_left = std::find_if(shown.begin(), shown.end(),
+                                             [](const Shown& s) { return s.left.has_value(); });
+        const auto first_size = std::find_if(shown.begin(), shown.end(),
+                                             [](const Shown& s) { return s.size.has_value(); });
+        ASSERT_NE(first_left, shown.end());
+        ASSERT_NE(first_size, shown.end());
+        EXPECT_LT(first_left->at, end / 2);
+        EXPECT_LT(first_size->at, end / 2);
+    }
 }
 
 // One file's expected size: what it has written for its share done, once a tenth is done or
