@@ -397,7 +397,8 @@ HeldFolder::~HeldFolder() {
 
 bool HeldFolder::Has(const std::string& name, std::error_code& ec) const {
     ec.clear();
-    // The attributes of the entry itself: a link's own, not its target's.
+    // The attributes of the entry itself, a link's own; every folder on the way is held, so
+    // the path leads into this very folder.
     if (GetFileAttributesW(PathFromUtf8(path_ + name).c_str()) != INVALID_FILE_ATTRIBUTES) {
         return true;
     }
