@@ -387,22 +387,27 @@ TEST(FolderInputs, AnOutputSubfolderSwappedForALinkIsNeverWrittenThrough) {
 
     Swapper swapper(out.Folder(), "A", victim.Folder());
     ASSERT_FALSE(swapper.Failed());
+    // Until 300 outputs are made: a file refused (the link was there when looked at) is tried
+    // again once the swapper has had its turn, within a bound.
     constexpr int kFiles = 300;
+    constexpr int kAttempts = 100000;
     int created = 0;
-    for (int i = 0; i < kFiles; ++i) {
+    for (int attempt = 0; created < kFiles && attempt < kAttempts; ++attempt) {
         const job::MirroredFolder made = job::MakeMirroredFolder(out.Folder(), "A");
         if (made.refused) {
-            EXPECT_TRUE(made.in_the_way);  // the link was there when it was looked at
+            EXPECT_TRUE(made.in_the_way);
+            std::this_thread::yield();
             continue;
         }
         job::NamingRequest naming;
         naming.format_index = 3;
-        naming.input_path = "/in/A/c" + std::to_string(i) + ".avi";
+        naming.input_path = "/in/A/c" + std::to_string(created) + ".avi";
         naming.output_folder = made.folder;
         naming.held_folder = made.held;
         const job::NamingResult named = job::ReserveOutputPath(naming);
         ASSERT_EQ(named.outcome, job::NamingOutcome::Found);
-        created += named.reserved ? 1 : 0;
+        ASSERT_TRUE(named.reserved);
+        ++created;
     }
     swapper.Stop();
     ASSERT_FALSE(swapper.Failed());
@@ -413,7 +418,7 @@ TEST(FolderInputs, AnOutputSubfolderSwappedForALinkIsNeverWrittenThrough) {
     ASSERT_TRUE(stamp_now);
     EXPECT_EQ(stamp_now->device, real_stamp->device);
     EXPECT_EQ(stamp_now->index, real_stamp->index);
-    EXPECT_GT(created, 0);
+    EXPECT_EQ(created, kFiles);
     ++created;  // once.mp4
     EXPECT_EQ(std::size_t(created),
               std::size_t(std::distance(std::filesystem::directory_iterator(real),
