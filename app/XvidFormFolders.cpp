@@ -64,17 +64,12 @@ void TXvidForm::FoldersRead(TFolderReading* reading) {
     }
     QStringList files;
     std::vector<std::string> subfolders;
-    QString outputFolder;
     std::string said;
     for (const TFolderReading::Given& given : read->given) {
         if (!given.folder) {
             files << given.name;
             subfolders.emplace_back();
             continue;
-        }
-        // An empty output box is filled from the first name given, as for files.
-        if (&given == &read->given.front()) {
-            outputFolder = FromUtf8(job::WithTrailingSeparator(Utf8(given.name)));
         }
         for (const job::FolderFile& file : given.take.files) {
             files << FromUtf8(file.path);
@@ -86,7 +81,7 @@ void TXvidForm::FoldersRead(TFolderReading* reading) {
         }
     }
     if (!files.isEmpty()) {
-        ChooseInputFiles(files, std::move(subfolders), outputFolder);
+        ChooseInputFiles(files, std::move(subfolders));
     }
     if (!said.empty()) {
         AddLogLine(said);

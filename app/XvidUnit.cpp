@@ -286,26 +286,23 @@ void TXvidForm::OpenSpeedButtonClick() {
     ChooseInputFiles(choice->files.isEmpty() ? QStringList{choice->file} : choice->files);
 }
 
-// A confirmed input: shown in the input box, and its folder in an empty output box.
-void TXvidForm::ChooseInputFile(const QString& file) {
+// A confirmed input: shown in the input box, and unless told otherwise its folder in an empty
+// output box.
+void TXvidForm::ChooseInputFile(const QString& file, bool fillOutput) {
     FLastOpenFile = file;
     OpenEdit->setText(file);
-    if (OutputEdit->text().isEmpty()) {
+    if (fillOutput && OutputEdit->text().isEmpty()) {
         FOutputFolder = FromUtf8(job::FolderPart(Utf8(file)));
         OutputEdit->setText(FOutputFolder);
     }
 }
 
 // Several files make a queue at Convert; one is converted on its own, unless it came from a
-// subfolder, whose tree the output keeps. A file from a folder fills an empty output box with
-// that folder, so that the outputs go beside their inputs.
-void TXvidForm::ChooseInputFiles(const QStringList& files, std::vector<std::string> subfolders,
-                                 const QString& outputFolder) {
-    if (!outputFolder.isEmpty() && OutputEdit->text().isEmpty()) {
-        FOutputFolder = outputFolder;
-        OutputEdit->setText(FOutputFolder);
-    }
-    ChooseInputFile(files.constFirst());
+// subfolder, whose tree the output keeps. Files taken from folders (or a queue taken up again)
+// leave an empty output box empty, so that each output goes beside its own input: the first
+// one's folder would take every other one's outputs.
+void TXvidForm::ChooseInputFiles(const QStringList& files, std::vector<std::string> subfolders) {
+    ChooseInputFile(files.constFirst(), subfolders.empty());
     const bool mirrored = std::any_of(subfolders.begin(), subfolders.end(),
                                       [](const std::string& folder) { return !folder.empty(); });
     FSubfolders = mirrored ? std::move(subfolders) : std::vector<std::string>();

@@ -230,9 +230,8 @@ class TXvidForm : public QWidget {
     void KeepShownBefore();
     void PutBackShownBefore();
 
-    void ChooseInputFile(const QString& file);
-    void ChooseInputFiles(const QStringList& files, std::vector<std::string> subfolders = {},
-                          const QString& outputFolder = {});
+    void ChooseInputFile(const QString& file, bool fillOutput = true);
+    void ChooseInputFiles(const QStringList& files, std::vector<std::string> subfolders = {});
     struct TFolderReading;
     void FoldersRead(TFolderReading* reading);
     void StopReadingFolders();

@@ -3,6 +3,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include <iterator>
 
 #include "base/LogText.h"
+#include "base/Paths.h"
 
 namespace job {
 
@@ -305,6 +307,170 @@ std::optional<std::string> ReadOwnFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+namespace {
+
+constexpr DWORD kHeldAccess = FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_ATTRIBUTES;
+// Read and write sharing, never delete: nobody renames, replaces or removes it meanwhile (a
+// handle's sharing counts only with read, write or delete access, hence the listing access).
+constexpr DWORD kHeldSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
+
+std::string Utf8OfWide(const wchar_t* text, int length) {
+    const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, nullptr, 0,
+                                         nullptr, nullptr);
+    if (size <= 0) {
+        return "\xff";  // not valid UTF-16: never a name of valid text
+    }
+    std::string utf8(std::size_t(size), '\0');
+    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, utf8.data(), size, nullptr,
+                        nullptr);
+    return utf8;
+}
+
+std::error_code LastError() {
+    return std::error_code(int(GetLastError()), std::system_category());
+}
+
+}  // namespace
+
+std::shared_ptr<const HeldFolder> HeldFolder::Open(const std::string& path, std::error_code& ec) {
+    ec.clear();
+    const std::string at = path.empty() ? std::string(".\\") : WithTrailingSeparator(path);
+    HANDLE folder = CreateFileW(PathFromUtf8(at).c_str(), kHeldAccess, kHeldSharing, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) {
+        // A drop folder (write, no listing): held without sharing terms, as a place.
+        folder = CreateFileW(PathFromUtf8(at).c_str(), FILE_TRAVERSE | FILE_READ_ATTRIBUTES,
+                             kHeldSharing | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    }
+    if (folder == INVALID_HANDLE_VALUE) {
+        ec = LastError();
+        return nullptr;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(folder, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        ec = std::make_error_code(std::errc::not_a_directory);
+        CloseHandle(folder);
+        return nullptr;
+    }
+    return std::shared_ptr<const HeldFolder>(
+        new HeldFolder(nullptr, at, reinterpret_cast<std::intptr_t>(folder)));
+}
+
+std::shared_ptr<const HeldFolder> HeldFolder::Within(std::shared_ptr<const HeldFolder> parent,
+                                                     const std::string& name, bool make,
+                                                     bool& in_the_way, std::error_code& ec) {
+    in_the_way = false;
+    ec.clear();
+    const std::string path = parent->Path() + name;
+    const std::wstring wide = PathFromUtf8(path).wstring();
+    std::error_code made_error;
+    if (make && !CreateDirectoryW(wide.c_str(), nullptr) &&
+        GetLastError() != ERROR_ALREADY_EXISTS) {
+        made_error = LastError();
+    }
+    // The entry itself: a junction or link is opened as it is, and refused.
+    const HANDLE folder =
+        CreateFileW(wide.c_str(), kHeldAccess, kHeldSharing, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) {
+        const std::error_code open_error = LastError();
+        const DWORD attributes = GetFileAttributesW(wide.c_str());
+        in_the_way = attributes != INVALID_FILE_ATTRIBUTES &&
+                     ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+                      (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0);
+        if (!in_the_way) {
+            ec = made_error ? made_error : open_error;
+        }
+        return nullptr;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(folder, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        CloseHandle(folder);
+        in_the_way = true;
+        return nullptr;
+    }
+    return std::shared_ptr<const HeldFolder>(
+        new HeldFolder(std::move(parent), path + "\\", reinterpret_cast<std::intptr_t>(folder)));
+}
+
+HeldFolder::~HeldFolder() {
+    CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+bool HeldFolder::Has(const std::string& name, std::error_code& ec) const {
+    ec.clear();
+    // The attributes of the entry itself, a link's own; every folder on the way is held, so
+    // the path leads into this very folder.
+    if (GetFileAttributesW(PathFromUtf8(path_ + name).c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return true;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND) {
+        return false;
+    }
+    ec = std::error_code(int(error), std::system_category());
+    return true;
+}
+
+bool HeldFolder::List(std::vector<Entry>& entries, std::error_code& ec) const {
+    ec.clear();
+    const HANDLE folder = reinterpret_cast<HANDLE>(handle_);
+    // Listed through the handle itself, so that it is this very folder that is read.
+    std::vector<unsigned char> buffer(64 * 1024);
+    FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
+    while (GetFileInformationByHandleEx(folder, kind, buffer.data(), DWORD(buffer.size()))) {
+        kind = FileIdBothDirectoryInfo;
+        std::size_t at = 0;
+        while (true) {
+            const auto* information =
+                reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(buffer.data() + at);
+            const int length = int(information->FileNameLength / sizeof(wchar_t));
+            const std::wstring_view wide(information->FileName, std::size_t(length));
+            if (wide != L"." && wide != L"..") {
+                Entry entry;
+                entry.name = Utf8OfWide(information->FileName, length);
+                const DWORD attributes = information->FileAttributes;
+                entry.link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+                entry.hidden = (attributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+                if (!entry.link) {
+                    entry.kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Kind::Folder
+                                 : (attributes & FILE_ATTRIBUTE_DEVICE) != 0  ? Kind::Other
+                                                                              : Kind::File;
+                } else {
+                    const HANDLE target =
+                        CreateFileW(PathFromUtf8(path_ + entry.name).c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                    BY_HANDLE_FILE_INFORMATION led{};
+                    if (target == INVALID_HANDLE_VALUE) {
+                        entry.kind = Kind::Nowhere;
+                    } else {
+                        entry.kind = !GetFileInformationByHandle(target, &led) ? Kind::Nowhere
+                                     : (led.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                                         ? Kind::Folder
+                                         : Kind::File;
+                        CloseHandle(target);
+                    }
+                }
+                entries.push_back(std::move(entry));
+            }
+            if (information->NextEntryOffset == 0) {
+                break;
+            }
+            at += information->NextEntryOffset;
+        }
+    }
+    if (GetLastError() != ERROR_NO_MORE_FILES) {
+        ec = LastError();
+        return false;
+    }
+    return true;
+}
+
 struct HeldLock::Handle {
     HANDLE file = INVALID_HANDLE_VALUE;
 };
@@ -442,6 +608,141 @@ std::optional<std::string> ReadOwnFile(const std::string& path) {
     return text;
 }
 
+namespace {
+
+// Held descriptors stay above the standard three and the ones a converter inherits.
+int Raised(int fd) {
+    if (fd < 0 || fd >= 10) {
+        return fd;
+    }
+    const int raised = ::fcntl(fd, F_DUPFD_CLOEXEC, 10);
+    ::close(fd);
+    return raised;
+}
+
+std::error_code Errno(int error) {
+    return std::error_code(error, std::generic_category());
+}
+
+}  // namespace
+
+std::shared_ptr<const HeldFolder> HeldFolder::Open(const std::string& path, std::error_code& ec) {
+    ec.clear();
+    const std::string at = path.empty() ? std::string("./") : WithTrailingSeparator(path);
+    // Held as a place, not opened for reading: a drop folder (write and search) is one too.
+    const int fd = Raised(::open(at.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (fd < 0) {
+        ec = Errno(errno);
+        return nullptr;
+    }
+    return std::shared_ptr<const HeldFolder>(new HeldFolder(nullptr, at, fd));
+}
+
+std::shared_ptr<const HeldFolder> HeldFolder::Within(std::shared_ptr<const HeldFolder> parent,
+                                                     const std::string& name, bool make,
+                                                     bool& in_the_way, std::error_code& ec) {
+    in_the_way = false;
+    ec.clear();
+    const int above = int(parent->Native());
+    int made_error = 0;
+    if (make && ::mkdirat(above, name.c_str(), 0777) != 0 && errno != EEXIST) {
+        made_error = errno;
+    }
+    const int fd =
+        Raised(::openat(above, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode)) {
+        const int open_error = errno;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        in_the_way = ::fstatat(above, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!in_the_way) {
+            ec = Errno(made_error != 0 ? made_error : open_error);
+        }
+        return nullptr;
+    }
+    std::string path = parent->Path() + name + "/";
+    return std::shared_ptr<const HeldFolder>(
+        new HeldFolder(std::move(parent), std::move(path), fd));
+}
+
+HeldFolder::~HeldFolder() {
+    ::close(int(handle_));
+}
+
+bool HeldFolder::Has(const std::string& name, std::error_code& ec) const {
+    ec.clear();
+    struct stat status {};
+    if (::fstatat(int(handle_), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        return true;
+    }
+    if (errno == ENOENT) {
+        return false;
+    }
+    ec = Errno(errno);
+    return true;
+}
+
+bool HeldFolder::List(std::vector<Entry>& entries, std::error_code& ec) const {
+    ec.clear();
+    // "." of the held folder is that very folder, whatever is at its path now.
+    const int fd = ::openat(int(handle_), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const folder = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (folder == nullptr) {
+        ec = Errno(errno);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return false;
+    }
+    const int at = ::dirfd(folder);
+    const auto kind_of = [](mode_t mode) {
+        return S_ISDIR(mode) ? Kind::Folder : S_ISREG(mode) ? Kind::File : Kind::Other;
+    };
+    while (true) {
+        errno = 0;
+        const struct dirent* read = ::readdir(folder);
+        if (read == nullptr) {
+            break;
+        }
+        const std::string_view name(read->d_name);
+        if (name == "." || name == "..") {
+            continue;
+        }
+        Entry entry;
+        entry.name = std::string(name);
+        unsigned char type = read->d_type;
+        struct stat status {};
+        if (type == DT_UNKNOWN) {
+            if (::fstatat(at, read->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                entry.kind = Kind::Nowhere;
+                entries.push_back(std::move(entry));
+                continue;
+            }
+            type = S_ISLNK(status.st_mode) ? DT_LNK
+                   : S_ISDIR(status.st_mode) ? DT_DIR
+                   : S_ISREG(status.st_mode) ? DT_REG
+                                             : DT_UNKNOWN;
+        }
+        entry.link = type == DT_LNK;
+        if (entry.link) {
+            entry.kind = ::fstatat(at, read->d_name, &status, 0) == 0 ? kind_of(status.st_mode)
+                                                                      : Kind::Nowhere;
+        } else {
+            entry.kind = type == DT_DIR ? Kind::Folder : type == DT_REG ? Kind::File : Kind::Other;
+        }
+        entries.push_back(std::move(entry));
+    }
+    const int error = errno;
+    ::closedir(folder);
+    if (error != 0) {
+        ec = Errno(error);
+        return false;
+    }
+    return true;
+}
+
 struct HeldLock::Handle {
     int fd = -1;
 };
@@ -480,6 +781,10 @@ void HeldLock::RemoveFile() {
 }
 
 #endif
+
+HeldFolder::HeldFolder(std::shared_ptr<const HeldFolder> parent, std::string path,
+                       std::intptr_t handle)
+    : parent_(std::move(parent)), path_(std::move(path)), handle_(handle) {}
 
 HeldLock::HeldLock(std::string path, std::unique_ptr<Handle> handle)
     : path_(std::move(path)), handle_(std::move(handle)) {}

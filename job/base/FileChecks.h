@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "base/Words.h"
 
@@ -132,6 +133,52 @@ class HeldLock {
     HeldLock(std::string path, std::unique_ptr<Handle> handle);
     std::string path_;
     std::unique_ptr<Handle> handle_;
+};
+
+// A folder held open, so that what is made or read in it is there whatever is renamed or
+// linked in under its path meanwhile. The folder a person chose is taken as its path leads;
+// below it each folder is opened relative to the one above and never through a link (on
+// Windows a reparse point is refused, and every folder of the chain stays open without delete
+// sharing, so that none of them can be renamed, replaced or removed while it is held).
+class HeldFolder {
+  public:
+    // The folder at path, links followed; nothing with ec on failure.
+    static std::shared_ptr<const HeldFolder> Open(const std::string& path, std::error_code& ec);
+    // The folder name in parent, made when make and it is missing; nothing when it cannot be
+    // had, with in_the_way when something that is not a folder itself (a file, a link) is there.
+    static std::shared_ptr<const HeldFolder> Within(std::shared_ptr<const HeldFolder> parent,
+                                                    const std::string& name, bool make,
+                                                    bool& in_the_way, std::error_code& ec);
+    ~HeldFolder();
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+
+    // Its path, with its separator.
+    const std::string& Path() const { return path_; }
+    // The descriptor (elsewhere than Windows) or handle (Windows) it is held by.
+    std::intptr_t Native() const { return handle_; }
+
+    // True when anything at all is at name in this folder (no link followed); ec when that
+    // cannot be told.
+    bool Has(const std::string& name, std::error_code& ec) const;
+
+    // What a folder's listing says of one of its entries.
+    enum class Kind { Folder, File, Other, Nowhere };
+    struct Entry {
+        std::string name;         // UTF-8 where the system's names are UTF-16; else its bytes
+        bool link = false;        // a link, or on Windows any reparse point
+        bool hidden = false;      // by the system's mark (Windows)
+        Kind kind = Kind::Other;  // of what it leads to, links followed within this folder
+    };
+    // Every entry of this folder but "." and "..", read through the held folder itself; false
+    // with ec when it cannot be read (the entries read until then are given).
+    bool List(std::vector<Entry>& entries, std::error_code& ec) const;
+
+  private:
+    HeldFolder(std::shared_ptr<const HeldFolder> parent, std::string path, std::intptr_t handle);
+    std::shared_ptr<const HeldFolder> parent_;  // held for as long as this one is
+    std::string path_;
+    std::intptr_t handle_;
 };
 
 enum class NewFile { Created, Taken, Failed };

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "base/Paths.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -30,16 +32,20 @@ bool SameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMAT
 
 }  // namespace
 
-std::unique_ptr<OutputFile> OutputFile::CreateNew(const std::string& path, NewFile& outcome,
-                                                  std::error_code& ec) {
+std::unique_ptr<OutputFile> OutputFile::CreateIn(const HeldFolder& folder, const std::string& name,
+                                                 std::string path, NewFile& outcome,
+                                                 std::error_code& ec) {
     ec.clear();
+    // The folder and every folder above it up to the chosen one are held without delete
+    // sharing meanwhile, so that the path leads through them and nowhere else.
     // Read and write sharing for the converter, which opens the file by its path; no delete
     // sharing, so that while this handle is open nobody renames, deletes or replaces it (a
     // handle's sharing counts only when it has read, write or delete access, hence the read).
     auto handles = std::make_unique<Handles>();
-    handles->file = CreateFileW(PathFromUtf8(path).c_str(), FILE_READ_DATA | FILE_READ_ATTRIBUTES,
+    handles->file = CreateFileW(PathFromUtf8(folder.Path() + name).c_str(),
+                                FILE_READ_DATA | FILE_READ_ATTRIBUTES,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handles->file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         outcome = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::Taken
@@ -49,7 +55,7 @@ std::unique_ptr<OutputFile> OutputFile::CreateNew(const std::string& path, NewFi
     }
     GetFileInformationByHandle(handles->file, &handles->identity);
     outcome = NewFile::Created;
-    return std::unique_ptr<OutputFile>(new OutputFile(path, std::move(handles)));
+    return std::unique_ptr<OutputFile>(new OutputFile(std::move(path), std::move(handles)));
 }
 
 OutputFile::~OutputFile() {
@@ -167,18 +173,16 @@ int RaisedDescriptor(int fd) {
     return raised;
 }
 
-std::unique_ptr<OutputFile> OutputFile::CreateNew(const std::string& path, NewFile& outcome,
-                                                  std::error_code& ec) {
+std::unique_ptr<OutputFile> OutputFile::CreateIn(const HeldFolder& folder, const std::string& name,
+                                                 std::string path, NewFile& outcome,
+                                                 std::error_code& ec) {
     ec.clear();
     outcome = NewFile::Failed;
     auto handles = std::make_unique<Handles>();
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    handles->name = slash == std::string::npos ? path : path.substr(slash + 1);
-    // The folder is the user's choice and is taken as its path leads; from here on everything
-    // is relative to it, and the file itself is never reached through a link. It is held as a
-    // place, not opened for reading: a drop folder (write and search, no listing) is one too.
-    handles->folder = RaisedDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    handles->name = name;
+    // From here on everything is relative to the held folder, and the file itself is never
+    // reached through a link.
+    handles->folder = RaisedDescriptor(::fcntl(int(folder.Native()), F_DUPFD_CLOEXEC, 0));
     if (handles->folder < 0) {
         ec = std::error_code(errno, std::generic_category());
         return nullptr;
@@ -201,7 +205,7 @@ std::unique_ptr<OutputFile> OutputFile::CreateNew(const std::string& path, NewFi
     handles->device = status.st_dev;
     handles->inode = status.st_ino;
     outcome = NewFile::Created;
-    return std::unique_ptr<OutputFile>(new OutputFile(path, std::move(handles)));
+    return std::unique_ptr<OutputFile>(new OutputFile(std::move(path), std::move(handles)));
 }
 
 OutputFile::~OutputFile() {
@@ -273,6 +277,27 @@ bool OutputFile::Write(std::string_view text) {
 }
 
 #endif
+
+std::unique_ptr<OutputFile> OutputFile::CreateNew(const std::string& path, NewFile& outcome,
+                                                  std::error_code& ec) {
+    outcome = NewFile::Failed;
+    const std::size_t slash = path.find_last_of(kNativeStyle == PathStyle::Windows ? "\\/" : "/");
+    const std::string folder =
+        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    // The folder is the user's choice and is taken as its path leads.
+    const std::shared_ptr<const HeldFolder> held = HeldFolder::Open(folder, ec);
+    if (!held) {
+        return nullptr;
+    }
+    return CreateIn(*held, slash == std::string::npos ? path : path.substr(slash + 1), path,
+                    outcome, ec);
+}
+
+std::unique_ptr<OutputFile> OutputFile::CreateNew(const std::shared_ptr<const HeldFolder>& folder,
+                                                  const std::string& name, NewFile& outcome,
+                                                  std::error_code& ec) {
+    return CreateIn(*folder, name, folder->Path() + name, outcome, ec);
+}
 
 std::optional<EntryStamp> OutputFile::Stamp() const {
 #ifdef _WIN32

@@ -26,6 +26,11 @@ class OutputFile {
     // creating the same path one gets Taken); the file only on Created. ec tells why on Failed.
     static std::unique_ptr<OutputFile> CreateNew(const std::string& path, NewFile& outcome,
                                                  std::error_code& ec);
+    // The same for the file name in folder, created relative to the folder held there and
+    // never through a link, whatever is at the folder's path meanwhile.
+    static std::unique_ptr<OutputFile> CreateNew(const std::shared_ptr<const HeldFolder>& folder,
+                                                 const std::string& name, NewFile& outcome,
+                                                 std::error_code& ec);
 
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
@@ -58,6 +63,9 @@ class OutputFile {
 
   private:
     struct Handles;
+    static std::unique_ptr<OutputFile> CreateIn(const HeldFolder& folder, const std::string& name,
+                                                std::string path, NewFile& outcome,
+                                                std::error_code& ec);
     OutputFile(std::string path, std::unique_ptr<Handles> handles);
 
     std::string path_;

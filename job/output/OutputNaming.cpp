@@ -77,17 +77,32 @@ NamingResult MakeOutputPath(const NamingRequest& request, const NameProbeFn& pro
 }
 
 NamingResult ReserveOutputPath(const NamingRequest& request) {
+    const HeldFolder* const held = request.held_folder.get();
+    // The candidates' names in the held folder, whose path starts each of them.
+    const std::size_t folder_length = held ? held->Path().size() : 0;
+    const NameProbeFn probe_held = [&](const std::string& path, std::error_code& ec) {
+        const bool taken = held->Has(path.substr(folder_length), ec);
+        return ec ? NameProbe::Refused : taken ? NameProbe::Taken : NameProbe::Free;
+    };
+    NamingRequest request_held = request;
+    if (held) {
+        request_held.output_folder = held->Path();
+    }
     // A name taken between the probe and the creation is probed past on the next round.
     constexpr int kRounds = 1000;
     NamingResult result;
     for (int round = 0; round < kRounds; ++round) {
-        result = MakeOutputPath(request, ProbeName);
+        result =
+            held ? MakeOutputPath(request_held, probe_held) : MakeOutputPath(request, ProbeName);
         if (result.outcome != NamingOutcome::Found) {
             return result;
         }
         std::error_code error;
         NewFile outcome = NewFile::Failed;
-        result.file = OutputFile::CreateNew(result.path, outcome, error);
+        result.file = held
+                          ? OutputFile::CreateNew(request.held_folder,
+                                                  result.path.substr(folder_length), outcome, error)
+                          : OutputFile::CreateNew(result.path, outcome, error);
         switch (outcome) {
             case NewFile::Created:
                 result.reserved = true;
@@ -109,6 +124,15 @@ MirroredFolder MakeMirroredFolder(std::string_view output_folder, std::string_vi
                                   PathStyle style) {
     MirroredFolder made;
     std::string folder = WithTrailingSeparator(output_folder, style);
+    std::error_code error;
+    // The output folder is the user's choice, taken as its path leads.
+    std::shared_ptr<const HeldFolder> held = HeldFolder::Open(folder, error);
+    if (!held) {
+        made.refused = true;
+        made.error = error;
+        made.folder = std::string(output_folder);
+        return made;
+    }
     std::size_t start = 0;
     while (start < subfolder.size()) {
         std::size_t end = start;
@@ -118,20 +142,16 @@ MirroredFolder MakeMirroredFolder(std::string_view output_folder, std::string_vi
             ++end;
         }
         if (end > start) {
-            folder += subfolder.substr(start, end - start);
-            const std::filesystem::path path = PathFromUtf8(folder);
-            std::error_code made_error;
-            std::filesystem::create_directory(path, made_error);
-            std::error_code error;
+            const std::string name(subfolder.substr(start, end - start));
+            folder += name;
+            bool in_the_way = false;
             // Made now or there before, it must be a folder itself: a link would put the
             // output wherever it leads.
-            const std::filesystem::file_status status =
-                std::filesystem::symlink_status(path, error);
-            const bool link = !error && std::filesystem::is_symlink(status);
-            if (error || link || !std::filesystem::is_directory(status) || MarksOf(folder).link) {
+            held = HeldFolder::Within(std::move(held), name, true, in_the_way, error);
+            if (!held) {
                 made.refused = true;
-                made.in_the_way = !error && std::filesystem::exists(status);
-                made.error = error ? made_error : std::error_code();
+                made.in_the_way = in_the_way;
+                made.error = error;
                 made.folder = folder;
                 return made;
             }
@@ -140,6 +160,7 @@ MirroredFolder MakeMirroredFolder(std::string_view output_folder, std::string_vi
         start = end + 1;
     }
     made.folder = folder;
+    made.held = std::move(held);
     return made;
 }
 

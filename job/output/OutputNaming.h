@@ -28,6 +28,9 @@ struct NamingRequest {
     std::string output_folder;
     std::string input_path;
     PathStyle style = kNativeStyle;
+    // Where set, the output folder held (its path is output_folder): names are looked up and
+    // the file is created relative to it, whatever is at its path meanwhile.
+    std::shared_ptr<const HeldFolder> held_folder;
 };
 
 // NameRefused: the file system cannot even look a candidate up (a name too long for it,
@@ -70,12 +73,17 @@ NamingResult ReserveOutputPath(const NamingRequest& request);
 // below it as below the folder it was taken from ("A/B" for /in/A/B/x.avi gives <output>/A/B),
 // each one that is missing made. A folder there already is used as it is (two trees that meet
 // share it, and their names are numbered); a name on the way that is a file or a link is
-// refused, for this file only.
+// refused, for this file only. Every folder below the output folder is made and opened one
+// name at a time relative to the folder above it, never following a link.
 struct MirroredFolder {
     std::string folder;  // the folder the output goes into; the name in the way when refused
     bool refused = false;
     bool in_the_way = false;  // a file or a link is where a folder is needed
     std::error_code error;    // else why the folder could not be made
+    // The folder made, held: each one below the output folder was opened relative to the one
+    // above it and never through a link, so it is inside the output folder whatever is
+    // swapped in under its path later.
+    std::shared_ptr<const HeldFolder> held;
 };
 MirroredFolder MakeMirroredFolder(std::string_view output_folder, std::string_view subfolder,
                                   PathStyle style = kNativeStyle);

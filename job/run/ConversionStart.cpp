@@ -34,6 +34,7 @@ ChosenName ChooseOutputName(const ConversionRequest& request) {
     naming.format_index = request.format_index;
     naming.output_folder = request.output_folder;
     naming.input_path = request.input;
+    naming.held_folder = request.output_held;
     const NamingResult named = ReserveOutputPath(naming);
 
     ChosenName chosen;

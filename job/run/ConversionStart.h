@@ -22,6 +22,8 @@ struct ConversionRequest {
     std::string app_folder;  // where the converter lies, with its separator
     std::string input;
     std::string output_folder;  // empty: the input's own folder
+    // Where set, the output folder held (a mirrored subfolder): the output is created in it.
+    std::shared_ptr<const HeldFolder> output_held;
     Direction direction = Direction::XvidToVideo;
     int format_index = -1;
     // The probe first lists what the input holds, and the options are chosen for it.

@@ -1,7 +1,7 @@
 #include "run/FolderInputs.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "base/FileChecks.h"
@@ -71,15 +71,6 @@ bool IsSeparator(char c, PathStyle style) {
     return c == '/' || (style == PathStyle::Windows && c == '\\');
 }
 
-std::string Utf8Of(const std::filesystem::path& path) {
-#ifdef _WIN32
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-#else
-    return path.string();
-#endif
-}
-
 struct Found {
     std::string relative;  // below the folder taken, native separators
     std::string path;
@@ -130,74 +121,68 @@ FolderTake TakeFolder(const std::string& folder, Direction direction,
     const std::string root = WithTrailingSeparator(folder);
 
     std::vector<Found> found;
-    // Folders still to read, below the folder taken ("" for itself), each with its separator.
-    std::vector<std::string> folders{std::string()};
+    // Folders still to read, below the folder taken ("" for itself), each with its separator,
+    // and the folder above each, held: a folder is opened relative to it, never through a
+    // link, so that one swapped for a link meanwhile leads nowhere out of the tree.
+    struct ToRead {
+        std::string relative;
+        std::shared_ptr<const HeldFolder> above;
+        std::string name;
+    };
+    std::vector<ToRead> folders{{std::string(), nullptr, std::string()}};
     while (!folders.empty()) {
-        const std::string relative = std::move(folders.back());
+        ToRead next = std::move(folders.back());
         folders.pop_back();
         std::error_code error;
-        std::filesystem::directory_iterator entries(PathFromUtf8(root + relative), error);
-        const std::filesystem::directory_iterator end;
-        for (; !error && entries != end; entries.increment(error)) {
+        bool in_the_way = false;
+        const std::shared_ptr<const HeldFolder> held =
+            next.above
+                ? HeldFolder::Within(std::move(next.above), next.name, false, in_the_way, error)
+                : HeldFolder::Open(root, error);
+        std::vector<HeldFolder::Entry> entries;
+        if (!held || !held->List(entries, error)) {
+            // A folder swapped for a link after its listing is skipped as a link is.
+            if (!in_the_way) {
+                ++take.unreadable;
+            }
+            if (!held) {
+                continue;
+            }
+        }
+        const std::string& relative = next.relative;
+        for (const HeldFolder::Entry& entry : entries) {
             if (stop && stop->load(std::memory_order_relaxed)) {
                 take.stopped = true;
                 return take;
             }
-            const std::string name = Utf8Of(entries->path().filename());
-            if (name.empty() || name.front() == '.') {
+            const std::string& name = entry.name;
+            if (name.empty() || name.front() == '.' || entry.hidden) {
                 continue;
             }
             if (ValidUtf8Prefix(name) != name.size()) {
                 ++take.not_text;
                 continue;
             }
-            const std::string path = root + relative + name;
-#ifdef _WIN32
-            // Hidden by its attribute; a junction is no link to std::filesystem here.
-            const EntryMarks marks = MarksOf(path);
-            if (marks.hidden) {
-                continue;
-            }
-#else
-            std::error_code type_error;
-            const EntryMarks marks{entries->is_symlink(type_error), false};
-#endif
-            // What the folder's listing says of an entry that is no link is enough.
-            if (!marks.link) {
-                std::error_code type_error_too;
-                if (entries->is_directory(type_error_too)) {
-                    folders.push_back(relative + name + separator);
-                    continue;
-                }
-                if (entries->is_regular_file(type_error_too)) {
+            switch (entry.kind) {
+                case HeldFolder::Kind::Folder:
+                    // Links to folders are never followed.
+                    if (!entry.link) {
+                        folders.push_back({relative + name + separator, held, name});
+                    }
+                    break;
+                case HeldFolder::Kind::Nowhere:
+                    break;  // a link that leads nowhere
+                case HeldFolder::Kind::File:
                     if (FirstFilterTakes(filter, name)) {
-                        found.push_back({relative + name, path});
+                        found.push_back({relative + name, root + relative + name});
                     } else {
                         ++take.other_kinds;
                     }
-                    continue;
-                }
+                    break;
+                case HeldFolder::Kind::Other:
+                    ++take.other_kinds;
+                    break;
             }
-            std::error_code status_error;
-            const std::filesystem::file_status status =
-                std::filesystem::status(entries->path(), status_error);
-            if (std::filesystem::is_directory(status)) {
-                if (!marks.link) {
-                    folders.push_back(relative + name + separator);
-                }
-                continue;
-            }
-            if (status_error || !std::filesystem::exists(status)) {
-                continue;  // a link that leads nowhere
-            }
-            if (std::filesystem::is_regular_file(status) && FirstFilterTakes(filter, name)) {
-                found.push_back({relative + name, path});
-            } else {
-                ++take.other_kinds;
-            }
-        }
-        if (error) {
-            ++take.unreadable;
         }
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {

@@ -275,6 +275,7 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
                           Words::tr("its output folder cannot be made"));
         }
         request.output_folder = made.folder;
+        request.output_held = made.held;
     }
     ChosenName name = ChooseOutputName(request);
     if (name.outcome != NamingOutcome::Found) {

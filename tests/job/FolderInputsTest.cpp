@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <stdio.h>
+#endif
 
 #include "TempFolder.h"
 #include "Unprivileged.h"
@@ -301,5 +309,146 @@ TEST(FolderInputs, TheSameTreeOut) {
     EXPECT_EQ(first.path, out.Folder() + Native("A/B/x.mp4"));
     EXPECT_EQ(second.path, out.Folder() + Native("A/B/x-(1).mp4"));
 }
+
+#ifndef _WIN32
+// Another user who can write where a folder lies exchanges it with a link to a folder of
+// their own, again and again (atomically, as renameat2 lets anybody do), until told to stop.
+class Swapper {
+  public:
+    Swapper(const std::string& folder, const std::string& name, const std::string& target)
+        : at_(folder + name), beside_(folder + ".swap") {
+        std::filesystem::create_directory_symlink(target, beside_);
+        thread_ = std::thread([this] {
+            while (!stop_.load()) {
+                if (::renameat2(AT_FDCWD, at_.c_str(), AT_FDCWD, beside_.c_str(),
+                                RENAME_EXCHANGE) != 0) {
+                    failed_ = true;
+                    return;
+                }
+                swaps_.fetch_add(1);
+            }
+        });
+        // Swapping has begun before anything is looked at.
+        while (swaps_.load() < 2 && !failed_.load()) {
+            std::this_thread::yield();
+        }
+    }
+    ~Swapper() { Stop(); }
+    // Stops with the real folder back at its name.
+    void Stop() {
+        if (thread_.joinable()) {
+            stop_ = true;
+            thread_.join();
+            if (std::filesystem::is_symlink(at_)) {
+                ::renameat2(AT_FDCWD, at_.c_str(), AT_FDCWD, beside_.c_str(), RENAME_EXCHANGE);
+            }
+        }
+    }
+    bool Failed() const { return failed_.load(); }
+    int Swaps() const { return swaps_.load(); }
+
+  private:
+    std::string at_;
+    std::string beside_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> failed_{false};
+    std::atomic<int> swaps_{0};
+    std::thread thread_;
+};
+
+// Swapped between the check and the creation, a subfolder leads nowhere out of the output
+// folder: every output is created in the very folder that was made there, or refused.
+TEST(FolderInputs, AnOutputSubfolderSwappedForALinkIsNeverWrittenThrough) {
+    TempFolder out;
+    TempFolder victim;
+    out.MakeFolder("A");
+    const std::string real = out.Folder() + "A";
+    const auto real_stamp = job::FolderStampOf(real);
+    ASSERT_TRUE(real_stamp);
+
+    // Once, between the two steps, without a race.
+    {
+        const job::MirroredFolder made = job::MakeMirroredFolder(out.Folder(), "A");
+        ASSERT_FALSE(made.refused);
+        std::filesystem::rename(real, out.Folder() + "moved");
+        std::filesystem::create_directory_symlink(victim.Folder(), real);
+        job::NamingRequest naming;
+        naming.format_index = 3;
+        naming.input_path = "/in/A/once.avi";
+        naming.output_folder = made.folder;
+        naming.held_folder = made.held;
+        const job::NamingResult named = job::ReserveOutputPath(naming);
+        ASSERT_EQ(named.outcome, job::NamingOutcome::Found);
+        EXPECT_TRUE(job::IsOwnRegularFile(out.Folder() + "moved/once.mp4"));
+        EXPECT_TRUE(std::filesystem::is_empty(victim.Folder()));
+        std::filesystem::remove(real);
+        std::filesystem::rename(out.Folder() + "moved", real);
+    }
+
+    Swapper swapper(out.Folder(), "A", victim.Folder());
+    ASSERT_FALSE(swapper.Failed());
+    // Until 300 outputs are made: a file refused (the link was there when looked at) is tried
+    // again once the swapper has had its turn, within a bound.
+    constexpr int kFiles = 300;
+    constexpr int kAttempts = 100000;
+    int created = 0;
+    for (int attempt = 0; created < kFiles && attempt < kAttempts; ++attempt) {
+        const job::MirroredFolder made = job::MakeMirroredFolder(out.Folder(), "A");
+        if (made.refused) {
+            EXPECT_TRUE(made.in_the_way);
+            std::this_thread::yield();
+            continue;
+        }
+        job::NamingRequest naming;
+        naming.format_index = 3;
+        naming.input_path = "/in/A/c" + std::to_string(created) + ".avi";
+        naming.output_folder = made.folder;
+        naming.held_folder = made.held;
+        const job::NamingResult named = job::ReserveOutputPath(naming);
+        ASSERT_EQ(named.outcome, job::NamingOutcome::Found);
+        ASSERT_TRUE(named.reserved);
+        ++created;
+    }
+    swapper.Stop();
+    ASSERT_FALSE(swapper.Failed());
+    EXPECT_GT(swapper.Swaps(), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(victim.Folder()));
+    // The real folder is back at its name, holding every output and the first one.
+    const auto stamp_now = job::FolderStampOf(real);
+    ASSERT_TRUE(stamp_now);
+    EXPECT_EQ(stamp_now->device, real_stamp->device);
+    EXPECT_EQ(stamp_now->index, real_stamp->index);
+    EXPECT_EQ(created, kFiles);
+    ++created;  // once.mp4
+    EXPECT_EQ(std::size_t(created),
+              std::size_t(std::distance(std::filesystem::directory_iterator(real),
+                                        std::filesystem::directory_iterator())));
+}
+
+// A subfolder swapped for a link while the tree is read is not followed out of the tree.
+TEST(FolderInputs, ASubfolderSwappedForALinkWhileReadIsNotFollowed) {
+    TempFolder tree;
+    TempFolder outside;
+    outside.Touch("SECRET.avi");
+    tree.MakeFolder("S");
+    tree.Touch("S/s.avi");
+    tree.Touch("top.avi");
+    Swapper swapper(tree.Folder(), "S", outside.Folder());
+    ASSERT_FALSE(swapper.Failed());
+    constexpr int kReads = 200;
+    for (int i = 0; i < kReads; ++i) {
+        const job::FolderTake take = job::TakeFolder(tree.Folder(), Direction::XvidToVideo);
+        const std::vector<std::string> taken = Relative(take, tree.Folder());
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), "S/SECRET.avi"), 0) << "read " << i;
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), "top.avi"), 1);
+        EXPECT_LE(taken.size(), 2u);
+        EXPECT_EQ(take.other_kinds, 0u);
+    }
+    swapper.Stop();
+    ASSERT_FALSE(swapper.Failed());
+    EXPECT_EQ(Relative(job::TakeFolder(tree.Folder(), Direction::XvidToVideo), tree.Folder()),
+              (std::vector<std::string>{"S/s.avi", "top.avi"}));
+}
+#endif
 
 }  // namespace

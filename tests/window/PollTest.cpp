@@ -72,6 +72,7 @@ class PollTest : public QObject {
     void dropOnTheWindowActsAsChoosingTheFile();
     void fileOnTheCommandLineActsAsADrop();
     void aFolderGivenIsConvertedIntoTheSameTree();
+    void withTheOutputBoxEmptyEachOutputGoesBesideItsInput();
     void aLargeTreeIsReadBesideTheWindow();
     void aQueueOfVanishedFilesIsRefusedInStepsAndStops();
     void aQueueLocksItsChoicesAndItsEndIsToldWhenUnseen();
@@ -1164,8 +1165,9 @@ void PollTest::aFolderGivenIsConvertedIntoTheSameTree() {
         QCOMPARE(form.FInputs, expected);
         QCOMPARE(form.QueueLabel->text(), QStringLiteral("1 of %1").arg(expected.size()));
         QCOMPARE(f.LogShown(), "Not taken from " + in + ": 1 file of another kind\n");
-        // Taken from a folder, its outputs go beside their inputs unless a folder is chosen.
-        QCOMPARE(form.OutputEdit->text(), dropped ? in + sep : f.WorkFolder());
+        // Taken from a folder, its outputs go beside their inputs unless a folder is chosen:
+        // the box is left empty.
+        QVERIFY(form.OutputEdit->text().isEmpty());
         const QString out = QDir::toNativeSeparators(work.filePath("out"));
         form.OutputEdit->setText(out);
         form.FormatButtons->button(3)->setChecked(true);
@@ -1193,6 +1195,58 @@ void PollTest::aFolderGivenIsConvertedIntoTheSameTree() {
         QVERIFY(
             f.LogShown().contains(QStringLiteral("%1 of %1 files converted.").arg(written.size())));
     }
+}
+
+// Two folders and a loose file dropped with the output box empty: each output goes beside its
+// own input, none into the first folder dropped.
+void PollTest::withTheOutputBoxEmptyEachOutputGoesBesideItsInput() {
+    FormFixture f;
+    TXvidForm& form = *f.form;
+    form.show();
+    f.converter->running = false;
+    f.converter->onStart = [state = f.converter.get()] {
+        const job::ConverterCommand& command = state->started.back();
+#ifdef Q_OS_WIN
+        QString path = QString::fromStdString(command.arguments.back());
+        path.remove(QRegularExpression(QStringLiteral("^file:")));
+        FormFixture::Touch(path, "converted");
+#else
+        QCOMPARE(::write(command.descriptors.at(0), "converted", 9), 9);
+#endif
+    };
+    QDir work(f.workDir.path());
+    QVERIFY(work.mkpath(QStringLiteral("in1/A")) && work.mkpath("in2") && work.mkpath("loose"));
+    for (const char* name : {"in1/x.avi", "in1/A/y.avi", "in2/w.avi", "loose/z.avi"}) {
+        f.Input(QString::fromLatin1(name));
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(work.filePath("in1")),
+                  QUrl::fromLocalFile(work.filePath("in2")),
+                  QUrl::fromLocalFile(work.filePath("loose/z.avi"))});
+    const QPointF at = form.OpenEdit->mapTo(&form, QPointF(5, 5));
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    QTRY_VERIFY(!form.ReadingFolders());
+    QCOMPARE(form.FInputs.size(), 4);
+    QCOMPARE(form.OutputEdit->text(), QString());
+    form.FormatButtons->button(3)->setChecked(true);
+    QTest::mouseClick(form.ConvertButton, Qt::LeftButton);
+    QTRY_VERIFY(form.ConvertButton->isEnabled());
+    for (const char* name : {"in1/x.mp4", "in1/A/y.mp4", "in2/w.mp4", "loose/z.mp4"}) {
+        const QString output = QDir::toNativeSeparators(work.filePath(QString::fromLatin1(name)));
+        QFile file(output);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(output));
+        QCOMPARE(file.readAll(), QByteArray("converted"));
+        QVERIFY2(f.LogShown().contains("Output file: " + output + "\n"), qPrintable(output));
+    }
+    QStringList first =
+        QDir(work.filePath("in1")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    first.sort();
+    QCOMPARE(first, (QStringList{"A", "x.avi", "x.mp4"}));
+    QVERIFY(f.LogShown().contains(QStringLiteral("4 of 4 files converted.")));
 }
 
 // A tree of 10,000 files in 100 folders is read while the window goes on with its ticks; all
