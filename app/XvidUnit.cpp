@@ -138,10 +138,11 @@ void TXvidForm::OfferInterruptedRun() {
     const job::Journal journal = interrupted->record.journal;
     const bool go_on = FServices.desktop->AskGoOn(this, FromUtf8(job::InterruptedText(journal)));
     // Its parts and empty reserved outputs go either way: a queue goes on file by file.
-    job::RemoveInterrupted(*interrupted);
     if (!go_on || !journal.request) {
+        job::RemoveInterrupted(*interrupted);
         return;
     }
+    job::RemoveInterruptedFiles(*interrupted);
     const job::JournalRequest& asked = *journal.request;
     QRadioButton* direction =
         asked.direction == job::Direction::XvidToVideo ? RadioButton1 : RadioButton2;
@@ -162,7 +163,14 @@ void TXvidForm::OfferInterruptedRun() {
     FInputs = files;  // a queue, also of one file left
     FResume = job::PlanResume(journal);
     job::RemoveOutdated(FResume, journal);
+    const job::Run* before = FRun.get();
     StartQueue();
+    FResume.clear();
+    // The record goes once a queue going on was made and holds the journal in its own; one
+    // that could not start leaves it, its lock let go, for the next start to offer again.
+    if (FRun && FRun.get() != before && FRun->HoldsJournal()) {
+        job::RemoveInterrupted(*interrupted);
+    }
 }
 
 void TXvidForm::showEvent(QShowEvent* event) {

@@ -744,6 +744,18 @@ Der Desktop hat kein Programm dafür.</translation>
         <source>Kept from the interrupted run: %1</source>
         <translation>Aus dem unterbrochenen Lauf behalten: %1</translation>
     </message>
+    <message>
+        <source>Cannot make the output folder %1: it would not be below the output folder.</source>
+        <translation>Der Ausgabeordner %1 kann nicht angelegt werden: Er läge nicht unterhalb des Ausgabeordners.</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted, and the file at its output&apos;s name is not the one written then: it is left as it is, and the input is converted into the next free name.</source>
+        <translation>Die Eingabe hat sich seit der Konvertierung geändert, und die Datei unter dem Namen ihrer Ausgabe ist nicht die damals geschriebene: Sie bleibt, wie sie ist, und die Eingabe wird unter den nächsten freien Namen konvertiert.</translation>
+    </message>
+    <message>
+        <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
+        <translation>Die Datei unter dem Namen der konvertierten Datei ist nicht die damals geschriebene: Sie bleibt, wie sie ist, und die Eingabe wird erneut unter den nächsten freien Namen konvertiert.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

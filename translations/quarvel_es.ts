@@ -744,6 +744,18 @@ el escritorio no tiene ningún programa para abrirla.</translation>
         <source>Kept from the interrupted run: %1</source>
         <translation>Conservado de la ejecución interrumpida: %1</translation>
     </message>
+    <message>
+        <source>Cannot make the output folder %1: it would not be below the output folder.</source>
+        <translation>No se puede crear la carpeta de salida %1: no quedaría dentro de la carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted, and the file at its output&apos;s name is not the one written then: it is left as it is, and the input is converted into the next free name.</source>
+        <translation>La entrada cambió desde que se convirtió, y el archivo con el nombre de su salida no es el que se escribió entonces: se deja como está, y la entrada se convierte con el siguiente nombre libre.</translation>
+    </message>
+    <message>
+        <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
+        <translation>El archivo con el nombre del archivo convertido no es el que se escribió entonces: se deja como está, y la entrada se convierte de nuevo con el siguiente nombre libre.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -744,6 +744,18 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <source>Kept from the interrupted run: %1</source>
         <translation>Conservé de l’exécution interrompue&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Cannot make the output folder %1: it would not be below the output folder.</source>
+        <translation>Impossible de créer le dossier de sortie %1&#xa0;: il ne serait pas sous le dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted, and the file at its output&apos;s name is not the one written then: it is left as it is, and the input is converted into the next free name.</source>
+        <translation>L&apos;entrée a changé depuis sa conversion, et le fichier qui porte le nom de sa sortie n&apos;est pas celui écrit alors&#xa0;: il est laissé tel quel, et l&apos;entrée est convertie sous le prochain nom libre.</translation>
+    </message>
+    <message>
+        <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
+        <translation>Le fichier qui porte le nom du fichier converti n&apos;est pas celui écrit alors&#xa0;: il est laissé tel quel, et l&apos;entrée est convertie à nouveau sous le prochain nom libre.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -744,6 +744,18 @@ il desktop non ha un programma per aprirla.</translation>
         <source>Kept from the interrupted run: %1</source>
         <translation>Tenuto dall&apos;esecuzione interrotta: %1</translation>
     </message>
+    <message>
+        <source>Cannot make the output folder %1: it would not be below the output folder.</source>
+        <translation>Impossibile creare la cartella di output %1: non sarebbe sotto la cartella di output.</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted, and the file at its output&apos;s name is not the one written then: it is left as it is, and the input is converted into the next free name.</source>
+        <translation>L&apos;input è cambiato da quando è stato convertito, e il file con il nome del suo output non è quello scritto allora: viene lasciato com&apos;è, e l&apos;input viene convertito con il prossimo nome libero.</translation>
+    </message>
+    <message>
+        <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
+        <translation>Il file con il nome del file convertito non è quello scritto allora: viene lasciato com&apos;è, e l&apos;input viene convertito di nuovo con il prossimo nome libero.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -726,6 +726,18 @@ the desktop has no program to open it.</source>
         <source>Kept from the interrupted run: %1</source>
         <translation>中断された実行から保持: %1</translation>
     </message>
+    <message>
+        <source>Cannot make the output folder %1: it would not be below the output folder.</source>
+        <translation>出力フォルダー %1 を作成できません: 出力フォルダーの下になりません。</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted, and the file at its output&apos;s name is not the one written then: it is left as it is, and the input is converted into the next free name.</source>
+        <translation>入力は変換後に変更されており、出力の名前にあるファイルは当時書き込まれたものではありません: そのファイルはそのまま残し、入力は次の空いている名前に変換されます。</translation>
+    </message>
+    <message>
+        <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
+        <translation>変換済みファイルの名前にあるファイルは当時書き込まれたものではありません: そのファイルはそのまま残し、入力は次の空いている名前に再度変換されます。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -762,6 +762,18 @@ pulpit nie ma programu, który go otworzy.</translation>
         <source>Kept from the interrupted run: %1</source>
         <translation>Zachowane z przerwanego przebiegu: %1</translation>
     </message>
+    <message>
+        <source>Cannot make the output folder %1: it would not be below the output folder.</source>
+        <translation>Nie można utworzyć folderu wyjściowego %1: nie leżałby wewnątrz folderu wyjściowego.</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted, and the file at its output&apos;s name is not the one written then: it is left as it is, and the input is converted into the next free name.</source>
+        <translation>Plik wejściowy zmienił się od konwersji, a plik o nazwie jego wyniku nie jest tym zapisanym wtedy: zostaje bez zmian, a plik wejściowy jest konwertowany pod następną wolną nazwę.</translation>
+    </message>
+    <message>
+        <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
+        <translation>Plik o nazwie przekonwertowanego pliku nie jest tym zapisanym wtedy: zostaje bez zmian, a plik wejściowy jest konwertowany ponownie pod następną wolną nazwę.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

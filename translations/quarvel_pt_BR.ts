@@ -744,6 +744,18 @@ a área de trabalho não tem um programa para abri-la.</translation>
         <source>Kept from the interrupted run: %1</source>
         <translation>Mantido da execução interrompida: %1</translation>
     </message>
+    <message>
+        <source>Cannot make the output folder %1: it would not be below the output folder.</source>
+        <translation>Não é possível criar a pasta de saída %1: ela não ficaria dentro da pasta de saída.</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted, and the file at its output&apos;s name is not the one written then: it is left as it is, and the input is converted into the next free name.</source>
+        <translation>A entrada mudou desde que foi convertida, e o arquivo com o nome da sua saída não é o que foi gravado então: ele fica como está, e a entrada é convertida com o próximo nome livre.</translation>
+    </message>
+    <message>
+        <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
+        <translation>O arquivo com o nome do arquivo convertido não é o que foi gravado então: ele fica como está, e a entrada é convertida de novo com o próximo nome livre.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

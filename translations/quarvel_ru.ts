@@ -762,6 +762,18 @@ the desktop has no program to open it.</source>
         <source>Kept from the interrupted run: %1</source>
         <translation>Сохранено из прерванного запуска: %1</translation>
     </message>
+    <message>
+        <source>Cannot make the output folder %1: it would not be below the output folder.</source>
+        <translation>Не удаётся создать папку вывода %1: она оказалась бы вне папки вывода.</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted, and the file at its output&apos;s name is not the one written then: it is left as it is, and the input is converted into the next free name.</source>
+        <translation>Входной файл изменился после конвертации, а файл с именем его результата — не тот, что был записан тогда: он оставлен как есть, а входной файл конвертируется под следующим свободным именем.</translation>
+    </message>
+    <message>
+        <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
+        <translation>Файл с именем конвертированного файла — не тот, что был записан тогда: он оставлен как есть, а входной файл конвертируется заново под следующим свободным именем.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -726,6 +726,18 @@ the desktop has no program to open it.</source>
         <source>Kept from the interrupted run: %1</source>
         <translation>保留自中断的运行：%1</translation>
     </message>
+    <message>
+        <source>Cannot make the output folder %1: it would not be below the output folder.</source>
+        <translation>无法创建输出文件夹 %1：它不会位于输出文件夹之下。</translation>
+    </message>
+    <message>
+        <source>The input changed since it was converted, and the file at its output&apos;s name is not the one written then: it is left as it is, and the input is converted into the next free name.</source>
+        <translation>输入自转换以来已更改，且位于其输出名称处的文件不是当时写入的那个：该文件保持原样，输入将转换为下一个可用名称。</translation>
+    </message>
+    <message>
+        <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
+        <translation>位于已转换文件名称处的文件不是当时写入的那个：该文件保持原样，输入将重新转换为下一个可用名称。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -120,10 +120,44 @@ NamingResult ReserveOutputPath(const NamingRequest& request) {
     return {NamingOutcome::AllTaken, {}, false, nullptr, {}};
 }
 
+bool IsPlainSubfolder(std::string_view subfolder, PathStyle style) {
+    const auto separator = [style](char c) {
+        return c == FolderSeparator(style) || (style == PathStyle::Windows && c == '/');
+    };
+    if (subfolder.empty()) {
+        return true;
+    }
+    // A drive or a stream name on Windows leads elsewhere as surely as a root does.
+    if (style == PathStyle::Windows && subfolder.find(':') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = start;
+        while (end < subfolder.size() && !separator(subfolder[end])) {
+            ++end;
+        }
+        const std::string_view name = subfolder.substr(start, end - start);
+        if (name.empty() || name == "." || name == "..") {
+            return false;
+        }
+        if (end == subfolder.size()) {
+            return true;
+        }
+        start = end + 1;
+    }
+}
+
 MirroredFolder MakeMirroredFolder(std::string_view output_folder, std::string_view subfolder,
                                   PathStyle style) {
     MirroredFolder made;
     std::string folder = WithTrailingSeparator(output_folder, style);
+    if (!IsPlainSubfolder(subfolder, style)) {
+        made.refused = true;
+        made.outside = true;
+        made.folder = folder + std::string(subfolder);
+        return made;
+    }
     std::error_code error;
     // The output folder is the user's choice, taken as its path leads.
     std::shared_ptr<const HeldFolder> held = HeldFolder::Open(folder, error);
@@ -166,6 +200,12 @@ MirroredFolder MakeMirroredFolder(std::string_view output_folder, std::string_vi
 
 std::string MirroredFolderRefusal(const MirroredFolder& made) {
     const std::string shown = DefusedName(made.folder);
+    if (made.outside) {
+        return Words::tr(
+            "Cannot make the output folder %1: it would not be below the output "
+            "folder.",
+            {shown});
+    }
     if (made.in_the_way || !made.error) {
         return Words::tr(
             "Cannot make the output folder %1: a file or link of that name is in "

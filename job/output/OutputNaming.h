@@ -79,6 +79,7 @@ struct MirroredFolder {
     std::string folder;  // the folder the output goes into; the name in the way when refused
     bool refused = false;
     bool in_the_way = false;  // a file or a link is where a folder is needed
+    bool outside = false;     // the subfolder is not plainly below (absolute, ".", "..")
     std::error_code error;    // else why the folder could not be made
     // The folder made, held: each one below the output folder was opened relative to the one
     // above it and never through a link, so it is inside the output folder whatever is
@@ -87,6 +88,10 @@ struct MirroredFolder {
 };
 MirroredFolder MakeMirroredFolder(std::string_view output_folder, std::string_view subfolder,
                                   PathStyle style = kNativeStyle);
+
+// True for a subfolder that stays below the folder it is joined to: not absolute, and every
+// name on the way a name of its own (none empty, "." or ".."); the top (empty) too.
+bool IsPlainSubfolder(std::string_view subfolder, PathStyle style = kNativeStyle);
 
 // "Cannot make the output folder /out/A: a file or link of that name is in the way."
 std::string MirroredFolderRefusal(const MirroredFolder& made);

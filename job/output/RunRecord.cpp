@@ -13,6 +13,7 @@
 
 #include "base/Paths.h"
 #include "media/Kinds.h"
+#include "output/OutputNaming.h"
 
 namespace job {
 
@@ -312,6 +313,9 @@ json JournalFileJson(const JournalFile& file) {
     if (file.output_size) {
         value["output_size"] = *file.output_size;
     }
+    if (file.output_made) {
+        value["output_made"] = StampJson(*file.output_made);
+    }
     if (file.parts) {
         value["parts"] = PartsJson(*file.parts);
     }
@@ -325,6 +329,9 @@ std::optional<JournalFile> ReadJournalFile(const json& value) {
     file.outcome = reader.Word("outcome", kOutcomeWords);
     if (reader.Has("subfolder")) {
         file.subfolder = reader.Path("subfolder");
+        if (!IsPlainSubfolder(file.subfolder)) {
+            return std::nullopt;  // it would put outputs outside the output folder
+        }
     }
     if (reader.Has("identity")) {
         Reader id(reader.At("identity"));
@@ -344,6 +351,9 @@ std::optional<JournalFile> ReadJournalFile(const json& value) {
     }
     if (reader.Has("output_size")) {
         file.output_size = reader.Whole<std::uintmax_t>("output_size");
+    }
+    if (reader.Has("output_made")) {
+        file.output_made = ReadStamp(reader, "output_made");
     }
     if (reader.Has("parts")) {
         file.parts = ReadParts(reader.At("parts"));
@@ -717,6 +727,14 @@ std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder,
     return nullptr;
 }
 
+std::vector<std::string> RemoveInterruptedFiles(InterruptedRun& run) {
+    std::vector<std::string> removed;
+    if (run.lock) {
+        RemoveRecorded(run.record.files, removed);
+    }
+    return removed;
+}
+
 std::vector<std::string> RemoveInterrupted(InterruptedRun& run) {
     std::vector<std::string> removed;
     if (run.lock) {
@@ -727,13 +745,20 @@ std::vector<std::string> RemoveInterrupted(InterruptedRun& run) {
     return removed;
 }
 
+// The very file the run wrote at its output's name, unchanged since: which file it is, its
+// size and the times it was written and made.
+static bool StillTheOutputWritten(const JournalFile& file, const EntryStamp& now) {
+    return file.output_made && now == *file.output_made;
+}
+
 void RemoveOutdated(const std::vector<ResumeStep>& plan, const Journal& journal) {
     for (std::size_t i = 0; i < plan.size() && i < journal.files.size(); ++i) {
-        const std::optional<std::uintmax_t> size = journal.files[i].output_size;
-        if (plan[i].outdated.empty() || !size) {
+        const JournalFile& file = journal.files[i];
+        if (plan[i].outdated.empty() || plan[i].outdated != file.output) {
             continue;
         }
-        RemoveEntryIf(plan[i].outdated, [&](const EntryStamp& now) { return now.size == *size; });
+        RemoveEntryIf(plan[i].outdated,
+                      [&](const EntryStamp& now) { return StillTheOutputWritten(file, now); });
     }
 }
 
@@ -765,23 +790,33 @@ std::vector<ResumeStep> PlanResume(const Journal& journal) {
         step.input = file.input;
         const std::optional<InputIdentity> now = IdentityOf(file.input);
         const bool same_input = now && file.identity && *now == *file.identity;
+        const std::optional<EntryStamp> there =
+            file.output.empty() ? std::nullopt : EntryStampOf(file.output);
+        const bool ours = there && StillTheOutputWritten(file, *there);
         if (file.outcome != JournalOutcome::Converted) {
             // converted now as it would have been
-        } else if (!same_input) {
+        } else if (!same_input && (ours || !EntryExists(file.output))) {
             step.why = Words::tr("The input changed since it was converted: it starts over.");
-            step.outdated = file.output;
+            step.outdated = ours ? file.output : std::string();
+        } else if (!same_input) {
+            step.why = Words::tr(
+                "The input changed since it was converted, and the file at its output's name is "
+                "not the one written then: it is left as it is, and the input is converted into "
+                "the next free name.");
+        } else if (!EntryExists(file.output)) {
+            step.why = Words::tr("The converted file is gone: it is converted again.");
+        } else if (ours) {
+            step.kept = true;
+            step.output = file.output;
+        } else if (there && file.output_made && there->device == file.output_made->device &&
+                   there->index == file.output_made->index &&
+                   there->size != file.output_made->size) {
+            step.why =
+                Words::tr("The converted file is not the size it was: it is converted again.");
         } else {
-            std::error_code error;
-            const std::uintmax_t size = FileSizeOf(file.output, error);
-            if (error || !IsOwnRegularFile(file.output)) {
-                step.why = Words::tr("The converted file is gone: it is converted again.");
-            } else if (!file.output_size || size != *file.output_size) {
-                step.why =
-                    Words::tr("The converted file is not the size it was: it is converted again.");
-            } else {
-                step.kept = true;
-                step.output = file.output;
-            }
+            step.why = Words::tr(
+                "The file at the converted file's name is not the one written then: it is left "
+                "as it is, and the input is converted again into the next free name.");
         }
         steps.push_back(std::move(step));
     }

@@ -75,6 +75,8 @@ struct JournalFile {
     JournalOutcome outcome = JournalOutcome::Waiting;
     std::string output;                         // empty before its name is chosen
     std::optional<std::uintmax_t> output_size;  // once converted
+    // Which file it wrote there, once converted: only that very file is kept or removed.
+    std::optional<EntryStamp> output_made;
     std::optional<JournalParts> parts;
     // Its folder below the folder it was taken from, which its output's tree keeps; empty for
     // a file taken by itself.
@@ -188,21 +190,24 @@ std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder,
 // Removes what it left that is still as it made it (its parts, its empty reserved outputs),
 // then its record and lock; nothing else. The paths removed.
 std::vector<std::string> RemoveInterrupted(InterruptedRun& run);
+// The same files alone: the record stays, for a queue that goes on but may not start.
+std::vector<std::string> RemoveInterruptedFiles(InterruptedRun& run);
 
-// What going on does with each file of a journal: a converted output still there with the
-// size recorded, of an input that is still the same file, is kept; anything else is converted,
-// with why where it is converted again.
+// What going on does with each file of a journal: a converted output that is still the very
+// file written (its stamp the one recorded), of an input that is still the same file, is kept;
+// anything else is converted, with why where it is converted again. A file at an output's name
+// that is not the one written is somebody else's: left alone, the input takes the next name.
 struct ResumeStep {
     std::string input;
     bool kept = false;
     std::string output;  // the kept output
     std::string why;     // why a file converted before is converted again
-    // The output of an input that changed, still as it was written: it goes before its input
-    // is converted again, which then takes its name.
+    // The output of an input that changed, still the very file written: it goes before its
+    // input is converted again, which then takes its name.
     std::string outdated;
 };
 std::vector<ResumeStep> PlanResume(const Journal& journal);
-// Removes each outdated output that is still the size it was written.
+// Removes each outdated output while it is still the very file written, as recorded.
 void RemoveOutdated(const std::vector<ResumeStep>& plan, const Journal& journal);
 
 // What the window's question says of it: "12 files to MP4 in /home/me/out: 5 converted".

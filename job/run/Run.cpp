@@ -388,6 +388,7 @@ void Run::Decide(std::size_t index, FileOutcome outcome, std::string reason) {
             std::error_code error;
             const std::uintmax_t size = FileSizeOf(file.output, error);
             file.output_size = error ? std::nullopt : std::optional(size);
+            file.output_made = EntryStampOf(file.output);
         } else if (outcome == FileOutcome::Failed || outcome == FileOutcome::Refused) {
             file.outcome =
                 outcome == FileOutcome::Failed ? JournalOutcome::Failed : JournalOutcome::Refused;

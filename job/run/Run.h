@@ -64,6 +64,9 @@ class Run {
     void Explain(std::size_t index, std::string line);
     // Before Start: the plan of going on with an interrupted run of the same files.
     void GoOnFrom(const std::vector<ResumeStep>& plan);
+    // True when its journal went into the process's record as it was made: from then on a
+    // crash leaves this run's own journal for the next start.
+    bool HoldsJournal() const { return journal_.request.has_value(); }
 
     // Starts one file's converter; a queue's first turns come with the first tick. False when
     // one file's converter could not be started: the run has then ended.

@@ -290,6 +290,21 @@ TEST(FolderInputs, TheSameTreeOut) {
         }
     }
     EXPECT_FALSE(job::EntryExists(out.Folder() + Native("File/B")));
+    // Never above or beside the output folder, whatever the subfolder says.
+    std::string own = out.Folder();
+    own.pop_back();
+    const std::string beside = own + "-escape";  // what "../<its name>-escape" leads to
+    const std::string up = "../" + beside.substr(job::FolderPart(beside).size());
+    for (const std::string& subfolder :
+         {up, "A/../" + up, std::string("A/./B"), std::string("A//B"), beside, std::string("..")}) {
+        const job::MirroredFolder made = job::MakeMirroredFolder(out.Folder(), Native(subfolder));
+        EXPECT_TRUE(made.refused) << subfolder;
+        EXPECT_FALSE(made.in_the_way) << subfolder;
+        EXPECT_TRUE(job::MirroredFolderRefusal(made).ends_with(
+            ": it would not be below the output folder."))
+            << subfolder;
+    }
+    EXPECT_FALSE(job::EntryExists(beside));
 #ifndef _WIN32
     TempFolder elsewhere;
     std::filesystem::create_directory_symlink(elsewhere.Folder(), out.Folder() + "Link");

@@ -63,6 +63,7 @@ job::Journal SomeJournal() {
     converted.outcome = job::JournalOutcome::Converted;
     converted.output = "/out/a.mp4";
     converted.output_size = 4567;
+    converted.output_made = Stamp(4567, 8);
     job::JournalFile parted;
     parted.input = "/in/\xff\xfe film.avi";  // not UTF-8: kept byte for byte
     parted.identity = job::InputIdentity{std::uintmax_t(1) << 40, 9, 1, 2, 3};
@@ -138,12 +139,24 @@ TEST(RunRecord, AJournalNotWholeIsRefusedInWords) {
         {"a broken escape", with("%FF", "%F"), job::kRecordDamagedMessage},
         {"two lines", with("\n", "\n\n"), job::kRecordDamagedMessage},
         {"no stamp's device", with(R"("device":2049,)", ""), job::kRecordDamagedMessage},
+        {"an output's stamp as text", with(R"("output_made":{)", R"("output_made":"x","o":{)"),
+         job::kRecordDamagedMessage},
     };
     for (const auto& c : cases) {
         const job::RecordReading reading = job::ReadWholeRecord(c.text);
         EXPECT_FALSE(reading.record) << c.what;
         EXPECT_STREQ(reading.refusal, c.refusal) << c.what;
     }
+    // A subfolder that would lead out of the output folder, or name it twice, is damage.
+    for (const char* subfolder :
+         {"../escape", "..", ".", "A/../..", "A/./B", "A//B", "A/", "/etc", "/", "A/.."}) {
+        const job::RecordReading reading = job::ReadWholeRecord(
+            with(R"("subfolder":"A/B\n")", std::string(R"("subfolder":")") + subfolder + "\""));
+        EXPECT_FALSE(reading.record) << subfolder;
+        EXPECT_STREQ(reading.refusal, job::kRecordDamagedMessage) << subfolder;
+    }
+    EXPECT_TRUE(
+        job::ReadWholeRecord(with(R"("subfolder":"A/B\n")", R"("subfolder":"..A/b..")")).record);
 }
 
 // The running window holds its journal's lock: nobody else takes it until the window is gone.

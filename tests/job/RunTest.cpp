@@ -741,6 +741,8 @@ TEST(Run, AQueuesJournalSaysHowFarItGot) {
             std::error_code error;
             EXPECT_EQ(converted.output_size, job::FileSizeOf(output, error));
             EXPECT_GT(converted.output_size.value_or(0), 0u);
+            EXPECT_EQ(converted.output_made, job::EntryStampOf(output));
+            EXPECT_TRUE(converted.output_made);
             std::ifstream in(job::PathFromUtf8(record), std::ios::binary);
             const job::RecordReading written = job::ReadWholeRecord(
                 std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
@@ -782,7 +784,14 @@ TEST(Run, AQueuesJournalSaysHowFarItGot) {
 // whole is kept with a line that says so, what changed is converted again with why, and the
 // rest is converted; the log's summary and the files are those of one uninterrupted run.
 TEST(Run, GoingOnKeepsWhatIsWholeAndConvertsTheRest) {
-    enum class Change { None, OutputDeleted, InputReplaced, OutputGrew };
+    enum class Change {
+        None,
+        OutputDeleted,
+        InputReplaced,
+        OutputGrew,
+        OutputReplaced,
+        BothReplaced
+    };
     const struct {
         const char* what;
         Change change;
@@ -807,6 +816,20 @@ TEST(Run, GoingOnKeepsWhatIsWholeAndConvertsTheRest) {
          {true, false, false, false},
          "The converted file is not the size it was: it is converted again.",
          "b-(1).mp4"},
+        // Somebody's own file of the same size at the output's name is not what was written.
+        {"an output replaced by another file of the same size",
+         Change::OutputReplaced,
+         {true, false, false, false},
+         "The file at the converted file's name is not the one written then: it is left as it "
+         "is, and the input is converted again into the next free name.",
+         "b-(1).mp4"},
+        {"an input replaced and its output replaced by another file of the same size",
+         Change::BothReplaced,
+         {true, false, false, false},
+         "The input changed since it was converted, and the file at its output's name is not "
+         "the one written then: it is left as it is, and the input is converted into the next "
+         "free name.",
+         "b-(1).mp4"},
     };
     for (const auto& c : cases) {
         TempFolder state;
@@ -829,11 +852,21 @@ TEST(Run, GoingOnKeepsWhatIsWholeAndConvertsTheRest) {
         job::EndRunRecord();
 
         const std::string b_output = f.folder.Folder() + "b.mp4";
+        std::string theirs;
+        if (c.change == Change::OutputReplaced || c.change == Change::BothReplaced) {
+            std::error_code error;
+            theirs.assign(std::size_t(job::FileSizeOf(b_output, error)), 'u');
+            ASSERT_FALSE(error);
+            const std::string other = f.folder.Folder() + "theirs.tmp";
+            std::ofstream(job::PathFromUtf8(other), std::ios::binary) << theirs;
+            std::filesystem::rename(job::PathFromUtf8(other), job::PathFromUtf8(b_output));
+        }
         if (c.change == Change::OutputDeleted) {
             std::filesystem::remove(job::PathFromUtf8(b_output));
         } else if (c.change == Change::OutputGrew) {
             std::ofstream(job::PathFromUtf8(b_output), std::ios::app) << "more";
-        } else if (c.change == Change::InputReplaced) {
+        }
+        if (c.change == Change::InputReplaced || c.change == Change::BothReplaced) {
             const auto time = std::filesystem::last_write_time(job::PathFromUtf8(inputs[1]));
             const std::string other = f.folder.Touch("other.avi", 5);
             std::filesystem::last_write_time(job::PathFromUtf8(other), time);
@@ -894,6 +927,10 @@ TEST(Run, GoingOnKeepsWhatIsWholeAndConvertsTheRest) {
         std::sort(names.begin(), names.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(names, expected) << c.what;
+        if (!theirs.empty()) {
+            std::ifstream in(job::PathFromUtf8(b_output), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), theirs) << c.what;
+        }
         if (!c.why[0]) {
             EXPECT_EQ(next.log.Text().find("converted again"), std::string::npos);
         } else {

@@ -745,12 +745,15 @@ void XvidFormTest::namesThatLookLikeMarkupStayText() {
 // removes the empty reserved output and the journal, and nothing else.
 void XvidFormTest::anInterruptedQueueIsOfferedOnceInOneBox_data() {
     QTest::addColumn<bool>("goOn");
-    QTest::newRow("Continue") << true;
-    QTest::newRow("Discard") << false;
+    QTest::addColumn<bool>("cannotStart");  // Continue first refused: a companion file missing
+    QTest::newRow("Continue") << true << false;
+    QTest::newRow("Discard") << false << false;
+    QTest::newRow("Continue that cannot start, then Continue") << true << true;
 }
 
 void XvidFormTest::anInterruptedQueueIsOfferedOnceInOneBox() {
     QFETCH(bool, goOn);
+    QFETCH(bool, cannotStart);
     FormFixture f;
     QTemporaryDir state;
 #ifdef Q_OS_WIN
@@ -775,16 +778,33 @@ void XvidFormTest::anInterruptedQueueIsOfferedOnceInOneBox() {
         job::Journal journal;
         journal.request =
             job::JournalRequest{job::Direction::XvidToVideo, 3, f.WorkFolder().toStdString()};
-        journal.files = {
-            {a, job::IdentityOf(a), job::JournalOutcome::Converted, converted.toStdString(), 9},
-            {b, job::IdentityOf(b)}};
+        journal.files = {{a, job::IdentityOf(a), job::JournalOutcome::Converted,
+                          converted.toStdString(), 9, job::EntryStampOf(converted.toStdString())},
+                         {b, job::IdentityOf(b)}};
         killed->Note(journal);
         killed->Leave();  // as the window that was killed left it
     }
+    const auto records = [&] {
+        return QDir(QString::fromStdString(states))
+            .entryList({QStringLiteral("run-*.record")}, QDir::Files | QDir::Hidden);
+    };
     f.desktop->goOn = goOn;
+    if (cannotStart) {
+        const QString companion = f.appDir.filePath(QString::fromLatin1(
+            job::kCompanionFiles[0].data(), qsizetype(job::kCompanionFiles[0].size())));
+        QVERIFY(QFile::remove(companion));
+        f.form->OfferInterruptedRun();
+        QCOMPARE(f.desktop->questions.size(), 1);
+        QCOMPARE(f.desktop->messages.size(), 1);  // the usual box
+        QVERIFY(f.converter->started.empty());
+        QVERIFY(f.form->ConvertButton->isEnabled());
+        QCOMPARE(records().size(), 1);  // the work is still there for the next start
+        FormFixture::Touch(companion);
+    }
+    const int asked = cannotStart ? 2 : 1;
     f.form->OfferInterruptedRun();
-    QCOMPARE(f.desktop->questions.size(), 1);
-    QCOMPARE(f.desktop->questions[0], "2 files to MP4 in " + f.WorkFolder() + ": 1 converted");
+    QCOMPARE(f.desktop->questions.size(), asked);
+    QCOMPARE(f.desktop->questions.last(), "2 files to MP4 in " + f.WorkFolder() + ": 1 converted");
     QFile kept(converted);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("converted"));
@@ -817,7 +837,7 @@ void XvidFormTest::anInterruptedQueueIsOfferedOnceInOneBox() {
                  .entryList({QStringLiteral("run-*")}, QDir::Files | QDir::Hidden),
              QStringList{});
     f.form->OfferInterruptedRun();
-    QCOMPARE(f.desktop->questions.size(), 1);  // once
+    QCOMPARE(f.desktop->questions.size(), asked);  // once
 }
 
 QTEST_MAIN(XvidFormTest)
