@@ -390,3 +390,39 @@ TEST(GoingOn, AKillWhileGoingOnKeepsWhatWasKept) {
 }
 
 }  // namespace
+
+// The output folder gone between the kill and the next start: what was kept in it is gone and
+// said so, and each file is refused in the program's words, never reported as converted.
+TEST(GoingOn, AnOutputFolderGoneIsSaidAndNothingIsReportedConverted) {
+    Folders f;
+    const std::string out = f.folder.MakeFolder("out");
+    auto first = std::make_unique<Queue>(f.inputs, 1, out);
+    first->Tick();
+    Queue::ListAll(first->listings);
+    first->Tick();
+    first->Finish(0);
+    first->TickUntilChecks(1);
+    Queue::ListAll(first->checks);
+    first->Tick();
+    ASSERT_TRUE(job::EntryExists(out + "/a.mp4"));
+    Kill(first);
+    std::filesystem::remove_all(job::PathFromUtf8(out));
+
+    std::unique_ptr<Queue> next = GoOn(f.states, 1);
+    ASSERT_TRUE(next);
+    next->ToTheEnd();
+    const std::string& log = next->log.Text();
+    EXPECT_TRUE(Has(log, "[1 of 4] " + f.inputs[0] +
+                             "\r\nThe converted file is gone: it is converted again.\r\n"
+                             "Cannot use the output name " +
+                             out))
+        << log;
+    EXPECT_TRUE(log.ends_with("0 of 4 files converted; not converted: " + f.inputs[0] +
+                              " (refused), " + f.inputs[1] + " (refused), " + f.inputs[2] +
+                              " (refused), " + f.inputs[3] + " (refused).\r\n"))
+        << log;
+    EXPECT_TRUE(next->conversions.empty());
+    EXPECT_FALSE(job::EntryExists(out));  // no folder is made where the chosen one was
+    job::EndRunRecord();
+    EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(f.states)));
+}
