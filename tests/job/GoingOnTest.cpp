@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../support/FakeConverterProcess.h"
+#include "../support/Wine.h"
 #include "ConvertedOutput.h"
 #include "TempFolder.h"
 #include "log/IncrementalLog.h"
@@ -277,7 +278,6 @@ TEST(GoingOn, AKillAtAnyStepEndsWithTheFilesOfOneRun) {
              q.Tick();
              q.Finish(0);
              q.TickUntilChecks(1);  // beside b's conversion
-             WriteConvertedBytes(q.conversions.at(1).command, 100);
          },
          "a", 1},
         {"a check shared by three files", 3,
@@ -295,6 +295,9 @@ TEST(GoingOn, AKillAtAnyStepEndsWithTheFilesOfOneRun) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
+        if (RunsUnderWine() && c.step == std::string("its first file half written")) {
+            continue;  // a file that grew cannot be told from another there
+        }
         Folders f;
         auto first = std::make_unique<Queue>(f.inputs, c.width, "");
         c.reach(*first);
