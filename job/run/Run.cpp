@@ -242,9 +242,13 @@ Run::Recheck Run::TakeRecheck(std::size_t index) {
             Line(index,
                  Words::tr("The output could not be checked: the converter did not start again."));
         }
-        Line(index, Words::tr("Kept from the interrupted run: %1", {kept.output}));
+        const std::string line = Words::tr("Kept from the interrupted run: %1", {kept.output});
+        Line(index, line);
         last_written_ = kept.output;
         rechecks_[index].reset();
+        // Kept as the files kept at once are: none of this run's time went into it.
+        kept_.resize(queue_.Size());
+        kept_[index] = KeptOutput{kept.output, line};
         Decide(index, FileOutcome::Written);
         return Recheck::Kept;
     }

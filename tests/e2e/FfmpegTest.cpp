@@ -2419,6 +2419,7 @@ void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
         qPrintable(QString("%1 failures among %2 rows").arg(failures.size()).arg(rows.size())));
 }
 
+#ifndef Q_OS_WIN
 namespace {
 
 // The journal of the one record in state, once it is whole.
@@ -2435,6 +2436,7 @@ std::optional<job::Journal> JournalIn(const QString& state) {
 }
 
 }  // namespace
+#endif
 
 // A queue of six clips whose window is killed (SIGKILL) once three are converted, then a new
 // start that goes on: six outputs, each under its own name; the ones converted before the kill
