@@ -523,8 +523,9 @@ void Run::Decide(std::size_t index, FileOutcome outcome, std::string reason) {
             const std::uintmax_t size = FileSizeOf(file.output, error);
             file.output_size = error ? std::nullopt : std::optional(size);
             file.output_made = EntryStampOf(file.output);
-        } else {
+        } else if (outcome != FileOutcome::NotStarted) {
             // Its job removed what it wrote, or left it to the user: nothing of it is the run's.
+            // (A file given up before its turn stays as the journal had it: kept, say.)
             file.outcome = outcome == FileOutcome::Failed    ? JournalOutcome::Failed
                            : outcome == FileOutcome::Refused ? JournalOutcome::Refused
                                                              : JournalOutcome::Waiting;

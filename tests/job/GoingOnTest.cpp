@@ -360,39 +360,44 @@ TEST(GoingOn, AnOutputThatFailsItsDelayedCheckIsConvertedAgain) {
     f.ExpectWhatOneRunLeaves(*next);
 }
 
-// A run that goes on is itself killed before the turn of a file it keeps: the next start still
-// keeps that file, which its journal names as converted from the start.
+// A run that goes on is itself killed before the turn of a file it keeps, while it converts or
+// once Stop was pressed and a converter has not ended yet: the next start still keeps that
+// file, which its journal names as converted from the start.
 TEST(GoingOn, AKillWhileGoingOnKeepsWhatWasKept) {
-    Folders f;
-    auto first = std::make_unique<Queue>(f.inputs, 2, "");
-    first->Tick();
-    Queue::ListAll(first->listings);
-    first->Tick();
-    first->Finish(1);  // b, while a still converts
-    first->TickUntilChecks(1);
-    Queue::ListAll(first->checks);
-    first->Tick();
-    const std::optional<job::EntryStamp> b = job::EntryStampOf(f.Output('b'));
-    ASSERT_TRUE(b);
-    Kill(first);
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "converting");
+        Folders f;
+        auto first = std::make_unique<Queue>(f.inputs, 2, "");
+        first->Tick();
+        Queue::ListAll(first->listings);
+        first->Tick();
+        first->Finish(1);  // b, while a still converts
+        first->TickUntilChecks(1);
+        Queue::ListAll(first->checks);
+        first->Tick();
+        const std::optional<job::EntryStamp> b = job::EntryStampOf(f.Output('b'));
+        ASSERT_TRUE(b);
+        Kill(first);
 
-    std::unique_ptr<Queue> second = GoOn(f.states, 1);
-    ASSERT_TRUE(second);
-    second->Tick();
-    Queue::ListAll(second->listings);
-    second->Tick();
-    ASSERT_EQ(second->conversions.size(), 1u);  // a; b's turn comes after it
-    Kill(second);
+        std::unique_ptr<Queue> second = GoOn(f.states, 1);
+        ASSERT_TRUE(second);
+        second->Tick();
+        Queue::ListAll(second->listings);
+        second->Tick();
+        ASSERT_EQ(second->conversions.size(), 1u);  // a; b's turn comes after it
+        if (stopped) {
+            EXPECT_FALSE(second->run.Stop());  // a's converter has not exited yet
+        }
+        Kill(second);
 
-    std::unique_ptr<Queue> third = GoOn(f.states, 1);
-    ASSERT_TRUE(third);
-    third->ToTheEnd();
-    EXPECT_EQ(third->conversions.size(), 3u);
-    EXPECT_EQ(job::EntryStampOf(f.Output('b')), b);
-    f.ExpectWhatOneRunLeaves(*third);
+        std::unique_ptr<Queue> third = GoOn(f.states, 1);
+        ASSERT_TRUE(third);
+        third->ToTheEnd();
+        EXPECT_EQ(third->conversions.size(), 3u);
+        EXPECT_EQ(job::EntryStampOf(f.Output('b')), b);
+        f.ExpectWhatOneRunLeaves(*third);
+    }
 }
-
-}  // namespace
 
 // The output folder gone between the kill and the next start: what was kept in it is gone and
 // said so, and each file is refused in the program's words, never reported as converted.
@@ -429,3 +434,5 @@ TEST(GoingOn, AnOutputFolderGoneIsSaidAndNothingIsReportedConverted) {
     job::EndRunRecord();
     EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(f.states)));
 }
+
+}  // namespace
