@@ -10,6 +10,7 @@
 #include "../support/FakeConverterProcess.h"
 #include "../support/Wine.h"
 #include "ConvertedOutput.h"
+#include "Listings.h"
 #include "TempFolder.h"
 #include "log/IncrementalLog.h"
 #include "output/RunRecord.h"
@@ -431,6 +432,130 @@ TEST(GoingOn, AnOutputFolderGoneIsSaidAndNothingIsReportedConverted) {
         << log;
     EXPECT_TRUE(next->conversions.empty());
     EXPECT_FALSE(job::EntryExists(out));  // no folder is made where the chosen one was
+    job::EndRunRecord();
+    EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(f.states)));
+}
+
+// The probe's listing of a 45 s Xvid AVI with sound: long enough to be converted in parts.
+std::string FilmListing() {
+    return ProbeJson(job::ParseMediaListing(
+        "Input #0, avi, from 'film.avi':\n  Duration: 00:00:45.00, start: 0.000000, bitrate: "
+        "341 kb/s\n  Stream #0:0: Video: mpeg4 (Simple Profile) (xvid / 0x64697678), yuv420p, "
+        "320x240 [SAR 1:1 DAR 4:3], 241 kb/s, 25 fps, 25 tbr, 25 tbn\n  Stream #0:1: Audio: mp3 "
+        "(U[0][0][0] / 0x0055), 44100 Hz, mono, fltp, 64 kb/s\nAt least one output file must "
+        "be specified\n"));
+}
+
+// A film alone in a queue, to AVI in parts on three converters, each converter scripted as it
+// starts: a listing lists the film, a part writes its 15 s, the sound and the join their 45 s.
+struct Film {
+    std::vector<std::shared_ptr<FakeConverterState>> processes;
+    std::size_t answered = 0;
+    job::IncrementalLog log;
+    job::Run run;
+    job::ConversionJob::Clock::time_point now{};
+
+    Film(const std::string& input, const std::string& out,
+         const std::vector<job::ResumeStep>& plan = {})
+        : run({input}, Request(input, out), 1, MakeJobs(),
+              [this](const job::QueueLog::Entry& entry) {
+                  entry.own_line ? log.AddLine(entry.text) : log.Clean(entry.text);
+              }) {
+        run.GoOnFrom(plan);
+        run.Start(now);
+    }
+    static job::ConversionRequest Request(const std::string& input, const std::string& out) {
+        job::ConversionRequest request;
+        request.app_folder = job::FolderPart(input);
+        request.output_folder = out;
+        request.format_index = 0;  // AVI
+        request.parts_width = 3;
+        return request;
+    }
+    job::Run::JobFactory MakeJobs() {
+        return [this] {
+            return std::make_unique<job::ConversionJob>([this] {
+                processes.push_back(std::make_shared<FakeConverterState>());
+                return std::make_unique<FakeConverterProcess>(processes.back());
+            });
+        };
+    }
+    static bool Joins(const FakeConverterState& process) {
+        const std::vector<std::string>& arguments = process.started.at(0).arguments;
+        return std::find(arguments.begin(), arguments.end(), "concat") != arguments.end();
+    }
+    // Answers each converter started since, up to the join unless join; true once the join
+    // has started.
+    bool Answer(bool join) {
+        for (; answered < processes.size(); ++answered) {
+            FakeConverterState& process = *processes[answered];
+            const job::ConverterCommand& command = process.started.at(0);
+            if (Joins(process) && !join) {
+                return true;
+            }
+            if (command.program.ends_with(job::kProbeFileName)) {
+                process.waiting += FilmListing();
+                process.exit = {1, 0};
+            } else {
+                const bool part = std::find(command.arguments.begin(), command.arguments.end(),
+                                            "-copyts") != command.arguments.end();
+                WriteConverted(command);
+                process.waiting += std::string("frame=  375 fps=0.0 q=5.0 Lsize=  389kB time=") +
+                                   (part ? "00:00:15.00" : "00:00:45.00") + " bitrate= 1k\n";
+                process.exit = {0, 0};
+            }
+            process.running = false;
+        }
+        return false;
+    }
+    void Tick() {
+        now += std::chrono::milliseconds(100);
+        run.Tick(now);
+    }
+};
+
+// A film in parts killed while its parts are joined: the next start removes the half-joined
+// output (the file it reserved), and the parts, and the film ends under its own name, nothing
+// else beside it.
+TEST(GoingOn, AKillAtTheJoinLeavesTheOutputOfOneRun) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
+    Folders f;
+    const std::string input = f.folder.Touch("film.avi", 100);
+    const std::string out = f.folder.MakeFolder("out");
+    auto first = std::make_unique<Film>(input, out);
+    bool joining = false;
+    for (int tick = 0; tick < 50 && !joining; ++tick) {
+        first->Tick();
+        joining = first->Answer(false);
+    }
+    ASSERT_TRUE(joining);
+    ASSERT_TRUE(first->run.InParts());
+    WriteConvertedBytes(first->processes[first->answered]->started[0], 100);
+    const std::vector<std::string> parts = Names(out);
+    ASSERT_GT(parts.size(), 1u);  // the output and the parts' folder
+    job::LeaveRunRecord();
+    first.reset();
+    job::EndRunRecord();
+
+    job::BeginRunRecord(f.states);
+    std::unique_ptr<job::InterruptedRun> interrupted = job::TakeInterruptedRun(f.states);
+    ASSERT_TRUE(interrupted);
+    job::RemoveInterruptedFiles(*interrupted);
+    const std::vector<job::ResumeStep> plan = job::PlanResume(interrupted->record.journal);
+    job::RemoveOutdated(plan, interrupted->record.journal);
+    auto next = std::make_unique<Film>(input, out, plan);
+    job::RemoveInterrupted(*interrupted);
+    for (int tick = 0; tick < 50 && next->run.Running(); ++tick) {
+        next->Answer(true);
+        next->Tick();
+    }
+    EXPECT_FALSE(next->run.Running());
+    EXPECT_TRUE(next->log.Text().ends_with("1 of 1 files converted.\r\n")) << next->log.Text();
+    EXPECT_EQ(Names(out), std::vector<std::string>{"film.avi"});
+    EXPECT_EQ(Read(out + "/film.avi"), "converted");
+    next.reset();
     job::EndRunRecord();
     EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(f.states)));
 }
