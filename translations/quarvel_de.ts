@@ -756,6 +756,10 @@ Der Desktop hat kein Programm dafür.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>Die Datei unter dem Namen der konvertierten Datei ist nicht die damals geschriebene: Sie bleibt, wie sie ist, und die Eingabe wird erneut unter den nächsten freien Namen konvertiert.</translation>
     </message>
+    <message>
+        <source>The converted file does not open: it is converted again.</source>
+        <translation>Die konvertierte Datei lässt sich nicht öffnen: Sie wird erneut konvertiert.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

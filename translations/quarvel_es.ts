@@ -756,6 +756,10 @@ el escritorio no tiene ningún programa para abrirla.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>El archivo con el nombre del archivo convertido no es el que se escribió entonces: se deja como está, y la entrada se convierte de nuevo con el siguiente nombre libre.</translation>
     </message>
+    <message>
+        <source>The converted file does not open: it is converted again.</source>
+        <translation>El archivo convertido no se abre: se convierte otra vez.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

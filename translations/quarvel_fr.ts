@@ -756,6 +756,10 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>Le fichier qui porte le nom du fichier converti n&apos;est pas celui écrit alors&#xa0;: il est laissé tel quel, et l&apos;entrée est convertie à nouveau sous le prochain nom libre.</translation>
     </message>
+    <message>
+        <source>The converted file does not open: it is converted again.</source>
+        <translation>Le fichier converti ne s&apos;ouvre pas&#xa0;: il est converti à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -756,6 +756,10 @@ il desktop non ha un programma per aprirla.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>Il file con il nome del file convertito non è quello scritto allora: viene lasciato com&apos;è, e l&apos;input viene convertito di nuovo con il prossimo nome libero.</translation>
     </message>
+    <message>
+        <source>The converted file does not open: it is converted again.</source>
+        <translation>Il file convertito non si apre: viene convertito di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -738,6 +738,10 @@ the desktop has no program to open it.</source>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>変換済みファイルの名前にあるファイルは当時書き込まれたものではありません: そのファイルはそのまま残し、入力は次の空いている名前に再度変換されます。</translation>
     </message>
+    <message>
+        <source>The converted file does not open: it is converted again.</source>
+        <translation>変換済みのファイルを開けません。もう一度変換します。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

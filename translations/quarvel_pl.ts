@@ -774,6 +774,10 @@ pulpit nie ma programu, który go otworzy.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>Plik o nazwie przekonwertowanego pliku nie jest tym zapisanym wtedy: zostaje bez zmian, a plik wejściowy jest konwertowany ponownie pod następną wolną nazwę.</translation>
     </message>
+    <message>
+        <source>The converted file does not open: it is converted again.</source>
+        <translation>Przekonwertowanego pliku nie można otworzyć: jest konwertowany ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -756,6 +756,10 @@ a área de trabalho não tem um programa para abri-la.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>O arquivo com o nome do arquivo convertido não é o que foi gravado então: ele fica como está, e a entrada é convertida de novo com o próximo nome livre.</translation>
     </message>
+    <message>
+        <source>The converted file does not open: it is converted again.</source>
+        <translation>O arquivo convertido não abre: é convertido de novo.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -774,6 +774,10 @@ the desktop has no program to open it.</source>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>Файл с именем конвертированного файла — не тот, что был записан тогда: он оставлен как есть, а входной файл конвертируется заново под следующим свободным именем.</translation>
     </message>
+    <message>
+        <source>The converted file does not open: it is converted again.</source>
+        <translation>Преобразованный файл не открывается: он преобразуется снова.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -738,6 +738,10 @@ the desktop has no program to open it.</source>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>位于已转换文件名称处的文件不是当时写入的那个：该文件保持原样，输入将重新转换为下一个可用名称。</translation>
     </message>
+    <message>
+        <source>The converted file does not open: it is converted again.</source>
+        <translation>已转换的文件无法打开：重新转换。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

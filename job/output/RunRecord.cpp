@@ -101,10 +101,9 @@ std::optional<std::string> Unescaped(std::string_view text) {
 constexpr std::pair<MadeKind, std::string_view> kKindWords[] = {
     {MadeKind::Output, "output"}, {MadeKind::Part, "part"}, {MadeKind::Folder, "folder"}};
 constexpr std::pair<JournalOutcome, std::string_view> kOutcomeWords[] = {
-    {JournalOutcome::Waiting, "waiting"},
-    {JournalOutcome::Converted, "converted"},
-    {JournalOutcome::Failed, "failed"},
-    {JournalOutcome::Refused, "refused"}};
+    {JournalOutcome::Waiting, "waiting"},   {JournalOutcome::Writing, "writing"},
+    {JournalOutcome::Checking, "checking"}, {JournalOutcome::Converted, "converted"},
+    {JournalOutcome::Failed, "failed"},     {JournalOutcome::Refused, "refused"}};
 constexpr std::pair<Direction, std::string_view> kDirectionWords[] = {
     {Direction::XvidToVideo, "from-xvid"}, {Direction::VideoToXvid, "to-xvid"}};
 
@@ -510,6 +509,12 @@ bool StillWhatTheRunMade(const RecordedFile& recorded, const EntryStamp& now) {
     return false;
 }
 
+// A converter writing into the file only grows it; one that lost the time it was made cannot be
+// told from another file that took its index.
+bool StillTheOutputBeingWritten(const EntryStamp& reserved, const EntryStamp& now) {
+    return StillWhatTheRunMade({MadeKind::Part, {}, reserved}, now);
+}
+
 std::unique_ptr<RunRecord> RunRecord::Begin(const std::string& folder) {
     if (folder.empty()) {
         return nullptr;
@@ -661,6 +666,21 @@ static void RemoveRecorded(const std::vector<RecordedFile>& recorded,
     }
 }
 
+// The outputs a killed run was writing: never one recorded as converted or waiting for its
+// check, and only while it is still the very file reserved.
+static void RemoveHalfWritten(const Journal& journal, std::vector<std::string>& removed) {
+    for (const JournalFile& file : journal.files) {
+        if (file.outcome != JournalOutcome::Writing || file.output.empty() || !file.output_made) {
+            continue;
+        }
+        if (RemoveEntryIf(file.output, [&file](const EntryStamp& now) {
+                return StillTheOutputBeingWritten(*file.output_made, now);
+            })) {
+            removed.push_back(file.output);
+        }
+    }
+}
+
 static void RemoveRecordAndLock(const std::string& record, HeldLock& lock) {
     std::error_code error;
     std::filesystem::remove(PathFromUtf8(record), error);
@@ -688,8 +708,10 @@ std::vector<std::string> RemoveWhatEndedRunsLeft(const std::string& folder, bool
             if (keep_work && reading.record && reading.record->journal.request) {
                 continue;  // work to go on with: the window offers it
             }
-            RemoveRecorded(reading.record ? reading.record->files : std::vector<RecordedFile>{},
-                           removed);
+            if (reading.record) {
+                RemoveRecorded(reading.record->files, removed);
+                RemoveHalfWritten(reading.record->journal, removed);
+            }
         } else if (EntryExists(record)) {
             continue;  // not this user's own: never trusted, never removed
         }
@@ -731,6 +753,7 @@ std::vector<std::string> RemoveInterruptedFiles(InterruptedRun& run) {
     std::vector<std::string> removed;
     if (run.lock) {
         RemoveRecorded(run.record.files, removed);
+        RemoveHalfWritten(run.record.journal, removed);
     }
     return removed;
 }
@@ -739,6 +762,7 @@ std::vector<std::string> RemoveInterrupted(InterruptedRun& run) {
     std::vector<std::string> removed;
     if (run.lock) {
         RemoveRecorded(run.record.files, removed);
+        RemoveHalfWritten(run.record.journal, removed);
         RemoveRecordAndLock(run.record_path, *run.lock);
         run.lock.reset();
     }
@@ -793,7 +817,7 @@ std::vector<ResumeStep> PlanResume(const Journal& journal) {
         const std::optional<EntryStamp> there =
             file.output.empty() ? std::nullopt : EntryStampOf(file.output);
         const bool ours = there && StillTheOutputWritten(file, *there);
-        if (file.outcome != JournalOutcome::Converted) {
+        if (file.outcome != JournalOutcome::Converted && file.outcome != JournalOutcome::Checking) {
             // converted now as it would have been
         } else if (!same_input && (ours || !EntryExists(file.output))) {
             step.why = Words::tr("The input changed since it was converted: it starts over.");
@@ -806,8 +830,11 @@ std::vector<ResumeStep> PlanResume(const Journal& journal) {
         } else if (!EntryExists(file.output)) {
             step.why = Words::tr("The converted file is gone: it is converted again.");
         } else if (ours) {
-            step.kept = true;
+            // Its converter had ended; a kill before its check leaves it to be checked now.
+            step.kept = file.outcome == JournalOutcome::Converted;
+            step.check = !step.kept;
             step.output = file.output;
+            step.written = file.output_made;
         } else if (there && file.output_made && there->device == file.output_made->device &&
                    there->index == file.output_made->index &&
                    there->size != file.output_made->size) {

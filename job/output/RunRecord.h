@@ -49,7 +49,9 @@ struct InputIdentity {
 };
 std::optional<InputIdentity> IdentityOf(const std::string& path);
 
-enum class JournalOutcome { Waiting, Converted, Failed, Refused };
+// Writing: its converter is writing its output (the reserved file's stamp recorded); Checking:
+// its converter has ended and its output waits for its check (its stamp as written).
+enum class JournalOutcome { Waiting, Writing, Checking, Converted, Failed, Refused };
 
 // A part whose converter ended and whose file was flushed, with what its check counted.
 struct EndedPart {
@@ -75,7 +77,8 @@ struct JournalFile {
     JournalOutcome outcome = JournalOutcome::Waiting;
     std::string output;                         // empty before its name is chosen
     std::optional<std::uintmax_t> output_size;  // once converted
-    // Which file it wrote there, once converted: only that very file is kept or removed.
+    // Which file it wrote there (the reserved file while Writing): only that very file is kept
+    // or removed.
     std::optional<EntryStamp> output_made;
     std::optional<JournalParts> parts;
     // Its folder below the folder it was taken from, which its output's tree keeps; empty for
@@ -124,6 +127,9 @@ std::optional<std::vector<RecordedFile>> ReadRecordText(std::string_view text);
 
 // True when what is at a recorded path now is still what the run made there.
 bool StillWhatTheRunMade(const RecordedFile& recorded, const EntryStamp& now);
+// True when what is at an output's name now is still the file reserved there (reserved its
+// stamp then), as its converter left it: the same file, made at the same time, only grown.
+bool StillTheOutputBeingWritten(const EntryStamp& reserved, const EntryStamp& now);
 
 class RunRecord {
   public:
@@ -187,21 +193,25 @@ struct InterruptedRun {
 // its path and why, in the program's words; such a record is left as it is.
 std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder,
                                                    std::vector<std::string>* refused = nullptr);
-// Removes what it left that is still as it made it (its parts, its empty reserved outputs),
-// then its record and lock; nothing else. The paths removed.
+// Removes what it left that is still as it made it (its parts, its empty reserved outputs, the
+// outputs its journal says were being written), then its record and lock; nothing else. The
+// paths removed.
 std::vector<std::string> RemoveInterrupted(InterruptedRun& run);
 // The same files alone: the record stays, for a queue that goes on but may not start.
 std::vector<std::string> RemoveInterruptedFiles(InterruptedRun& run);
 
 // What going on does with each file of a journal: a converted output that is still the very
 // file written (its stamp the one recorded), of an input that is still the same file, is kept;
-// anything else is converted, with why where it is converted again. A file at an output's name
-// that is not the one written is somebody else's: left alone, the input takes the next name.
+// one whose converter had ended but whose check had not is checked first; anything else is
+// converted, with why where it is converted again. A file at an output's name that is not the
+// one written is somebody else's: left alone, the input takes the next name.
 struct ResumeStep {
     std::string input;
     bool kept = false;
-    std::string output;  // the kept output
-    std::string why;     // why a file converted before is converted again
+    bool check = false;  // kept once its check passes; removed and converted again if not
+    std::string output;  // the kept or checked output
+    std::optional<EntryStamp> written;  // its stamp, which it must still have
+    std::string why;                    // why a file converted before is converted again
     // The output of an input that changed, still the very file written: it goes before its
     // input is converted again, which then takes its name.
     std::string outdated;

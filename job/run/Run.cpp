@@ -100,6 +100,18 @@ bool Run::Start(Clock::time_point now) {
     started_ = true;
     time_.Start(now);
     if (!OneFile()) {
+        // The outputs an interrupted run did not get to check are checked together, ahead of
+        // their turns.
+        for (std::size_t i = 0; i < rechecks_.size(); ++i) {
+            if (!AwaitsRecheck(i)) {
+                continue;
+            }
+            if (checks_) {
+                checks_->Add(i, rechecks_[i]->output, nullptr, now);
+            } else {
+                rechecks_[i]->checked = std::optional<MediaInfo>();  // nothing to check it with
+            }
+        }
         if (ahead_) {
             ahead_->Tick(0,
                          paused_);  // the first files are listed while the window shows the start
@@ -177,8 +189,9 @@ ConversionJob* Run::RunningJob(std::size_t index) {
 // The finished outputs that wait for the run's check are handed to it, and what it found is
 // handed back; a job whose check ended is recorded by the tick's own loop over the jobs.
 void Run::TickChecks(Clock::time_point now) {
-    // Outputs are gathered while conversions run or are still to come; at the end, at once.
-    bool converting = !stopped_ && next_ < queue_.Size();
+    // Outputs are gathered while conversions run or are still to come; at the end, at once,
+    // and so while the next turn waits for one.
+    bool converting = !stopped_ && next_ < queue_.Size() && !AwaitsRecheck(next_);
     for (Turn& running : running_) {
         if (running.job && running.job->AwaitingCheck() && !checks_->Has(running.index)) {
             checks_->Add(running.index, running.job->Output(), running.job->OutputFileHeld(), now);
@@ -188,13 +201,73 @@ void Run::TickChecks(Clock::time_point now) {
     const std::vector<OutputChecks::Result> results =
         checks_->Tick(now, converting, paused_, [this](std::size_t index) {
             const ConversionJob* job = RunningJob(index);
-            return job && job->AwaitingCheck();
+            return (job && job->AwaitingCheck()) || AwaitsRecheck(index);
         });
     for (const OutputChecks::Result& result : results) {
         if (ConversionJob* job = RunningJob(result.file)) {
             job->Checked(result.written);
+        } else if (AwaitsRecheck(result.file)) {
+            rechecks_[result.file]->checked = result.written;
         }
     }
+}
+
+bool Run::AwaitsRecheck(std::size_t index) const {
+    return !stopped_ && index >= next_ && index < rechecks_.size() && rechecks_[index] &&
+           !rechecks_[index]->checked;
+}
+
+bool Run::KeptAt(std::size_t index) const {
+    return index < kept_.size() && kept_[index] && !kept_[index]->output.empty();
+}
+
+// The turn of an output checked now: kept as a finished file is when its check passes and it
+// is still the very file written; removed, while it is, when it does not open; converted
+// again either way, saying why.
+Run::Recheck Run::TakeRecheck(std::size_t index) {
+    if (index >= rechecks_.size() || !rechecks_[index]) {
+        return Recheck::None;
+    }
+    const RecheckedOutput kept = *rechecks_[index];
+    if (!kept.checked) {
+        return Recheck::Waiting;
+    }
+    const std::optional<MediaInfo> listed = *kept.checked;
+    const std::optional<EntryStamp> there = EntryStampOf(kept.output);
+    const bool same = there && kept.written && *there == *kept.written;
+    if (same && (!listed || (listed->readable && !listed->streams.empty()))) {
+        next_ = index + 1;
+        Line(index, QueueHeaderLine(index, queue_.Size(), queue_.Files()[index].input));
+        if (!listed) {
+            Line(index,
+                 Words::tr("The output could not be checked: the converter did not start again."));
+        }
+        const std::string line = Words::tr("Kept from the interrupted run: %1", {kept.output});
+        Line(index, line);
+        last_written_ = kept.output;
+        rechecks_[index].reset();
+        // Kept as the files kept at once are: none of this run's time went into it.
+        kept_.resize(queue_.Size());
+        kept_[index] = KeptOutput{kept.output, line};
+        Decide(index, FileOutcome::Written);
+        return Recheck::Kept;
+    }
+    std::string why;
+    if (same) {
+        const EntryStamp written = *kept.written;
+        RemoveEntryIf(kept.output, [&written](const EntryStamp& now) { return now == written; });
+        why = Words::tr("The converted file does not open: it is converted again.");
+    } else if (!EntryExists(kept.output)) {
+        why = Words::tr("The converted file is gone: it is converted again.");
+    } else {
+        why = Words::tr(
+            "The file at the converted file's name is not the one written then: it is left "
+            "as it is, and the input is converted again into the next free name.");
+    }
+    rechecks_[index].reset();
+    kept_.resize(queue_.Size());
+    kept_[index] = KeptOutput{{}, std::move(why)};
+    return Recheck::Convert;
 }
 
 // The file's turn: its header line, then its checks, its name and its converter, each in the
@@ -216,18 +289,78 @@ void Run::Explain(std::size_t index, std::string line) {
 }
 
 void Run::GoOnFrom(const std::vector<ResumeStep>& plan) {
+    if (OneFile() || started_) {
+        return;
+    }
+    const bool journaled = journal_.request && ProcessRecord() != nullptr;
     for (std::size_t i = 0; i < plan.size() && i < queue_.Size(); ++i) {
         if (plan[i].kept) {
             Keep(i, plan[i].output,
                  Words::tr("Kept from the interrupted run: %1", {plan[i].output}));
+        } else if (plan[i].check) {
+            rechecks_.resize(queue_.Size());
+            rechecks_[i] = RecheckedOutput{plan[i].output, plan[i].written, std::nullopt};
         } else if (!plan[i].why.empty()) {
             Explain(i, plan[i].why);
         }
+        // A kill before their turns leaves them as the interrupted run had them, not waiting.
+        if (journaled && i < journal_.files.size() && (plan[i].kept || plan[i].check)) {
+            JournalFile& file = journal_.files[i];
+            file.outcome = plan[i].kept ? JournalOutcome::Converted : JournalOutcome::Checking;
+            file.output = plan[i].output;
+            file.output_made = plan[i].written;
+            file.output_size =
+                plan[i].written ? std::optional(plan[i].written->size) : std::nullopt;
+        }
+    }
+    if (journaled) {
+        ProcessRecord()->Note(journal_, this);
     }
 }
 
+// The output's name is reserved: a kill from now on leaves the file the converter writes,
+// which the next start removes while it is still this very file.
+void Run::NoteWriting(std::size_t index, const std::string& output,
+                      const std::optional<EntryStamp>& reserved) {
+    if (!journal_.request || index >= journal_.files.size() || ProcessRecord() == nullptr ||
+        !reserved) {
+        return;
+    }
+    JournalFile& file = journal_.files[index];
+    file.outcome = JournalOutcome::Writing;
+    file.output = output;
+    file.output_made = reserved;
+    ProcessRecord()->Note(journal_, this);
+}
+
+// The converter has ended and the output waits for its check: a kill from now on leaves a
+// whole file, which the next start checks rather than converts again.
+void Run::NoteChecking(const Turn& turn) {
+    if (!journal_.request || !turn.job || turn.job->State() != JobState::Verifying ||
+        turn.index >= journal_.files.size() || ProcessRecord() == nullptr) {
+        return;
+    }
+    JournalFile& file = journal_.files[turn.index];
+    if (file.outcome != JournalOutcome::Writing) {
+        return;
+    }
+    const std::shared_ptr<OutputFile>& held = turn.job->OutputFileHeld();
+    file.outcome = JournalOutcome::Checking;
+    file.output = turn.job->Output();
+    file.output_made = held ? held->Stamp() : EntryStampOf(file.output);
+    file.output_size = file.output_made ? std::optional(file.output_made->size) : std::nullopt;
+    ProcessRecord()->Note(journal_, this);
+}
+
 Run::TurnTaken Run::StartNext(Clock::time_point now) {
-    if (next_ < kept_.size() && kept_[next_] && !kept_[next_]->output.empty()) {
+    const Recheck recheck = TakeRecheck(next_);
+    if (recheck == Recheck::Waiting) {
+        return TurnTaken::Waiting;
+    }
+    if (recheck == Recheck::Kept) {
+        return TurnTaken::Refused;  // taken at once, without a converter
+    }
+    if (KeptAt(next_)) {
         const std::size_t index = next_++;
         Line(index, QueueHeaderLine(index, queue_.Size(), queue_.Files()[index].input));
         Line(index, kept_[index]->line);
@@ -283,6 +416,7 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
                                                                  : Words::tr(kNoFreeNameLine),
                       FileOutcome::Refused);
     }
+    NoteWriting(index, name.output, name.file ? name.file->Stamp() : std::nullopt);
     JobRequest job_request = MakeJobRequest(request, name.output, std::move(name.file));
     if (answer == ListingsAhead::Answer::Listed) {
         // Known now, so that a file started next in the same tick counts this one's length.
@@ -389,9 +523,15 @@ void Run::Decide(std::size_t index, FileOutcome outcome, std::string reason) {
             const std::uintmax_t size = FileSizeOf(file.output, error);
             file.output_size = error ? std::nullopt : std::optional(size);
             file.output_made = EntryStampOf(file.output);
-        } else if (outcome == FileOutcome::Failed || outcome == FileOutcome::Refused) {
-            file.outcome =
-                outcome == FileOutcome::Failed ? JournalOutcome::Failed : JournalOutcome::Refused;
+        } else if (outcome != FileOutcome::NotStarted) {
+            // Its job removed what it wrote, or left it to the user: nothing of it is the run's.
+            // (A file given up before its turn stays as the journal had it: kept, say.)
+            file.outcome = outcome == FileOutcome::Failed    ? JournalOutcome::Failed
+                           : outcome == FileOutcome::Refused ? JournalOutcome::Refused
+                                                             : JournalOutcome::Waiting;
+            file.output.clear();
+            file.output_size.reset();
+            file.output_made.reset();
         }
         ProcessRecord()->Note(journal_, this);
     }
@@ -448,6 +588,7 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
     }
     for (Turn& running : running_) {
         const FileWork::TickResult result = running.work->Tick(now);
+        NoteChecking(running);
         step.read = step.read || result.read;
         step.progress = step.progress || result.progress;
         if (const std::optional<double> length = running.work->Length()) {
@@ -717,7 +858,7 @@ std::optional<double> Run::Fraction(double* kept_share) const {
         const double weight = Weight(weighing, i);
         total += weight;
         done += weight * std::clamp(done_[i], 0.0, 1.0);
-        if (i < kept_.size() && kept_[i] && !kept_[i]->output.empty()) {
+        if (KeptAt(i)) {
             kept += weight;
         }
     }
@@ -745,7 +886,7 @@ std::optional<double> Run::TimeLeft(Clock::time_point now) const {
     // The input seconds converted per second of one converter, from the files listed.
     double converted = 0;
     for (std::size_t i = 0; i < queue_.Size(); ++i) {
-        const bool was_kept = i < kept_.size() && kept_[i] && !kept_[i]->output.empty();
+        const bool was_kept = KeptAt(i);
         if (lengths_[i] && *lengths_[i] > 0) {
             if (!was_kept) {
                 converted += *lengths_[i] * std::clamp(done_[i], 0.0, 1.0);

@@ -192,6 +192,12 @@ class Run {
     void HandOn(Turn& turn, Clock::time_point now);
     ConversionJob* RunningJob(std::size_t index);
     void TickChecks(Clock::time_point now);
+    bool AwaitsRecheck(std::size_t index) const;
+    enum class Recheck { None, Waiting, Kept, Convert };
+    Recheck TakeRecheck(std::size_t index);
+    void NoteWriting(std::size_t index, const std::string& output,
+                     const std::optional<EntryStamp>& reserved);
+    void NoteChecking(const Turn& turn);
     void Ended(Turn& turn);
     void Line(std::size_t index, const std::string& line);
     void EndIfDone();
@@ -226,6 +232,14 @@ class Run {
         std::string output;
         std::string line;
     };
+    bool KeptAt(std::size_t index) const;
+    // An output whose check the interrupted run did not get to: kept once it passes.
+    struct RecheckedOutput {
+        std::string output;
+        std::optional<EntryStamp> written;                // the stamp it must still have
+        std::optional<std::optional<MediaInfo>> checked;  // what its check listed, once ended
+    };
+    std::vector<std::optional<RecheckedOutput>> rechecks_;
     std::vector<std::optional<KeptOutput>> kept_;
     RunningTime time_;
     // Converter seconds: the seconds each converter has run, summed, pauses left out.

@@ -307,6 +307,7 @@ class FfmpegTest : public QObject {
     void everyRateWithGapsKeepsItsFramesInParts();
     void theWindowInGerman();
     void whatAKilledWindowsPartsLeftGoesAtTheNextStart();
+    void aKilledQueueGoesOnWithWhatItConverted();
 
   private:
     QTemporaryDir FClips;
@@ -2416,6 +2417,113 @@ void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
     QVERIFY2(
         failures.isEmpty(),
         qPrintable(QString("%1 failures among %2 rows").arg(failures.size()).arg(rows.size())));
+}
+
+#ifndef Q_OS_WIN
+namespace {
+
+// The journal of the one record in state, once it is whole.
+std::optional<job::Journal> JournalIn(const QString& state) {
+    const QFileInfoList records =
+        QDir(state).entryInfoList({QStringLiteral("run-*.record")}, QDir::Files | QDir::Hidden);
+    if (records.size() != 1) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text =
+        job::ReadOwnFile(records[0].absoluteFilePath().toStdString());
+    const job::RecordReading reading = text ? job::ReadWholeRecord(*text) : job::RecordReading{};
+    return reading.record ? std::optional(reading.record->journal) : std::nullopt;
+}
+
+}  // namespace
+#endif
+
+// A queue of six clips whose window is killed (SIGKILL) once three are converted, then a new
+// start that goes on: six outputs, each under its own name; the ones converted before the kill
+// kept untouched (the very files, the same times); nothing half written, no "-(1)" name and no
+// record of either run left.
+void FfmpegTest::aKilledQueueGoesOnWithWhatItConverted() {
+#ifdef Q_OS_WIN
+    QSKIP("the clips are made here by Linux's FFmpeg, and the kill is a POSIX signal");
+#else
+    // Three short clips first, so that the kill comes while the long ones convert.
+    QStringList clips;
+    const int seconds[] = {4, 4, 4, 40, 40, 40};
+    for (int i = 1; i <= 6; ++i) {
+        clips << MakeClip(QStringLiteral("queued %1.avi").arg(i),
+                          {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, seconds[i - 1],
+                          i <= 3 ? "176x144" : "640x480");
+        QVERIFY(!clips.back().isEmpty());
+    }
+    QTemporaryDir work;
+    const QString state = work.filePath(QStringLiteral("state"));
+    const QString states = state + QStringLiteral("/quarvel");
+    const QString folder = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.start(
+        QStringLiteral(WINDOW_HOST),
+        QStringList{ProgramDir(), QStringLiteral("--queue"), folder, QStringLiteral("3")} + clips);
+    QVERIFY(window.waitForStarted());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const std::optional<job::Journal> journal = JournalIn(states);
+            return journal &&
+                   std::count_if(journal->files.begin(), journal->files.end(),
+                                 [](const job::JournalFile& file) {
+                                     return file.outcome == job::JournalOutcome::Converted;
+                                 }) >= 3;
+        },
+        180000));
+    window.kill();
+    QVERIFY(window.waitForFinished(30000));
+
+    const std::optional<job::Journal> journal = JournalIn(states);
+    QVERIFY(journal);
+    std::map<std::string, job::EntryStamp> kept;
+    for (const job::JournalFile& file : journal->files) {
+        if (file.outcome == job::JournalOutcome::Converted) {
+            const std::optional<job::EntryStamp> stamp = job::EntryStampOf(file.output);
+            QVERIFY2(stamp, file.output.c_str());
+            kept[file.output] = *stamp;
+        }
+    }
+    QVERIFY(kept.size() >= 3);
+
+    QProcess next;
+    next.setProcessEnvironment(environment);
+    next.start(QStringLiteral(WINDOW_HOST), {ProgramDir(), QStringLiteral("--go-on")});
+    QVERIFY(next.waitForStarted());
+    QVERIFY(next.waitForFinished(300000));
+    QCOMPARE(next.exitCode(), 0);
+    const QString log = QString::fromUtf8(next.readAllStandardOutput());
+    QVERIFY2(log.endsWith("6 of 6 files converted.\n"), qPrintable(log.right(2000)));
+    for (const auto& [output, stamp] : kept) {
+        QVERIFY2(log.contains("Kept from the interrupted run: " + QString::fromStdString(output)),
+                 qPrintable(log.right(2000)));
+        QCOMPARE(job::EntryStampOf(output), std::optional(stamp));
+    }
+    QStringList expected;
+    for (int i = 1; i <= 6; ++i) {
+        expected << QStringLiteral("queued %1.mp4").arg(i);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             expected);
+    for (int i = 0; i < 6; ++i) {
+        const auto [code, listed] =
+            Run(Ffprobe(), {"-v", "error", "-show_entries", "format=duration", "-of",
+                            "default=nw=1:nk=1", QDir(folder).filePath(expected[i])});
+        QCOMPARE(code, 0);
+        QVERIFY2(std::abs(listed.trimmed().toDouble() - seconds[i]) < 0.5,
+                 qPrintable(expected[i] + ": " + listed));
+    }
+    QVERIFY(Records(states).empty());
+#endif
 }
 
 #include "FfmpegTest.moc"

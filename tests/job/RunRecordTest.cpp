@@ -74,7 +74,18 @@ job::Journal SomeJournal() {
     job::JournalFile waiting;
     waiting.input = "/in/A/B\n/next.avi";
     waiting.subfolder = "A/B\n";  // its output's tree below the output folder
-    journal.files = {converted, parted, waiting};
+    job::JournalFile writing;     // the file reserved, as it was made
+    writing.input = "/in/w.avi";
+    writing.outcome = job::JournalOutcome::Writing;
+    writing.output = "/out/w.mp4";
+    writing.output_made = Stamp(0, 11);
+    job::JournalFile checking;  // converted, its check not ended
+    checking.input = "/in/c.avi";
+    checking.outcome = job::JournalOutcome::Checking;
+    checking.output = "/out/c.mp4";
+    checking.output_size = 321;
+    checking.output_made = Stamp(321, 12);
+    journal.files = {converted, parted, waiting, writing, checking};
     return journal;
 }
 
@@ -245,6 +256,60 @@ RecordedFile Make(const std::string& path, MadeKind kind) {
     const std::unique_ptr<job::OutputFile> file = job::OutputFile::CreateNew(path, outcome, error);
     EXPECT_TRUE(file) << path;
     return {kind, path, file ? file->Stamp() : std::nullopt};
+}
+
+// An output being written when the window was killed goes on Discard and on Continue while it
+// is still the file reserved, however far it grew; one put in its place, one converted, and one
+// whose converter had ended (its check cut short) stay.
+TEST(RunRecord, AHalfWrittenOutputGoesWhileItIsTheFileReserved) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
+    for (const bool discard : {true, false}) {
+        SCOPED_TRACE(discard ? "Discard" : "Continue");
+        TempFolder folder;
+        const std::string state = folder.MakeFolder("state");
+        const auto file = [&](const std::string& name, job::JournalOutcome outcome) {
+            const RecordedFile made = Make(folder.Folder() + name, MadeKind::Output);
+            Append(made.path, "half of " + name);
+            job::JournalFile journaled;
+            journaled.input = folder.Folder() + name + ".avi";
+            journaled.outcome = outcome;
+            journaled.output = made.path;
+            journaled.output_made =
+                outcome == job::JournalOutcome::Writing ? made.made : job::EntryStampOf(made.path);
+            return journaled;
+        };
+        job::Journal work;
+        work.request = job::JournalRequest{job::Direction::XvidToVideo, 3, ""};
+        work.files = {file("half.mp4", job::JournalOutcome::Writing),
+                      file("theirs.mp4", job::JournalOutcome::Writing),
+                      file("unchecked.mp4", job::JournalOutcome::Checking),
+                      file("converted.mp4", job::JournalOutcome::Converted),
+                      file("failed.mp4", job::JournalOutcome::Failed)};
+        const std::string theirs = work.files[1].output;
+        ASSERT_TRUE(std::filesystem::remove(job::PathFromUtf8(theirs)));
+        Append(theirs, "someone else's, in its place");
+        {
+            std::unique_ptr<job::RunRecord> killed = job::RunRecord::Begin(state);
+            ASSERT_TRUE(killed);
+            killed->Note(work);
+            killed->Leave();
+        }
+        job::RemoveWhatEndedRunsLeft(state, true);  // the next start keeps it for its question
+        EXPECT_TRUE(Exists(work.files[0].output));
+        std::unique_ptr<job::InterruptedRun> offered = job::TakeInterruptedRun(state);
+        ASSERT_TRUE(offered);
+        const std::vector<std::string> removed =
+            discard ? job::RemoveInterrupted(*offered) : job::RemoveInterruptedFiles(*offered);
+        EXPECT_EQ(removed, std::vector<std::string>{work.files[0].output});
+        EXPECT_FALSE(Exists(work.files[0].output));
+        EXPECT_EQ(Read(theirs), "someone else's, in its place");
+        for (std::size_t i = 2; i < work.files.size(); ++i) {
+            EXPECT_TRUE(Exists(work.files[i].output)) << work.files[i].output;
+        }
+        job::RemoveInterrupted(*offered);
+    }
 }
 
 // What an instance that ended without cleaning up left (its record, with its lock file not

@@ -773,7 +773,10 @@ TEST(Run, AQueuesJournalSaysHowFarItGot) {
         if (left.record) {
             ASSERT_EQ(left.record->journal.files.size(), 3u);
             EXPECT_EQ(left.record->journal.files[0].outcome, job::JournalOutcome::Converted);
-            EXPECT_EQ(left.record->journal.files[1].outcome, job::JournalOutcome::Waiting);
+            // b's converter was writing: its output is named, for the next start to remove
+            // while it is still that file (here its job has removed it already).
+            EXPECT_EQ(left.record->journal.files[1].outcome, job::JournalOutcome::Writing);
+            EXPECT_TRUE(left.record->journal.files[1].output.ends_with("b.mp4"));
         }
         job::RemoveWhatEndedRunsLeft(states);
         EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(states)));
