@@ -169,6 +169,49 @@ TEST(PartsPlan, EveryConstantRateIsCutHalfAFrameBeforeItsRange) {
     }
 }
 
+// A video that starts after the file (H.264 with B-frames in Matroska, ASF's delay) puts its
+// first frame a place or two in: the first part's converter counts its progress from there,
+// and the part is whole when it reaches its range less those places. The other parts count
+// from their own zero.
+TEST(PartsPlan, TheFirstPartReachesItsRangeFromTheVideosFirstFrame) {
+    struct Case {
+        const char* format;
+        std::optional<double> video_start;
+        long long lead;
+    } cases[] = {
+        {"avi", 0.0, 0},
+        {"avi", std::nullopt, 0},
+        {"matroska,webm", 0.023, 1},  // 0.58 of a frame at 25
+        {"matroska,webm", 0.003, 0},
+        {"asf", 0.046, 1},
+        {"asf", 0.09, 2},
+    };
+    for (const Case& c : cases) {
+        job::MediaInfo input = job::ParseMediaListing(XvidListing("00:00:45.00", c.format));
+        for (job::StreamInfo& stream : input.streams) {
+            if (stream.kind == job::StreamKind::Video) {
+                stream.start = c.video_start;
+            }
+        }
+        const std::optional<job::PartsLayout> layout =
+            job::PlanParts(OutputKind::Avi, input, job::PlanConversion(OutputKind::Avi, input), 3);
+        ASSERT_TRUE(layout) << c.format;
+        ASSERT_EQ(layout->ranges.size(), 3u) << c.format;
+        EXPECT_EQ(layout->ranges[0].lead, c.lead) << c.format << " " << c.video_start.value_or(-1);
+        EXPECT_DOUBLE_EQ(*layout->ranges[0].Reaches(25), 15 - c.lead / 25.0) << c.format;
+        EXPECT_EQ(layout->ranges[1].lead, 0) << c.format;
+        EXPECT_DOUBLE_EQ(*layout->ranges[1].Reaches(25), 15) << c.format;
+        EXPECT_FALSE(layout->ranges[2].Reaches(25)) << c.format;
+        // WMV's join converts the sound from the input beside the parts' picture, which would
+        // put it that much later than one converter does.
+        EXPECT_EQ(
+            job::PlanParts(OutputKind::Wmv, input, job::PlanConversion(OutputKind::Wmv, input), 3)
+                .has_value(),
+            c.lead == 0)
+            << c.format;
+    }
+}
+
 // The join writes the parts' muxer with the options one converter gives it: OGG's page for
 // each packet.
 TEST(PartsPlan, TheJoinWritesTheMuxerAsOneConverterDoes) {
@@ -202,8 +245,11 @@ TEST(PartsPlan, WhatStaysOneConverter) {
         {"a transport stream seeks by bytes", OutputKind::Avi, XvidListing("00:10:00.00", "mpegts"),
          8, 0},
         {"Ogg seeks by bisection", OutputKind::Avi, XvidListing("00:10:00.00", "ogg"), 8, 0},
-        {"Matroska keeps milliseconds", OutputKind::Avi,
-         XvidListing("00:10:00.00", "matroska,webm"), 8, 0},
+        {"Matroska and WebM seek by their cues", OutputKind::Avi,
+         XvidListing("00:10:00.00", "matroska,webm"), 8, 8},
+        {"ASF seeks by its index", OutputKind::Wmv, XvidListing("00:10:00.00", "asf"), 8, 8},
+        {"a program stream seeks by bytes", OutputKind::Xvid, XvidListing("00:10:00.00", "mpeg"), 8,
+         0},
         {"MP4", OutputKind::Avi, XvidListing("00:10:00.00", "mov,mp4,m4a,3gp,3g2,mj2"), 8, 8},
         {"a variable rate", OutputKind::Avi, VariableRate(XvidListing("00:10:00.00")), 8, 0},
         {"a stream a thousand hours late", OutputKind::Avi, XvidListing("1000:00:04.04", "asf"), 8,
