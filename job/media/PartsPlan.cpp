@@ -109,6 +109,10 @@ std::optional<std::string_view> AfterFirstFilter(std::string_view chain) {
     return chain.substr(kFromItsFirstFrame.size() + 1);
 }
 
+// A video that starts this long after the file is converted from its first frame as if that
+// were the start (kFromItsFirstFrame), where the parts keep the input's times.
+constexpr double kLateVideo = 600;
+
 // A part's converter seeks this much before its range, so that a demuxer that lands a little
 // late still lands before it.
 constexpr double kSeekMargin = 1;
@@ -196,6 +200,9 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
     // The first part's converter keeps the input's times, and FFmpeg then counts its progress
     // from its first frame: the places before it are not reached.
     long long lead = 0;
+    if (video->start && *video->start - start > kLateVideo) {
+        return std::nullopt;  // one converter moves it to zero (kFromItsFirstFrame)
+    }
     if (video->start && *video->start > start) {
         lead = std::min(per, (long long)std::llround((*video->start - start) * *rate));
     }

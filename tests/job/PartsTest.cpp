@@ -210,6 +210,13 @@ TEST(PartsPlan, TheFirstPartReachesItsRangeFromTheVideosFirstFrame) {
             c.lead == 0)
             << c.format;
     }
+    // Ten minutes after the file, one converter takes the video from its first frame.
+    job::MediaInfo late = job::ParseMediaListing(XvidListing("00:30:00.00", "matroska,webm"));
+    for (job::StreamInfo& stream : late.streams) {
+        stream.start = stream.kind == job::StreamKind::Video ? 601.0 : 0.0;
+    }
+    EXPECT_FALSE(
+        job::PlanParts(OutputKind::Avi, late, job::PlanConversion(OutputKind::Avi, late), 3));
 }
 
 // The join writes the parts' muxer with the options one converter gives it: OGG's page for
