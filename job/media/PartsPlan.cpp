@@ -14,7 +14,8 @@ namespace {
 // by bytes or by bisection over every packet, key frame or not, and land after the key frame
 // before it: the decoder then starts at the next one, seconds later with H.264's long groups,
 // and the part loses the frames between. Matroska and ASF keep milliseconds, far finer than
-// half a frame; their video may start a frame or two after the file (a part's lead).
+// half a frame; where their video starts a frame or two after the file, the file stays one
+// converter (PlanParts).
 bool CutsCleanly(const std::string& format) {
     const std::string_view first = std::string_view(format).substr(0, format.find(','));
     for (std::string_view name : {"avi", "mov", "matroska", "asf"}) {
@@ -126,14 +127,6 @@ std::optional<double> PartRange::Length(double rate) const {
     return double(*end - first) / rate;
 }
 
-std::optional<double> PartRange::Reaches(double rate) const {
-    const std::optional<double> length = Length(rate);
-    if (!length) {
-        return std::nullopt;
-    }
-    return *length - double(lead) / rate;
-}
-
 std::size_t PartsCount(double seconds, std::size_t width) {
     if (!(seconds > 0)) {
         return 1;
@@ -197,23 +190,20 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
     const auto start_microseconds = (long long)std::llround(start * 1e6);
     const auto frames = (long long)std::ceil(*input.duration * *rate);
     const long long per = (frames + (long long)count - 1) / (long long)count;
-    // The first part's converter keeps the input's times, and FFmpeg then counts its progress
-    // from its first frame: the places before it are not reached.
-    long long lead = 0;
+    // A video that starts a frame or more after the file (H.264 with B-frames in Matroska,
+    // ASF's delay): the join reads the parts from the first one's first frame, a frame or more
+    // ahead of the sound and of where one converter puts the picture.
     if (video->start && *video->start - start > kLateVideo) {
         return std::nullopt;  // one converter moves it to zero (kFromItsFirstFrame)
     }
-    if (video->start && *video->start > start) {
-        lead = std::min(per, (long long)std::llround((*video->start - start) * *rate));
+    if (video->start && std::llround((*video->start - start) * *rate) != 0) {
+        return std::nullopt;
     }
     for (std::size_t i = 0; i < count; ++i) {
         PartRange range;
         range.first = (long long)i * per;
         if (i + 1 < count) {
             range.end = range.first + per;
-        }
-        if (i == 0) {
-            range.lead = lead;
         }
         // Each frame belongs to the part whose range holds its place, the cut half a frame
         // before the first frame's place.
@@ -255,11 +245,6 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
     // The join copies the parts, at the rate they were made at.
     layout.join = {"-map", "0:v"};
     const bool sound = !input.Audio().empty();
-    // A join that converts the sound beside parts whose video starts after the file puts the
-    // sound that much later than one converter does (WMV from ASF: 40 ms, its lead).
-    if (sound && row.join_converts_sound && lead > 0) {
-        return std::nullopt;
-    }
     if (sound && row.join_converts_sound) {
         layout.join_reads_input = true;
         const std::vector<std::string> own = SoundFromSecondInput(plan.options, video->index);

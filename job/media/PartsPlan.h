@@ -24,13 +24,8 @@ namespace job {
 struct PartRange {
     long long first = 0;           // output frames
     std::optional<long long> end;  // none for the last part, which runs to the input's end
-    // Its places before the video's first frame: a video that starts after the file (H.264
-    // with B-frames in Matroska, ASF's delay). Its converter's progress counts from that frame.
-    long long lead = 0;
     double Start(double rate) const { return double(first) / rate; }
     std::optional<double> Length(double rate) const;
-    // What its converter's progress reaches when the part is whole.
-    std::optional<double> Reaches(double rate) const;
 };
 
 struct PartsLayout {

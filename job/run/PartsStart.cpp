@@ -321,7 +321,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
         step.header =
             Words::tr("Part %1 of %2: %3 to %4", {std::to_string(i + 1), std::to_string(count),
                                                   ClockText(from), ClockText(from + part_length)});
-        step.reaches = range.Reaches(layout.rate);
+        step.reaches = range.Length(layout.rate);
         step.weight = length > 0 ? video_weight * part_length / length : video_weight / count;
         setup->parts.push_back(std::move(step));
     }

@@ -1378,16 +1378,14 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter_data() {
                        "-map", "0",       "-map",    "1",       "-map",
                        "2",    "-vcodec", "libx264", "-acodec", "aac"}
         << true;
-    // Its video starts a frame after the file (H.264's delay), which the first part's progress
-    // does not count: it is parted all the same.
+    // Its video starts a frame after the file (H.264's delay): the join would put it a frame
+    // ahead of its sound.
     QTest::newRow("Matroska, B-frames off the grid")
-        << 0 << "parts.mkv" << QStringList{"-vcodec", "libx264", "-acodec", "aac"} << true;
+        << 0 << "parts.mkv" << QStringList{"-vcodec", "libx264", "-acodec", "aac"} << false;
     QTest::newRow("WebM") << -1 << "parts.webm"
                           << QStringList{"-vcodec", "libvpx", "-acodec", "libvorbis"} << true;
-    const QStringList wmv{"-vcodec", "wmv2", "-acodec", "wmav2"};
-    QTest::newRow("ASF, its video after its delay") << 0 << "parts.wmv" << wmv << true;
-    // WMV's join converts the sound from the input, beside a picture that starts late.
-    QTest::newRow("ASF into WMV") << 12 << "parts.wmv" << wmv << false;
+    QTest::newRow("ASF, its video after its delay")
+        << 12 << "parts.wmv" << QStringList{"-vcodec", "wmv2", "-acodec", "wmav2"} << false;
     QTest::newRow("MPEG-TS seeks by bytes")
         << 0 << "parts.ts" << QStringList{"-vcodec", "libx264", "-acodec", "aac"} << false;
 }
@@ -2390,16 +2388,11 @@ void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
             // and a file whose frames are dropped so stays one converter.
             const bool halved = row.format == 9 && row.rate > 30.03;
             // Program and transport streams seek by bytes, a rate the listing shows to vary
-            // (MP4's average; ASF at 24000/1001 lists none) leaves holes where a part ends, and
-            // WMV's sound would be late beside a picture that starts after the file (Matroska's
-            // H.264, ASF): those stay one converter (docs/parts.md).
-            const bool whole = halved || row.clip.endsWith(QStringLiteral(".ts")) ||
-                               row.clip.endsWith(QStringLiteral(".mpg")) ||
-                               (row.clip.startsWith(QStringLiteral("vfr-")) &&
-                                row.clip.endsWith(QStringLiteral(".mp4"))) ||
-                               row.clip == QStringLiteral("gap-24000_1001.wmv") ||
-                               (row.format == 12 && (row.clip.endsWith(QStringLiteral(".mkv")) ||
-                                                     row.clip.endsWith(QStringLiteral(".wmv"))));
+            // (MP4's average) leaves holes where a part ends, and a picture that starts after
+            // the file (Matroska's H.264, ASF) would be joined ahead of its sound: those stay
+            // one converter (docs/parts.md).
+            const bool whole = halved || (!row.clip.endsWith(QStringLiteral(".avi")) &&
+                                          !row.clip.endsWith(QStringLiteral(".webm")));
             if (!log.endsWith("Output file: " + output + "\n") ||
                 log.contains(QStringLiteral("Part 1 of 2")) == whole ||
                 log.contains(QStringLiteral("converted as one"))) {
@@ -2444,8 +2437,8 @@ void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
     const auto known = [](const QString& failure) -> QString {
         static const QRegularExpression one_late(QStringLiteral(
             R"(^(gap|vfr)-[0-9_]+\.(mkv|wmv|ts) as (AVI|Xvid): (one converter|in parts): input frame 1 )"));
-        static const QRegularExpression hole_at_seam(QStringLiteral(
-            R"(^(gap-25\.(webm|wmv)|vfr-[0-9_]+\.mkv) as [^:]+: in parts: converted as one)"));
+        static const QRegularExpression hole_at_seam(
+            QStringLiteral(R"(^gap-25\.webm as [^:]+: in parts: converted as one)"));
         if (one_late.match(failure).hasMatch()) {
             return QStringLiteral(
                 "one converter puts the frames after the first hole a frame "

@@ -169,54 +169,37 @@ TEST(PartsPlan, EveryConstantRateIsCutHalfAFrameBeforeItsRange) {
     }
 }
 
-// A video that starts after the file (H.264 with B-frames in Matroska, ASF's delay) puts its
-// first frame a place or two in: the first part's converter counts its progress from there,
-// and the part is whole when it reaches its range less those places. The other parts count
-// from their own zero.
-TEST(PartsPlan, TheFirstPartReachesItsRangeFromTheVideosFirstFrame) {
+// A video that starts a frame or more after the file (H.264 with B-frames in Matroska, ASF's
+// delay) would be read by the join from its first frame, that much ahead of its sound: such a
+// file stays one converter. Less than half a frame is the file's own start.
+TEST(PartsPlan, AVideoThatStartsAfterTheFileStaysOneConverter) {
     struct Case {
         const char* format;
         std::optional<double> video_start;
-        long long lead;
+        bool parts;
     } cases[] = {
-        {"avi", 0.0, 0},
-        {"avi", std::nullopt, 0},
-        {"matroska,webm", 0.023, 1},  // 0.58 of a frame at 25
-        {"matroska,webm", 0.003, 0},
-        {"asf", 0.046, 1},
-        {"asf", 0.09, 2},
+        {"avi", 0.0, true},
+        {"avi", std::nullopt, true},
+        {"matroska,webm", 0.003, true},   // VP8
+        {"matroska,webm", 0.019, true},   // under half a frame at 25
+        {"matroska,webm", 0.023, false},  // H.264 with B-frames
+        {"asf", 0.046, false},
+        {"mov,mp4,m4a,3gp,3g2,mj2", 0.08, false},
+        {"matroska,webm", 601.0, false},  // one converter takes it from its first frame
     };
     for (const Case& c : cases) {
-        job::MediaInfo input = job::ParseMediaListing(XvidListing("00:00:45.00", c.format));
+        job::MediaInfo input = job::ParseMediaListing(XvidListing("00:30:00.00", c.format));
         for (job::StreamInfo& stream : input.streams) {
             if (stream.kind == job::StreamKind::Video) {
                 stream.start = c.video_start;
             }
         }
-        const std::optional<job::PartsLayout> layout =
-            job::PlanParts(OutputKind::Avi, input, job::PlanConversion(OutputKind::Avi, input), 3);
-        ASSERT_TRUE(layout) << c.format;
-        ASSERT_EQ(layout->ranges.size(), 3u) << c.format;
-        EXPECT_EQ(layout->ranges[0].lead, c.lead) << c.format << " " << c.video_start.value_or(-1);
-        EXPECT_DOUBLE_EQ(*layout->ranges[0].Reaches(25), 15 - c.lead / 25.0) << c.format;
-        EXPECT_EQ(layout->ranges[1].lead, 0) << c.format;
-        EXPECT_DOUBLE_EQ(*layout->ranges[1].Reaches(25), 15) << c.format;
-        EXPECT_FALSE(layout->ranges[2].Reaches(25)) << c.format;
-        // WMV's join converts the sound from the input beside the parts' picture, which would
-        // put it that much later than one converter does.
-        EXPECT_EQ(
-            job::PlanParts(OutputKind::Wmv, input, job::PlanConversion(OutputKind::Wmv, input), 3)
-                .has_value(),
-            c.lead == 0)
-            << c.format;
+        for (const OutputKind kind : {OutputKind::Avi, OutputKind::Wmv, OutputKind::Ogg}) {
+            EXPECT_EQ(job::PlanParts(kind, input, job::PlanConversion(kind, input), 3).has_value(),
+                      c.parts)
+                << c.format << " " << c.video_start.value_or(-1) << " " << int(kind);
+        }
     }
-    // Ten minutes after the file, one converter takes the video from its first frame.
-    job::MediaInfo late = job::ParseMediaListing(XvidListing("00:30:00.00", "matroska,webm"));
-    for (job::StreamInfo& stream : late.streams) {
-        stream.start = stream.kind == job::StreamKind::Video ? 601.0 : 0.0;
-    }
-    EXPECT_FALSE(
-        job::PlanParts(OutputKind::Avi, late, job::PlanConversion(OutputKind::Avi, late), 3));
 }
 
 // The join writes the parts' muxer with the options one converter gives it: OGG's page for
