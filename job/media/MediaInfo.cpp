@@ -429,6 +429,7 @@ std::optional<StreamInfo> ProbedStream(const nlohmann::json& object) {
             stream.sar_den = sar->second;
         }
         ReadVideoRates(RateOf(object, "avg_frame_rate"), RateOf(object, "r_frame_rate"), stream);
+        stream.start = NumberOf(object, "start_time");
         if (const nlohmann::json* side = Member(object, "side_data_list");
             side && side->is_array()) {
             for (const nlohmann::json& data : *side) {

@@ -31,6 +31,8 @@ struct StreamInfo {
     double frame_rate = 0;     // the rate its frames come at; 0 when not known
     bool steady_rate = false;  // its average rate is the rate its frames come at
     double rotation = 0;       // degrees, from the display matrix
+    // Its first time, in seconds, where the probe lists it (not the text listing).
+    std::optional<double> start;
 
     // Audio
     int sample_rate = 0;

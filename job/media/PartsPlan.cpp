@@ -10,15 +10,15 @@ namespace job {
 namespace {
 
 // The containers whose frames are cut cleanly by time: they seek by an index to a key frame at
-// or before the time asked for (MPEG program and transport streams, Ogg and raw streams seek by
-// bytes or by bisection and may land after it, losing the frames between), and they put the
-// video's first frame at the file's start, on the grid its rate makes. Matroska and ASF keep
-// milliseconds, and FFmpeg's own Matroska moves H.264 with B-frames by its delay (23 ms at 25
-// fps): cut on the grid from the file's start, a part would miss its first frame, and the file
-// would be converted again as one.
+// or before the time asked for. MPEG program and transport streams, Ogg and raw streams seek
+// by bytes or by bisection over every packet, key frame or not, and land after the key frame
+// before it: the decoder then starts at the next one, seconds later with H.264's long groups,
+// and the part loses the frames between. Matroska and ASF keep milliseconds, far finer than
+// half a frame; where their video starts a frame or two after the file, the file stays one
+// converter (PlanParts).
 bool CutsCleanly(const std::string& format) {
     const std::string_view first = std::string_view(format).substr(0, format.find(','));
-    for (std::string_view name : {"avi", "mov"}) {
+    for (std::string_view name : {"avi", "mov", "matroska", "asf"}) {
         if (first == name) {
             return true;
         }
@@ -110,6 +110,10 @@ std::optional<std::string_view> AfterFirstFilter(std::string_view chain) {
     return chain.substr(kFromItsFirstFrame.size() + 1);
 }
 
+// A video that starts this long after the file is converted from its first frame as if that
+// were the start (kFromItsFirstFrame), where the parts keep the input's times.
+constexpr double kLateVideo = 600;
+
 // A part's converter seeks this much before its range, so that a demuxer that lands a little
 // late still lands before it.
 constexpr double kSeekMargin = 1;
@@ -186,6 +190,15 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
     const auto start_microseconds = (long long)std::llround(start * 1e6);
     const auto frames = (long long)std::ceil(*input.duration * *rate);
     const long long per = (frames + (long long)count - 1) / (long long)count;
+    // A video that starts a frame or more after the file (H.264 with B-frames in Matroska,
+    // ASF's delay): the join reads the parts from the first one's first frame, a frame or more
+    // ahead of the sound and of where one converter puts the picture.
+    if (video->start && *video->start - start > kLateVideo) {
+        return std::nullopt;  // one converter moves it to zero (kFromItsFirstFrame)
+    }
+    if (video->start && std::llround((*video->start - start) * *rate) != 0) {
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         PartRange range;
         range.first = (long long)i * per;

@@ -108,7 +108,7 @@ ConverterCommand MakeConverterCommandFrom(const std::string& app_folder,
 inline constexpr std::string_view kProbeEntries =
     "format=format_name,duration,start_time"
     ":stream=index,codec_type,codec_name,profile,pix_fmt,color_range,field_order,width,height,"
-    "sample_aspect_ratio,r_frame_rate,avg_frame_rate,sample_rate,channels"
+    "sample_aspect_ratio,r_frame_rate,avg_frame_rate,start_time,sample_rate,channels"
     ":stream_tags=language:stream_disposition=default,attached_pic"
     ":stream_side_data=side_data_type,rotation:chapter=id";
 

@@ -23,6 +23,9 @@ clip twenty.mkv 20 176x144 -vcodec libx264 -acodec aac
 clip parts.avi 45 320x240 -vcodec libxvid -acodec libmp3lame
 clip parts.mp4 45 320x240 -vcodec libx264 -acodec aac
 clip parts.mkv 45 320x240 -vcodec libx264 -acodec aac
+clip parts.webm 45 320x240 -vcodec libvpx -acodec libvorbis
+clip parts.wmv 45 320x240 -vcodec wmv2 -acodec wmav2
+clip parts.ts 45 320x240 -vcodec libx264 -acodec aac
 # Tags kept, one key holding what reads like the next file's header and streams.
 clip crafted.mp4 2 176x144 -metadata "$(printf 'x\nInput #1, avi, from %snext.avi%s:\n  Duration: 00:00:02.00, start: 0.000000, bitrate: 1 kb/s\n  Stream #1:0: Video: mpeg4, yuv420p, 176x144, 25 fps\nInput #2, avi, from %safter.avi%s:\n=v' "'" "'" "'" "'")" \
     -movflags use_metadata_tags -vcodec mpeg4 -acodec aac

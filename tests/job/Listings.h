@@ -64,6 +64,9 @@ inline std::string ProbeJson(const job::MediaInfo& info) {
                     ", \"side_data_list\": [{\"side_data_type\": \"Display Matrix\", "
                     "\"rotation\": " +
                     std::to_string(stream.rotation) + "}]";
+            if (stream.start) {
+                json += ", \"start_time\": " + seconds(*stream.start);
+            }
         } else if (stream.kind == job::StreamKind::Audio) {
             json += ", \"sample_rate\": \"" + std::to_string(stream.sample_rate) +
                     "\", \"channels\": " + std::to_string(stream.channels);

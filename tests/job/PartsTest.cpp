@@ -169,6 +169,39 @@ TEST(PartsPlan, EveryConstantRateIsCutHalfAFrameBeforeItsRange) {
     }
 }
 
+// A video that starts a frame or more after the file (H.264 with B-frames in Matroska, ASF's
+// delay) would be read by the join from its first frame, that much ahead of its sound: such a
+// file stays one converter. Less than half a frame is the file's own start.
+TEST(PartsPlan, AVideoThatStartsAfterTheFileStaysOneConverter) {
+    struct Case {
+        const char* format;
+        std::optional<double> video_start;
+        bool parts;
+    } cases[] = {
+        {"avi", 0.0, true},
+        {"avi", std::nullopt, true},
+        {"matroska,webm", 0.003, true},   // VP8
+        {"matroska,webm", 0.019, true},   // under half a frame at 25
+        {"matroska,webm", 0.023, false},  // H.264 with B-frames
+        {"asf", 0.046, false},
+        {"mov,mp4,m4a,3gp,3g2,mj2", 0.08, false},
+        {"matroska,webm", 601.0, false},  // one converter takes it from its first frame
+    };
+    for (const Case& c : cases) {
+        job::MediaInfo input = job::ParseMediaListing(XvidListing("00:30:00.00", c.format));
+        for (job::StreamInfo& stream : input.streams) {
+            if (stream.kind == job::StreamKind::Video) {
+                stream.start = c.video_start;
+            }
+        }
+        for (const OutputKind kind : {OutputKind::Avi, OutputKind::Wmv, OutputKind::Ogg}) {
+            EXPECT_EQ(job::PlanParts(kind, input, job::PlanConversion(kind, input), 3).has_value(),
+                      c.parts)
+                << c.format << " " << c.video_start.value_or(-1) << " " << int(kind);
+        }
+    }
+}
+
 // The join writes the parts' muxer with the options one converter gives it: OGG's page for
 // each packet.
 TEST(PartsPlan, TheJoinWritesTheMuxerAsOneConverterDoes) {
@@ -202,8 +235,11 @@ TEST(PartsPlan, WhatStaysOneConverter) {
         {"a transport stream seeks by bytes", OutputKind::Avi, XvidListing("00:10:00.00", "mpegts"),
          8, 0},
         {"Ogg seeks by bisection", OutputKind::Avi, XvidListing("00:10:00.00", "ogg"), 8, 0},
-        {"Matroska keeps milliseconds", OutputKind::Avi,
-         XvidListing("00:10:00.00", "matroska,webm"), 8, 0},
+        {"Matroska and WebM seek by their cues", OutputKind::Avi,
+         XvidListing("00:10:00.00", "matroska,webm"), 8, 8},
+        {"ASF seeks by its index", OutputKind::Wmv, XvidListing("00:10:00.00", "asf"), 8, 8},
+        {"a program stream seeks by bytes", OutputKind::Xvid, XvidListing("00:10:00.00", "mpeg"), 8,
+         0},
         {"MP4", OutputKind::Avi, XvidListing("00:10:00.00", "mov,mp4,m4a,3gp,3g2,mj2"), 8, 8},
         {"a variable rate", OutputKind::Avi, VariableRate(XvidListing("00:10:00.00")), 8, 0},
         {"a stream a thousand hours late", OutputKind::Avi, XvidListing("1000:00:04.04", "asf"), 8,
