@@ -762,6 +762,46 @@ TEST(QueueParts, ALongFileIsPartedWhereTheRestNoLongerFillTheMachine) {
     }
 }
 
+// A queue's film parted into the free slots is cut into rounds of them as a file alone is:
+// a ten-minute film beside a short clip takes four slots, in twelve parts of 50 s, four at a
+// time, each ending part starting the next.
+TEST(QueueParts, AFilmInTheFreeSlotsRunsItsPartsTheSlotsAtATime) {
+    QueueFixture f({"00:00:20.00", "00:10:00.00"}, 2, 4);
+    f.Tick();
+    f.Tick();
+    const auto running_parts = [&f] {
+        std::vector<std::size_t> running;
+        for (std::size_t i : f.ConvertersOf(1)) {
+            const std::string command = Joined(f.processes[i]->started[0].arguments);
+            if (command.find("-copyts") != std::string::npos && f.processes[i]->running) {
+                running.push_back(i);
+            }
+        }
+        return running;
+    };
+    ASSERT_EQ(f.PartsOf(1), 4u) << f.log.Text();
+    ASSERT_EQ(running_parts().size(), 4u);
+    const std::size_t first = running_parts().front();
+    std::ofstream(
+        job::PathFromUtf8(f.folder.Folder() + std::string(job::kPartsPrefix) + "1/part-1.mkv"),
+        std::ios::binary)
+        << "data";
+    f.processes[first]->waiting += "frame= 1250 fps=0.0 q=5.0 size= 900kB time=00:00:50.00\n";
+    f.processes[first]->exit = {0, 0};
+    f.processes[first]->running = false;
+    f.Tick();
+    EXPECT_EQ(f.PartsOf(1), 5u);
+    EXPECT_EQ(running_parts().size(), 4u);
+    EXPECT_EQ(f.ConvertersOf(1).size(), 6u);  // five parts and the sound
+    f.run.Stop();
+    for (int tick = 0; tick < 10 && f.run.Running(); ++tick) {
+        f.Tick();
+    }
+    EXPECT_FALSE(f.run.Running());
+    EXPECT_EQ(f.PartsOf(1), 5u);
+    EXPECT_NE(f.log.Text().find("Part 1 of 12: 0:00 to 0:50"), std::string::npos) << f.log.Text();
+}
+
 TEST(QueueParts, EachPartAboutAsLongAsEachSlotsShareOfWhatIsLeft) {
     struct Case {
         std::size_t slots;
