@@ -103,7 +103,8 @@ void PartedConversion::FinishUnstarted() {
 
 FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
     TickResult result;
-    if (stage_ == Stage::Ended) {
+    // Left for the next start: nothing more starts, nothing more is removed.
+    if (stage_ == Stage::Ended || left_) {
         return result;
     }
     if (stage_ != Stage::Parts) {

@@ -1237,7 +1237,10 @@ TEST(PartedRun, PartsNotStartedStayNotStarted) {
             f.Tick();
         }
         if (end == End::Leave) {
-            f.run.Leave();  // the program ends here: no tick follows
+            f.run.Leave();
+            // A tick before the program has ended starts nothing and removes nothing.
+            f.Tick();
+            f.Tick();
         } else {
             f.run.Stop();
             for (int tick = 0; tick < 10 && f.run.Running(); ++tick) {
