@@ -40,6 +40,9 @@ void TXvidForm::StartQueue() {
     request.parts_width = FServices.partsWidth > 0
                               ? FServices.partsWidth
                               : job::QueueWidth(job::ThisMachine(), *kind, job::kWidestQueue);
+    if (FServices.partSeconds > 0) {
+        request.part_seconds = FServices.partSeconds;
+    }
     OpenFolderButton->setEnabled(false);
     FRun = std::make_unique<job::Run>(inputs, request, width, MakeJobs(), LogSink());
     FRun->GoOnFrom(FResume);

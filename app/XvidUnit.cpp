@@ -464,6 +464,9 @@ void TXvidForm::StartConverter() {
             ? FServices.partsWidth
             : job::QueueWidth(job::ThisMachine(), job::RequestedKind(controls, Utf8(FOutputFile)),
                               job::kWidestQueue);
+    if (FServices.partSeconds > 0) {
+        controls.part_seconds = FServices.partSeconds;
+    }
     if (FShownBefore) {
         FShownBefore->run = std::move(FRun);
     }

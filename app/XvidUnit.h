@@ -53,6 +53,8 @@ struct TXvidFormServices {
     // The most parts one long file is converted in at once, alone or as a queue's tail; 0: as
     // many as a queue of the kind would be wide; 1: never in parts.
     std::size_t partsWidth = 0;
+    // About how long each part is, in seconds (PartsPlan.h); 0: the program's own.
+    double partSeconds = 0;
 };
 
 // The program's only window. It holds the controls, the run and the handlers; the handlers

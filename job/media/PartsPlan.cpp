@@ -127,24 +127,30 @@ std::optional<double> PartRange::Length(double rate) const {
     return double(*end - first) / rate;
 }
 
-std::size_t PartsCount(double seconds, std::size_t width) {
+std::size_t PartsCount(double seconds, std::size_t width, double part) {
     if (!(seconds > 0)) {
         return 1;
     }
-    const double fit = std::floor(seconds / kShortestPart);
-    const std::size_t count = std::min<std::size_t>(width, fit < 1 ? 1 : std::size_t(fit));
-    return count < 2 ? 1 : count;
+    const double fit = std::min(std::floor(seconds / kShortestPart), double(kMostParts));
+    const std::size_t at_once = std::min<std::size_t>(width, fit < 1 ? 1 : std::size_t(fit));
+    if (at_once < 2) {
+        return 1;
+    }
+    // Whole rounds: a last round narrower than the width would leave cores idle at the end.
+    const double most = std::floor(fit / double(at_once));
+    const double rounds = std::round(seconds / (double(at_once) * std::max(part, kShortestPart)));
+    return at_once * std::size_t(std::clamp(rounds, 1.0, std::max(1.0, most)));
 }
 
 std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
-                                     const ConversionPlan& plan, std::size_t count) {
+                                     const ConversionPlan& plan, std::size_t width, double part) {
     const StreamInfo* video = input.Video();
     const KindRow& row = RowOf(kind);
     if (!row.parts_gain || !plan.refusal.empty() || !video || !input.duration || !input.start ||
         !CutsCleanly(input.format) || !video->steady_rate) {
         return std::nullopt;
     }
-    count = std::min(count, PartsCount(*input.duration, count));
+    const std::size_t count = PartsCount(*input.duration, width, part);
     if (count < 2) {
         return std::nullopt;
     }
@@ -184,12 +190,12 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
 
     PartsLayout layout;
     layout.rate = *rate;
+    layout.width = std::min(width, count);
     const std::string chain(*after_first);
     const double start = *input.start;
     // The listing gives the start in microseconds.
     const auto start_microseconds = (long long)std::llround(start * 1e6);
     const auto frames = (long long)std::ceil(*input.duration * *rate);
-    const long long per = (frames + (long long)count - 1) / (long long)count;
     // A video that starts a frame or more after the file (H.264 with B-frames in Matroska,
     // ASF's delay): the join reads the parts from the first one's first frame, a frame or more
     // ahead of the sound and of where one converter puts the picture.
@@ -199,11 +205,16 @@ std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
     if (video->start && std::llround((*video->start - start) * *rate) != 0) {
         return std::nullopt;
     }
+    // Spread evenly, each part's first frame rounded up: many parts of one rounded-up length
+    // would leave the last one short or empty.
+    const auto first_of = [frames, count](std::size_t i) {
+        return ((long long)i * frames + (long long)count - 1) / (long long)count;
+    };
     for (std::size_t i = 0; i < count; ++i) {
         PartRange range;
-        range.first = (long long)i * per;
+        range.first = first_of(i);
         if (i + 1 < count) {
-            range.end = range.first + per;
+            range.end = first_of(i + 1);
         }
         // Each frame belongs to the part whose range holds its place, the cut half a frame
         // before the first frame's place.

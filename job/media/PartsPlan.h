@@ -31,6 +31,7 @@ struct PartRange {
 struct PartsLayout {
     double rate = 0;  // output frames a second
     std::vector<PartRange> ranges;
+    std::size_t width = 0;  // how many of them run at once
     // Each part's converter: its options before the input, and after it.
     std::vector<std::vector<std::string>> before_input;
     std::vector<std::vector<std::string>> options;
@@ -45,16 +46,24 @@ struct PartsLayout {
 
 // A part shorter than this gains less than the seek and the converter's start cost.
 inline constexpr double kShortestPart = 15;  // seconds
+// A long film is cut into rounds of parts about this long, width of them at a time, so that
+// finished parts pile up as it goes and a kill loses at most the parts that were running.
+inline constexpr double kPartLength = 60;  // seconds
+// Each part is a file held open and handed to the join.
+inline constexpr std::size_t kMostParts = 240;
 
-// How many parts an input of this length gets at most width converters at once: one when parts
+// How many parts an input of this length gets at most width converters at once, each about
+// part seconds long and at least kShortestPart, in whole rounds of the width: one when parts
 // do not gain.
-std::size_t PartsCount(double seconds, std::size_t width);
+std::size_t PartsCount(double seconds, std::size_t width, double part = kPartLength);
 
-// The parts for the plan, or none when the input stays one converter: a kind that does not
-// gain, an input too short, one whose frames cannot be found by time (a container that does
-// not cut cleanly, a start not known, a variable rate, times past FFmpeg's jump limit).
+// The parts for the plan, at most width of them at once, or none when the input stays one
+// converter: a kind that does not gain, an input too short, one whose frames cannot be found
+// by time (a container that does not cut cleanly, a start not known, a variable rate, times
+// past FFmpeg's jump limit).
 std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
-                                     const ConversionPlan& plan, std::size_t count);
+                                     const ConversionPlan& plan, std::size_t width,
+                                     double part = kPartLength);
 
 // The concat list of the parts, named relative to the list's own folder, each with its exact
 // length but the last, and each read from its own zero: a part whose range starts in a hole of

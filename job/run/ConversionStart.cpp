@@ -100,7 +100,8 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
                                           ? request.parts_width_for(input.duration.value_or(0))
                                           : request.parts_width;
             if (width > 1) {
-                if (const std::optional<PartsLayout> layout = PlanParts(kind, input, plan, width)) {
+                if (const std::optional<PartsLayout> layout =
+                        PlanParts(kind, input, plan, width, request.part_seconds)) {
                     if (std::shared_ptr<PartsSetup> parts = MakePartsSetup(
                             request, output, shared, input, *layout, command, held)) {
                         return parts;

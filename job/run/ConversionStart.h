@@ -10,6 +10,7 @@
 
 #include "base/Direction.h"
 #include "base/Words.h"
+#include "media/PartsPlan.h"
 #include "output/OutputFile.h"
 #include "output/OutputNaming.h"
 #include "run/ConversionJob.h"
@@ -33,6 +34,9 @@ struct ConversionRequest {
     // Where set, the width once the input's length (seconds; 0 when not known) is listed: a
     // queue's file, from what else is left to convert when it is.
     std::function<std::size_t(double)> parts_width_for;
+    // About how long each part is, in seconds; a film longer than the width of them is cut
+    // into more parts than run at once.
+    double part_seconds = kPartLength;
     // The room free in a folder for a user's files, in bytes (none: not known); empty: the
     // file system's. Parts are made only where it holds them.
     std::function<std::optional<std::uintmax_t>(const std::string& folder)> free_space;

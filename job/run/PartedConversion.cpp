@@ -42,36 +42,69 @@ std::unique_ptr<ConversionJob> PartedConversion::MakeJob(std::size_t section) {
     job->ForwardLog([this, section](bool own_line, std::string_view text) {
         log_.Add(section, {own_line, std::string(text)});
     });
-    job->ShareTickBudget(setup_.parts.size());
+    job->ShareTickBudget(std::min(setup_.parts.size(), Width() + 1));
     return job;
 }
 
+std::size_t PartedConversion::Width() const {
+    return setup_.width > 0 ? setup_.width : setup_.parts.size();
+}
+
 bool PartedConversion::Start(Clock::time_point now) {
+    parts_.resize(setup_.parts.size());
+    StartPending(now);
     for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
-        PartsSetup::Piece& step = setup_.parts[i];
-        log_.Add(i, {true, step.header});
-        std::unique_ptr<ConversionJob> job = MakeJob(i);
-        const bool started = !failed_ && job->Start(std::move(step.request), now);
-        parts_.push_back(std::move(job));
-        if (!started && !failed_) {
-            failed_ = parts_.back().get();
-            EndParts();
-        }
-        if (!parts_.back()->Active()) {
-            log_.Finish(i);
+        if (!setup_.parts[i].video && !failed_) {
+            StartPiece(i, now);
         }
     }
     if (failed_ && std::none_of(parts_.begin(), parts_.end(),
-                                [](const auto& part) { return part->Active(); })) {
+                                [](const auto& part) { return part && part->Active(); })) {
         PartsEnded(now);
         return false;
     }
     return true;
 }
 
+bool PartedConversion::StartPiece(std::size_t index, Clock::time_point now) {
+    PartsSetup::Piece& piece = setup_.parts[index];
+    log_.Add(index, {true, piece.header});
+    parts_[index] = MakeJob(index);
+    const bool started = parts_[index]->Start(std::move(piece.request), now);
+    if (!started) {
+        failed_ = parts_[index].get();
+        EndParts();
+    }
+    if (!parts_[index]->Active()) {
+        log_.Finish(index);
+    }
+    return started;
+}
+
+void PartedConversion::StartPending(Clock::time_point now) {
+    std::size_t running = 0;
+    for (std::size_t i = 0; i < next_; ++i) {
+        running += setup_.parts[i].video && parts_[i] && parts_[i]->Active();
+    }
+    for (; running < Width() && !GivingUp() && next_ < setup_.parts.size() &&
+           setup_.parts[next_].video;
+         ++running) {
+        StartPiece(next_++, now);
+    }
+}
+
+void PartedConversion::FinishUnstarted() {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (!parts_[i]) {
+            log_.Finish(i);
+        }
+    }
+}
+
 FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
     TickResult result;
-    if (stage_ == Stage::Ended) {
+    // Left for the next start: nothing more starts, nothing more is removed.
+    if (stage_ == Stage::Ended || left_) {
         return result;
     }
     if (stage_ != Stage::Parts) {
@@ -97,21 +130,29 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
         }
         return result;
     }
-    bool active = false;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        ConversionJob& part = *parts_[i];
-        if (!part.Active()) {
+        if (!parts_[i] || !parts_[i]->Active()) {
             continue;
         }
+        ConversionJob& part = *parts_[i];
         const TickResult ticked = part.Tick(now);
         result.read = result.read || ticked.read;
         result.progress = result.progress || ticked.progress;
         if (part.Active()) {
-            active = true;
             continue;
         }
         log_.Finish(i);
-        if (part.Outcome() == JobOutcome::Written || failed_ || stopping_ || out_of_room_) {
+        if (GivingUp()) {
+            continue;
+        }
+        if (part.Outcome() == JobOutcome::Written) {
+            // Short of its range, it would leave a gap or a repeat at its seam: the parts still
+            // running are not waited for, and the rest are not started.
+            const std::optional<double> reaches = setup_.parts[i].reaches;
+            if (reaches && !ReachedItsRange(part, *reaches, setup_.frame)) {
+                short_part_ = true;
+                EndParts();
+            }
             continue;
         }
         // A part that found the disk full leaves the file to one converter, which needs room
@@ -124,8 +165,13 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
         }
         EndParts();
     }
-    // A paused file starts no converter: the join (or the whole file) waits until it is
-    // resumed.
+    // A paused file starts no converter: the next parts, the join (or the whole file) wait
+    // until it is resumed.
+    if (!paused_) {
+        StartPending(now);
+    }
+    const bool active = std::any_of(parts_.begin(), parts_.end(),
+                                    [](const auto& part) { return part && part->Active(); });
     if (!active && !(paused_ && !failed_ && !stopping_)) {
         PartsEnded(now);
         result.ended = !Active();
@@ -136,6 +182,7 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
 
 void PartedConversion::PartsEnded(Clock::time_point now) {
     const std::size_t join_section = setup_.parts.size();
+    FinishUnstarted();
     if (failed_ || stopping_) {
         if (!failed_) {
             // One line for the file, whether its parts were still running or had all been
@@ -156,12 +203,9 @@ void PartedConversion::PartsEnded(Clock::time_point now) {
         AsOne(Words::tr("The disk has no room for the parts: the file is converted as one."), now);
         return;
     }
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-        const std::optional<double> reaches = setup_.parts[i].reaches;
-        if (reaches && !ReachedItsRange(*parts_[i], *reaches, setup_.frame)) {
-            AsOne(Words::tr("The parts do not meet exactly: the file is converted as one."), now);
-            return;
-        }
+    if (short_part_) {
+        AsOne(Words::tr("The parts do not meet exactly: the file is converted as one."), now);
+        return;
     }
     StartLast(setup_.join, join_section, Stage::Join, now);
 }
@@ -198,7 +242,9 @@ void PartedConversion::AsOne(const std::string& why, Clock::time_point now) {
 
 void PartedConversion::EndParts() {
     for (std::unique_ptr<ConversionJob>& part : parts_) {
-        part->StopUnsaid();
+        if (part) {
+            part->StopUnsaid();
+        }
     }
 }
 
@@ -241,7 +287,7 @@ void PartedConversion::Stop() {
 bool PartedConversion::EveryJob(bool (ConversionJob::*ask)()) {
     bool any = false;
     for (std::unique_ptr<ConversionJob>& part : parts_) {
-        any = ((*part).*ask)() || any;
+        any = (part && ((*part).*ask)()) || any;
     }
     if (last_) {
         any = ((*last_).*ask)() || any;
@@ -265,7 +311,9 @@ void PartedConversion::Leave() {
         return;
     }
     for (std::unique_ptr<ConversionJob>& part : parts_) {
-        part->Close();  // a running part's file goes with its converter
+        if (part) {
+            part->Close();  // a running part's file goes with its converter
+        }
     }
     if (last_) {
         last_->Close();
@@ -278,7 +326,9 @@ void PartedConversion::Close() {
         return;
     }
     for (std::unique_ptr<ConversionJob>& part : parts_) {
-        part->Close();
+        if (part) {
+            part->Close();
+        }
     }
     if (last_) {
         last_->Close();  // a finished output is left alone
@@ -293,11 +343,14 @@ void PartedConversion::Close() {
 
 bool PartedConversion::LookSoon() const {
     // The join copies what the parts made: a short step, as a listing is. The parts are of
-    // one length: once one has ended, the others end within moments, and the join is started
-    // as soon as the last has.
+    // one length: once one of the last has ended, the others end within moments, and the join
+    // is started as soon as the last has. Before, the next part waits for the tick.
     if (stage_ == Stage::Parts) {
+        if (next_ < setup_.parts.size() && setup_.parts[next_].video) {
+            return false;
+        }
         for (std::size_t i = 0; i < parts_.size(); ++i) {
-            if (setup_.parts[i].video && !parts_[i]->Active()) {
+            if (setup_.parts[i].video && parts_[i] && !parts_[i]->Active()) {
                 return true;
             }
         }
@@ -324,7 +377,7 @@ bool PartedConversion::Active() const {
 bool PartedConversion::Due() {
     bool due = last_ && last_->Due();
     for (const std::unique_ptr<ConversionJob>& part : parts_) {
-        due = due || part->Due();
+        due = due || (part && part->Due());
     }
     return due;
 }
@@ -332,7 +385,7 @@ bool PartedConversion::Due() {
 std::size_t PartedConversion::Converters() const {
     std::size_t converters = last_ ? last_->Converters() : 0;
     for (const std::unique_ptr<ConversionJob>& part : parts_) {
-        converters += part->Converters();
+        converters += part ? part->Converters() : 0;
     }
     return converters;
 }
@@ -356,6 +409,9 @@ std::optional<double> PartedConversion::Fraction() const {
     }
     double done = 0;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (!parts_[i]) {
+            continue;  // not started yet
+        }
         const ConversionJob& part = *parts_[i];
         const double share =
             part.Outcome() == JobOutcome::Written ? 1.0 : part.Progress().Fraction().value_or(0);
@@ -372,7 +428,7 @@ const ConversionJob* PartedConversion::LeadJob() const {
         return failed_;
     }
     for (const std::unique_ptr<ConversionJob>& part : parts_) {
-        if (!part->Active() && part->Outcome() != JobOutcome::Written) {
+        if (part && !part->Active() && part->Outcome() != JobOutcome::Written) {
             return part.get();
         }
     }

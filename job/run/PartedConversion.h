@@ -14,14 +14,15 @@
 #include "run/ConversionJob.h"
 #include "run/FileWork.h"
 
-// One file converted in parts (PartsPlan.h): every part's converter and the sound's at once,
-// each a ConversionJob whose messages are a section of the log, as a queue's files are; then
-// one converter that joins them into the reserved output, with the file's own output check
-// and report. A part that ends short of its range (an input whose times were not what its
-// listing said) would leave a gap or a repeat at its seam, and a part or a join that found the
-// disk full needs the parts' room: the file is then converted as one, from its start. Any
-// other failure of a part fails the file with its reason. The parts are the job's own files:
-// they are removed, and let go, at every end.
+// One file converted in parts (PartsPlan.h): the width of the parts' converters at a time, in
+// order, the next starting as one ends whole, and the sound's beside them, each a
+// ConversionJob whose messages are a section of the log, as a queue's files are; then one
+// converter that joins them into the reserved output, with the file's own output check and
+// report. A part that ends short of its range (an input whose times were not what its listing
+// said) would leave a gap or a repeat at its seam, and a part or a join that found the disk
+// full needs the parts' room: the file is then converted as one, from its start, and the
+// parts not started yet never are. Any other failure of a part fails the file with its
+// reason. The parts are the job's own files: they are removed, and let go, at every end.
 namespace job {
 
 struct PartsSetup {
@@ -34,6 +35,7 @@ struct PartsSetup {
         bool video = true;              // a part of the picture; false for the sound
     };
     std::vector<Piece> parts;                            // the video parts in order, then the sound
+    std::size_t width = 0;                               // video parts at once; 0: every one
     Piece join;                                          // into the reserved output
     Piece whole;                                         // the file as one converter
     double frame = 0;                                    // one output frame, in seconds
@@ -52,7 +54,8 @@ class PartedConversion : public FileWork {
     PartedConversion(PartsSetup setup, JobFactory make_job, QueueLog::Sink sink);
     ~PartedConversion() override;  // removes the parts
 
-    // Starts every part's converter. False when one could not start: the file has then ended.
+    // Starts the first parts' converters and the sound's. False when one could not start: the
+    // file has then ended.
     bool Start(Clock::time_point now);
     TickResult Tick(Clock::time_point now) override;
 
@@ -65,8 +68,8 @@ class PartedConversion : public FileWork {
 
     bool Active() const override;
     JobOutcome Outcome() const override;
-    // The end of the parts, the join and its output check are short steps, looked at more
-    // often (as listings are).
+    // The end of the last parts, the join and its output check are short steps, looked at
+    // more often (as listings are).
     bool LookSoon() const override;
     bool Due() override;
     std::optional<double> Fraction() const override;
@@ -93,6 +96,14 @@ class PartedConversion : public FileWork {
     }
     // Ends the parts still running, without a line of theirs: the file's end says why.
     void EndParts();
+    // The parts not started yet, the width at a time, unless the file is being given up or
+    // converted as one.
+    void StartPending(Clock::time_point now);
+    bool StartPiece(std::size_t index, Clock::time_point now);
+    bool GivingUp() const { return failed_ || stopping_ || out_of_room_ || short_part_; }
+    std::size_t Width() const;
+    // Their sections end empty, so that the file's last lines follow.
+    void FinishUnstarted();
     void StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
                    Clock::time_point now);
     void RemoveParts();
@@ -101,7 +112,8 @@ class PartedConversion : public FileWork {
     PartsSetup setup_;
     JobFactory make_job_;
     QueueLog log_;
-    std::vector<std::unique_ptr<ConversionJob>> parts_;
+    std::vector<std::unique_ptr<ConversionJob>> parts_;  // one a piece; none until it starts
+    std::size_t next_ = 0;                               // the next video part to start
     bool left_ = false;                    // its finished parts are left for the next start
     std::unique_ptr<ConversionJob> last_;  // the join, or the whole file
     const ConversionJob* failed_ = nullptr;
@@ -110,6 +122,8 @@ class PartedConversion : public FileWork {
     bool stopped_ = false;  // by Stop, where no converter of the file's says so
     // A part or the join found the disk full: the file is converted as one.
     bool out_of_room_ = false;
+    // A part ended short of its range: the file is converted as one.
+    bool short_part_ = false;
     bool paused_ = false;
 };
 

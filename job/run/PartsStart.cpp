@@ -300,6 +300,7 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     setup->input = held;
     setup->recorded = std::move(own->recorded);
     setup->recorded_folder = std::move(own->recorded_folder);
+    setup->width = layout.width;
     setup->frame = 1 / layout.rate;
     setup->length = input.duration;
     const double length = input.duration.value_or(0);

@@ -34,11 +34,12 @@ std::size_t QueueWidth(const MachineSize& machine, OutputKind kind, std::size_t 
 
 inline constexpr std::size_t kWidestQueue = 16;
 
-// How many parts a queue's file may be converted in, on a machine that takes slots converters
+// How many parts of a queue's file may run at once, on a machine that takes slots converters
 // of its kind at once: seconds is the file's length, others the seconds still to convert of
 // every other file of the queue, running or waiting. While the others fill the machine, one;
-// where the file would be the queue's tail, as many as make each part about as long as each
-// slot's share of all that is left, so that the queue keeps the machine busy to its end.
+// where the file would be the queue's tail, as many as make each one's run about as long as
+// each slot's share of all that is left, so that the queue keeps the machine busy to its end
+// (a long film is cut into rounds of that many: PartsCount).
 std::size_t QueuePartsWidth(std::size_t slots, double seconds, double others);
 
 }  // namespace job

@@ -188,8 +188,9 @@ struct FfmpegFixture {
     FakeDesktop* desktop = nullptr;
     std::unique_ptr<TXvidForm> form;
 
-    // parts_width: the most parts a long file is converted in (0: as the machine takes).
-    explicit FfmpegFixture(std::size_t parts_width = 0) {
+    // parts_width: the most parts a long file is converted in at once (0: as the machine
+    // takes); part_seconds: about how long each is (0: the program's own).
+    explicit FfmpegFixture(std::size_t parts_width = 0, double part_seconds = 0) {
         auto fakeDesktop = std::make_unique<FakeDesktop>();
         desktop = fakeDesktop.get();
         TXvidFormServices services;
@@ -197,6 +198,7 @@ struct FfmpegFixture {
         services.makeProcess = [] { return std::make_unique<job::PipeProcess>(); };
         services.executablePath = ProgramDir() + QStringLiteral("/quarvel");
         services.partsWidth = parts_width;
+        services.partSeconds = part_seconds;
         form = std::make_unique<TXvidForm>(std::move(services));
         form->show();
     }
@@ -294,6 +296,7 @@ class FfmpegTest : public QObject {
     void aFilesOwnLongTextIsListedAsAnyOther();
     void aLongFileInPartsIsAsGoodAsOneConverter_data();
     void aLongFileInPartsIsAsGoodAsOneConverter();
+    void aFilmInRoundsOfPartsIsAsGoodAsOneConverter();
     void aDiskThatFillsBesideThePartsLeavesTheFileToOneConverter();
     void aFileInPartsTakesAnyFolderName_data();
     void aFileInPartsTakesAnyFolderName();
@@ -1471,6 +1474,72 @@ void FfmpegTest::aLongFileInPartsIsAsGoodAsOneConverter() {
     const auto [code, errors] = Run(Converter(), {"-v", "error", "-i", output, "-f", "null", "-"});
     QCOMPARE(code, 0);
     QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));
+}
+
+// More parts than run at once: a minute in four parts, two at a time, gives every frame at
+// one converter's times, its sound and its picture, and the very file the parts give at once.
+void FfmpegTest::aFilmInRoundsOfPartsIsAsGoodAsOneConverter() {
+    const QString input =
+        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
+    QVERIFY(!input.isEmpty());
+    FfmpegFixture whole(1);
+    const QString one_log = whole.Convert(input, whole.Folder("one"), 0);
+    const QString one = whole.form->FOutputFile;
+    QVERIFY2(one_log.endsWith("Output file: " + one + "\n"), qPrintable(OwnLines(one_log)));
+    FfmpegFixture parted(2, 15);
+    const QString folder = parted.Folder("rounds");
+    const QString log = parted.Convert(input, folder, 0);
+    const QString output = parted.form->FOutputFile;
+    QVERIFY2(log.endsWith("Output file: " + output + "\n"), qPrintable(log.right(1500)));
+    QCOMPARE(parted.form->ProgressBar->text(), QStringLiteral("100%"));
+    qsizetype at = 0;
+    for (const QString& header :
+         {QStringLiteral("Part 1 of 4: 0:00 to 0:15\n"),
+          QStringLiteral("Part 2 of 4: 0:15 to 0:30\n"),
+          QStringLiteral("Part 3 of 4: 0:30 to 0:45\n"),
+          QStringLiteral("Part 4 of 4: 0:45 to 1:00\n"), QStringLiteral("Sound\n"),
+          QStringLiteral("Joining the parts\n")}) {
+        const qsizetype next = log.indexOf(header, at);
+        QVERIFY2(next >= at, qPrintable(header + " not in order in:\n" + OwnLines(log)));
+        at = next;
+    }
+    QVERIFY2(!log.contains(QStringLiteral("converted as one")), qPrintable(OwnLines(log)));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs |
+                                    QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(output).fileName()});
+
+    const Packets one_video = PacketsOf(one, "0:v");
+    const Packets video = PacketsOf(output, "0:v");
+    QVERIFY(one_video.times.size() >= 1500);
+    QCOMPARE(video.timeBase, one_video.timeBase);
+    QCOMPARE(video.times.size(), one_video.times.size());
+    const QStringList base = video.timeBase.split('/');
+    QCOMPARE(base.size(), 2);
+    const double frame = base[1].toDouble() / base[0].toDouble() / 25;
+    for (qsizetype i = 0; i < video.times.size(); ++i) {
+        QVERIFY2(std::abs(video.times[i].toDouble() - one_video.times[i].toDouble()) <= frame,
+                 qPrintable(QString("frame %1 at %2, one converter's at %3")
+                                .arg(i)
+                                .arg(video.times[i], one_video.times[i])));
+    }
+    const Packets one_sound = PacketsOf(one, "0:a");
+    const Packets sound = PacketsOf(output, "0:a");
+    QCOMPARE(sound.times, one_sound.times);
+    QCOMPARE(sound.sums, one_sound.sums);
+    const double one_ssim = SsimAgainst(one, input);
+    const double ssim = SsimAgainst(output, input);
+    QVERIFY2(one_ssim > 0.5 && std::abs(ssim - one_ssim) <= 0.002,
+             qPrintable(QString("SSIM %1, one converter's %2").arg(ssim).arg(one_ssim)));
+    // The same parts all at once make the very same file: only when each starts differs.
+    FfmpegFixture at_once(4, 15);
+    const QString all_log = at_once.Convert(input, at_once.Folder("at-once"), 0);
+    QVERIFY2(all_log.contains(QStringLiteral("Part 4 of 4")), qPrintable(OwnLines(all_log)));
+    QFile a(output);
+    QFile b(at_once.form->FOutputFile);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY2(a.readAll() == b.readAll(),
+             qPrintable(
+                 QString("%1 bytes, all at once %2").arg(QFileInfo(output).size()).arg(b.size())));
 }
 
 namespace {

@@ -221,8 +221,8 @@ TEST(PartsPlan, WhatStaysOneConverter) {
     } cases[] = {
         {"AVI, ten minutes", OutputKind::Avi, long_avi, 8, 8},
         {"Xvid", OutputKind::Xvid, long_avi, 8, 8},
-        {"Theora, given a constant rate", OutputKind::Ogg, long_avi, 4, 4},
-        {"H.263", OutputKind::ThreeGp, long_avi, 2, 2},
+        {"Theora, given a constant rate", OutputKind::Ogg, long_avi, 4, 12},
+        {"H.263", OutputKind::ThreeGp, long_avi, 2, 10},
         {"a width of one", OutputKind::Avi, long_avi, 1, 0},
         {"H.264 spreads over the cores itself", OutputKind::Mp4, long_avi, 8, 0},
         {"MKV", OutputKind::Mkv, long_avi, 8, 0},
@@ -248,6 +248,9 @@ TEST(PartsPlan, WhatStaysOneConverter) {
     for (const Case& c : cases) {
         const std::optional<job::PartsLayout> layout = Layout(c.kind, c.listing, c.width);
         EXPECT_EQ(layout ? layout->ranges.size() : 0u, c.parts) << c.what;
+        if (layout) {
+            EXPECT_EQ(layout->width, std::min(c.width, c.parts)) << c.what;
+        }
     }
     const std::optional<job::PartsLayout> silent =
         Layout(OutputKind::Avi, XvidListing("00:10:00.00", "avi", false));
@@ -259,6 +262,62 @@ TEST(PartsPlan, WhatStaysOneConverter) {
     EXPECT_EQ(real.start, 0.0);
     EXPECT_FALSE(
         job::PlanParts(OutputKind::Avi, real, job::PlanConversion(OutputKind::Avi, real), 8));
+}
+
+// A long film is cut into whole rounds of the width, each part about a minute and at least
+// kShortestPart long, so that a kill loses at most the parts running; a film under two of the
+// shortest parts stays one converter, and one shorter than the width of them is cut as before.
+TEST(PartsPlan, ALongFilmIsCutIntoRoundsOfTheWidth) {
+    struct Case {
+        double seconds;
+        std::size_t width;
+        double part;
+        std::size_t parts;
+    } cases[] = {
+        {29.9, 8, 60, 1},     {30, 8, 60, 2},    {45, 8, 60, 3},     {600, 15, 60, 15},
+        {600, 4, 60, 12},     {600, 2, 60, 10},  {600, 1, 60, 1},    {7200, 15, 60, 120},
+        {7200, 16, 60, 128},  {600, 15, 20, 30}, {600, 15, 1, 30},   {90, 3, 15, 6},
+        {36000, 16, 60, 240}, {0, 8, 60, 1},     {600, 15, 1e9, 15},
+    };
+    for (const Case& c : cases) {
+        const std::size_t parts = job::PartsCount(c.seconds, c.width, c.part);
+        EXPECT_EQ(parts, c.parts) << c.seconds << " s, width " << c.width << ", " << c.part;
+        if (parts > 1) {
+            EXPECT_EQ(parts % std::min(c.width, parts), 0u) << c.seconds << " s";
+            EXPECT_GE(c.seconds / double(parts), job::kShortestPart) << c.seconds << " s";
+        }
+    }
+
+    // Ten minutes four at a time: twelve ranges that follow each other, within a frame of one
+    // length, the last to the input's end; the join's list names every one.
+    const std::optional<job::PartsLayout> layout =
+        Layout(OutputKind::Avi, XvidListing("00:10:00.01"), 4);
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->ranges.size(), 12u);
+    EXPECT_EQ(layout->width, 4u);
+    const long long frames = 15001;  // 600.01 s at 25 fps, rounded up
+    EXPECT_EQ(layout->ranges[0].first, 0);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < 12; ++i) {
+        const job::PartRange& range = layout->ranges[i];
+        const long long end = range.end.value_or(frames);
+        EXPECT_GE(end - range.first, frames / 12) << i;
+        EXPECT_LE(end - range.first, frames / 12 + 1) << i;
+        if (i + 1 < 12) {
+            EXPECT_EQ(end, layout->ranges[i + 1].first) << i;
+        }
+        names.push_back("p" + std::to_string(i + 1));
+    }
+    EXPECT_FALSE(layout->ranges[11].end);
+    const std::string list = job::ConcatList(names, *layout);
+    EXPECT_NE(list.find("file 'p12'\ninpoint 0\n"), std::string::npos) << list;
+    EXPECT_TRUE(list.ends_with("file 'p12'\ninpoint 0\n")) << list;
+    std::size_t durations = 0;
+    for (std::size_t at = list.find("duration "); at != std::string::npos;
+         at = list.find("duration ", at + 1)) {
+        ++durations;
+    }
+    EXPECT_EQ(durations, 11u) << list;
 }
 
 // The room the parts need is reckoned from what they will be, the kind's bits a pixel over
@@ -337,12 +396,15 @@ struct PartsFixture {
     std::vector<std::shared_ptr<FakeConverterState>> processes;
     job::IncrementalLog log;
     std::string output;
+    double part_seconds;
     job::Run run;
     job::ConversionJob::Clock::time_point now{};
 
-    // replaced: another file is put at the input's path while it is listed.
-    explicit PartsFixture(const std::string& duration = "00:00:45.00", bool replaced = false)
-        : run(MakeRun()) {
+    // replaced: another file is put at the input's path while it is listed; part: about how
+    // long each part is.
+    explicit PartsFixture(const std::string& duration = "00:00:45.00", bool replaced = false,
+                          double part = job::kPartLength)
+        : part_seconds(part), run(MakeRun()) {
         EXPECT_TRUE(run.Start(now));
         if (replaced) {
             std::filesystem::rename(job::PathFromUtf8(folder.Folder() + "in.avi"),
@@ -360,6 +422,7 @@ struct PartsFixture {
         request.input = folder.Touch("in.avi", 100);
         request.format_index = 0;  // AVI
         request.parts_width = 3;
+        request.part_seconds = part_seconds;
         job::ChosenName name = job::ChooseOutputName(request);
         output = name.output;
         auto make_job = [this] {
@@ -735,6 +798,46 @@ TEST(QueueParts, ALongFileIsPartedWhereTheRestNoLongerFillTheMachine) {
     }
 }
 
+// A queue's film parted into the free slots is cut into rounds of them as a file alone is:
+// a ten-minute film beside a short clip takes four slots, in twelve parts of 50 s, four at a
+// time, each ending part starting the next.
+TEST(QueueParts, AFilmInTheFreeSlotsRunsItsPartsTheSlotsAtATime) {
+    QueueFixture f({"00:00:20.00", "00:10:00.00"}, 2, 4);
+    f.Tick();
+    f.Tick();
+    const auto running_parts = [&f] {
+        std::vector<std::size_t> running;
+        for (std::size_t i : f.ConvertersOf(1)) {
+            const std::string command = Joined(f.processes[i]->started[0].arguments);
+            if (command.find("-copyts") != std::string::npos && f.processes[i]->running) {
+                running.push_back(i);
+            }
+        }
+        return running;
+    };
+    ASSERT_EQ(f.PartsOf(1), 4u) << f.log.Text();
+    ASSERT_EQ(running_parts().size(), 4u);
+    const std::size_t first = running_parts().front();
+    std::ofstream(
+        job::PathFromUtf8(f.folder.Folder() + std::string(job::kPartsPrefix) + "1/part-1.mkv"),
+        std::ios::binary)
+        << "data";
+    f.processes[first]->waiting += "frame= 1250 fps=0.0 q=5.0 size= 900kB time=00:00:50.00\n";
+    f.processes[first]->exit = {0, 0};
+    f.processes[first]->running = false;
+    f.Tick();
+    EXPECT_EQ(f.PartsOf(1), 5u);
+    EXPECT_EQ(running_parts().size(), 4u);
+    EXPECT_EQ(f.ConvertersOf(1).size(), 6u);  // five parts and the sound
+    f.run.Stop();
+    for (int tick = 0; tick < 10 && f.run.Running(); ++tick) {
+        f.Tick();
+    }
+    EXPECT_FALSE(f.run.Running());
+    EXPECT_EQ(f.PartsOf(1), 5u);
+    EXPECT_NE(f.log.Text().find("Part 1 of 12: 0:00 to 0:50"), std::string::npos) << f.log.Text();
+}
+
 TEST(QueueParts, EachPartAboutAsLongAsEachSlotsShareOfWhatIsLeft) {
     struct Case {
         std::size_t slots;
@@ -995,6 +1098,262 @@ TEST(PartedRun, StopAtEveryStage) {
                 EXPECT_FALSE(process->running) << what;
             }
         }
+    }
+}
+
+// A 90-second film in parts of about 15 s, three at a time: six parts, the sound beside them.
+struct RoundsFixture : PartsFixture {
+    RoundsFixture() : PartsFixture("00:01:30.00", false, 15) {}
+
+    // Where the part's converter cuts: half a frame before its range.
+    static std::string Cut(int number) {
+        if (number == 1) {
+            return "trim=end=14.980000,";
+        }
+        return "trim=start=" + std::to_string(15 * (number - 1) - 1) + ".980000";
+    }
+    // The part's converter, once it has started.
+    std::optional<std::size_t> PartProcess(int number) const {
+        for (std::size_t i = 0; i < processes.size(); ++i) {
+            if (Joined(processes[i]->started.at(0).arguments).find(Cut(number)) !=
+                std::string::npos) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+    // The parts whose converters have started, in the order they started.
+    std::vector<int> Started() const {
+        std::vector<std::pair<std::size_t, int>> started;
+        for (int number = 1; number <= 6; ++number) {
+            if (const std::optional<std::size_t> process = PartProcess(number)) {
+                started.emplace_back(*process, number);
+            }
+        }
+        std::sort(started.begin(), started.end());
+        std::vector<int> numbers;
+        for (const auto& [process, number] : started) {
+            numbers.push_back(number);
+        }
+        return numbers;
+    }
+    std::size_t Running() const {
+        return std::size_t(std::count_if(processes.begin(), processes.end(),
+                                         [](const auto& process) { return process->running; }));
+    }
+    void EndPart(int number, const std::string& time = "00:00:15.00") {
+        Write(PartPath(number));
+        End(*PartProcess(number), Progress(time), 0);
+    }
+    void EndSound() {
+        Write(OwnPath("sound.avi"));
+        End(4, Progress("00:01:30.00"), 0);  // started after the first parts
+    }
+    // Written and listed by the converter at process, the join or the whole file.
+    void EndLast(std::size_t process) {
+        Write(output);
+        End(process, "size= 1000kB time=00:01:30.00 bitrate= 200kbits/s\n", 0);
+        Tick();
+        ASSERT_EQ(processes.size(), process + 2);
+        End(process + 1, XvidProbe("00:01:30.00"), 1);
+        Tick();
+        Tick();
+    }
+};
+
+// More parts than run at once: the width of them at a time, in order, each ending whole
+// starting the next, a paused file none; ended parts count whole on the bar, running ones
+// their share, the rest nothing; each part's section comes when it has started, in order.
+TEST(PartedRun, TheWidthOfThePartsAtATimeInOrder) {
+    RoundsFixture f;
+    ASSERT_TRUE(f.run.InParts());
+    ASSERT_EQ(f.processes.size(), 5u);  // the listing, three parts, the sound
+    EXPECT_EQ(f.Started(), (std::vector<int>{1, 2, 3}));
+    EXPECT_NE(Joined(f.processes[4]->started[0].arguments).find("-vn "), std::string::npos);
+    EXPECT_EQ(f.Running(), 4u);
+    EXPECT_EQ(f.OwnFilesLeft().size(), 9u);  // the folder, the list, six parts, the sound
+    EXPECT_NEAR(f.run.Fraction().value_or(-1), 0, 1e-9);
+    EXPECT_FALSE(f.run.LookSoon());
+    EXPECT_NE(f.log.Text().find("Part 1 of 6: 0:00 to 0:15"), std::string::npos) << f.log.Text();
+
+    const double part = (1 - job::PartedConversion::kJoinWeight - 0.02) / 6;  // of the bar
+    f.End(*f.PartProcess(3), f.Progress("00:00:07.50"), -1);
+    f.EndPart(2);
+    f.Tick();
+    EXPECT_EQ(f.Started(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(f.Running(), 4u);
+    EXPECT_NEAR(f.run.Fraction().value_or(-1), 1.5 * part, 1e-6);
+    EXPECT_FALSE(f.run.LookSoon());  // the next parts wait for the tick
+    f.EndPart(1);
+    f.Tick();
+    EXPECT_EQ(f.Started(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(f.log.Text().find("Part 4 of 6"), std::string::npos);  // after part 3's section
+
+    // Part 3 exits as the file is paused: part 6 waits until it is resumed.
+    f.EndPart(3);
+    for (const auto& process : f.processes) {
+        process->suspendable = process->running;
+    }
+    EXPECT_TRUE(f.run.Pause(f.now));
+    for (int tick = 0; tick < 3; ++tick) {
+        f.Tick();
+    }
+    EXPECT_EQ(f.Started(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_NEAR(f.run.Fraction().value_or(-1), 3 * part, 1e-6);
+    const std::string paused = f.log.Text();
+    EXPECT_NE(paused.find("Part 4 of 6: 0:45 to 1:00"), std::string::npos) << paused;
+    EXPECT_EQ(paused.find("Part 6 of 6"), std::string::npos) << paused;
+    f.run.Resume(f.now);
+    f.Tick();
+    EXPECT_EQ(f.Started(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(f.processes.size(), 8u);
+    EXPECT_EQ(f.Running(), 4u);  // parts 4 to 6 and the sound
+
+    f.EndPart(6);
+    f.EndPart(5);
+    f.EndSound();
+    f.Tick();
+    EXPECT_TRUE(f.run.LookSoon());      // the last parts: the join follows within moments
+    EXPECT_EQ(f.processes.size(), 8u);  // part 4 still runs
+    f.EndPart(4);
+    f.Tick();
+    f.Tick();
+    ASSERT_EQ(f.processes.size(), 9u);
+    EXPECT_NE(Joined(f.processes[8]->started[0].arguments).find("-f concat"), std::string::npos);
+    std::string listed;
+    {
+        std::ifstream list(f.OwnPath("list.txt"));
+        listed.assign(std::istreambuf_iterator<char>(list), std::istreambuf_iterator<char>());
+    }
+    std::size_t files = 0;
+    for (std::size_t at = listed.find("\nfile '"); at != std::string::npos;
+         at = listed.find("\nfile '", at + 1)) {
+        ++files;
+    }
+    EXPECT_EQ(files, 6u) << listed;
+    f.EndLast(8);
+    EXPECT_FALSE(f.run.Running());
+    EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Written);
+    EXPECT_TRUE(f.OwnFilesLeft().empty());
+    const std::string text = f.log.Text();
+    std::size_t at = 0;
+    for (const std::string line :
+         {"Part 1 of 6: 0:00 to 0:15", "Part 2 of 6", "Part 3 of 6", "Part 4 of 6",
+          "Conversion "
+          "resumed.",
+          "Part 5 of 6", "Part 6 of 6: 1:15 to 1:30", "Sound", "Joining the parts",
+          "Output file: "}) {
+        const std::size_t next = text.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << " in\n" << text;
+        at = next;
+    }
+}
+
+// Stop, Pause and Stop, or the session's end, while parts wait for their turn: nothing more
+// starts, and nothing of the file is kept but, at the session's end, the parts that ended.
+TEST(PartedRun, PartsNotStartedStayNotStarted) {
+    enum class End { Stop, PauseThenStop, PartExitedPausedThenStop, Leave };
+    for (const End end :
+         {End::Stop, End::PauseThenStop, End::PartExitedPausedThenStop, End::Leave}) {
+        const int what = int(end);
+        RoundsFixture f;
+        f.EndPart(1);
+        f.Tick();
+        ASSERT_EQ(f.Started(), (std::vector<int>{1, 2, 3, 4})) << what;
+        f.Write(f.PartPath(4));  // half written
+        if (end == End::PartExitedPausedThenStop) {
+            f.EndPart(2);
+        }
+        if (end != End::Stop && end != End::Leave) {
+            for (const auto& process : f.processes) {
+                process->suspendable = process->running;
+            }
+            EXPECT_TRUE(f.run.Pause(f.now)) << what;
+            f.Tick();
+            f.Tick();
+        }
+        if (end == End::Leave) {
+            f.run.Leave();
+            // A tick before the program has ended starts nothing and removes nothing.
+            f.Tick();
+            f.Tick();
+        } else {
+            f.run.Stop();
+            for (int tick = 0; tick < 10 && f.run.Running(); ++tick) {
+                f.Tick();
+            }
+            EXPECT_FALSE(f.run.Running()) << what;
+        }
+        EXPECT_EQ(f.processes.size(), 6u) << what;  // the listing, four parts, the sound
+        for (const auto& process : f.processes) {
+            EXPECT_FALSE(process->running) << what;
+        }
+        EXPECT_FALSE(job::EntryExists(f.PartPath(4))) << what;
+        EXPECT_EQ(job::EntryExists(f.PartPath(1)), end == End::Leave) << what;
+        if (end == End::Leave) {
+            continue;
+        }
+        EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Stopped) << what;
+        EXPECT_TRUE(f.OwnFilesLeft().empty()) << what;
+        EXPECT_FALSE(job::EntryExists(f.output)) << what;
+        const std::string text = f.log.Text();
+        const std::size_t stopped = text.find("Conversion stopped.");
+        ASSERT_NE(stopped, std::string::npos) << what << "\n" << text;
+        EXPECT_EQ(text.find("Conversion stopped.", stopped + 1), std::string::npos) << text;
+        EXPECT_EQ(text.find("Part 5 of 6"), std::string::npos) << text;
+    }
+}
+
+// A part short of its range, or one that finds the disk full, leaves the file to one
+// converter at once: the parts running end, those not started never start.
+TEST(PartedRun, OneConverterAfterAPartLeavesTheRestNotStarted) {
+    const std::string full =
+        "[matroska @ 0x1] av_interleaved_write_frame(): No space left on device\n"
+        "Conversion failed!\n";
+    struct Case {
+        const char* what;
+        int part;        // the part that ends so
+        bool after;      // after part 1 has ended and part 4 started
+        bool disk_full;  // else short of its range
+        const char* line;
+    } cases[] = {
+        {"the first part short", 1, false, false, "The parts do not meet exactly"},
+        {"a part started later short", 4, true, false, "The parts do not meet exactly"},
+        {"a part finds the disk full", 2, false, true, "The disk has no room for the parts"},
+        {"a later part finds it full", 4, true, true, "The disk has no room for the parts"},
+    };
+    for (const Case& c : cases) {
+        RoundsFixture f;
+        if (c.after) {
+            f.EndPart(1);
+            f.Tick();
+            ASSERT_EQ(f.Started(), (std::vector<int>{1, 2, 3, 4})) << c.what;
+        }
+        const std::size_t part = *f.PartProcess(c.part);
+        if (c.disk_full) {
+            f.End(part, full, 1);
+        } else {
+            f.EndPart(c.part, "00:00:09.12");
+        }
+        f.Tick();
+        f.Tick();
+        const std::size_t whole = c.after ? 6 : 5;
+        ASSERT_EQ(f.processes.size(), whole + 1) << c.what;
+        EXPECT_EQ(f.Started(), (c.after ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{1, 2, 3}))
+            << c.what;
+        EXPECT_EQ(f.Running(), 1u) << c.what;
+        EXPECT_TRUE(f.OwnFilesLeft().empty()) << c.what;
+        const std::string command = Joined(f.processes[whole]->started[0].arguments);
+        EXPECT_EQ(command.find("-copyts"), std::string::npos) << command;
+        EXPECT_NEAR(f.run.Fraction().value_or(-1), 0, 1e-9) << c.what;  // the bar starts again
+        f.EndLast(whole);
+        EXPECT_FALSE(f.run.Running()) << c.what;
+        EXPECT_EQ(f.run.LatestOutcome(), JobOutcome::Written) << c.what;
+        EXPECT_EQ(f.processes.size(), whole + 2) << c.what;
+        const std::string text = f.log.Text();
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        EXPECT_NE(text.find("Output file: "), std::string::npos) << text;
+        EXPECT_EQ(text.find("Part 5 of 6"), std::string::npos) << text;
     }
 }
 
