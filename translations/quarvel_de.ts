@@ -756,6 +756,22 @@ Der Desktop hat kein Programm dafür.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>Die Datei unter dem Namen der konvertierten Datei ist nicht die damals geschriebene: Sie bleibt, wie sie ist, und die Eingabe wird erneut unter den nächsten freien Namen konvertiert.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>Die Eingabe hat sich seit der Konvertierung ihrer Teile geändert: Sie wird neu begonnen.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Die Teile des unterbrochenen Laufs sind nicht mehr da oder wurden geändert: Die Datei wird von Anfang an konvertiert.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Dieser Teil des unterbrochenen Laufs ist nicht vollständig: Er wird erneut konvertiert.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Aus dem unterbrochenen Lauf behaltene Teile: %1 von %2.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -756,6 +756,22 @@ el escritorio no tiene ningún programa para abrirla.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>El archivo con el nombre del archivo convertido no es el que se escribió entonces: se deja como está, y la entrada se convierte de nuevo con el siguiente nombre libre.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>La entrada cambió desde que se convirtieron sus partes: empieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Las partes de la ejecución interrumpida ya no están o cambiaron: el archivo se convierte desde el principio.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Esta parte de la ejecución interrumpida no está completa: se convierte otra vez.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Partes conservadas de la ejecución interrumpida: %1 de %2.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -756,6 +756,22 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>Le fichier qui porte le nom du fichier converti n&apos;est pas celui écrit alors&#xa0;: il est laissé tel quel, et l&apos;entrée est convertie à nouveau sous le prochain nom libre.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>L’entrée a changé depuis la conversion de ses parties&#xa0;: elle est reprise du début.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Les parties de l’exécution interrompue ne sont plus là ou ont changé&#xa0;: le fichier est converti depuis le début.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Cette partie de l’exécution interrompue n’est pas entière&#xa0;: elle est convertie à nouveau.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Parties conservées de l’exécution interrompue&#xa0;: %1 sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -756,6 +756,22 @@ il desktop non ha un programma per aprirla.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>Il file con il nome del file convertito non è quello scritto allora: viene lasciato com&apos;è, e l&apos;input viene convertito di nuovo con il prossimo nome libero.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>L&apos;input è cambiato dopo la conversione delle sue parti: si ricomincia.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Le parti dell&apos;esecuzione interrotta non ci sono più o sono cambiate: il file viene convertito dall&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Questa parte dell&apos;esecuzione interrotta non è completa: viene convertita di nuovo.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Parti tenute dall&apos;esecuzione interrotta: %1 di %2.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -738,6 +738,22 @@ the desktop has no program to open it.</source>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>変換済みファイルの名前にあるファイルは当時書き込まれたものではありません: そのファイルはそのまま残し、入力は次の空いている名前に再度変換されます。</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>部分の変換後に入力が変わりました。最初からやり直します。</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>中断された実行の部分がないか、変更されています。ファイルを最初から変換します。</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>中断された実行のこの部分は完全ではありません。もう一度変換します。</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>中断された実行から保持した部分: %1 / %2。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -774,6 +774,22 @@ pulpit nie ma programu, który go otworzy.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>Plik o nazwie przekonwertowanego pliku nie jest tym zapisanym wtedy: zostaje bez zmian, a plik wejściowy jest konwertowany ponownie pod następną wolną nazwę.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>Plik wejściowy zmienił się od konwersji jego części: zaczyna się od nowa.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Części przerwanego przebiegu zniknęły lub zostały zmienione: plik jest konwertowany od początku.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Ta część przerwanego przebiegu nie jest cała: jest konwertowana ponownie.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Części zachowane z przerwanego przebiegu: %1 z %2.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

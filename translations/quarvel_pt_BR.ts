@@ -756,6 +756,22 @@ a área de trabalho não tem um programa para abri-la.</translation>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>O arquivo com o nome do arquivo convertido não é o que foi gravado então: ele fica como está, e a entrada é convertida de novo com o próximo nome livre.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>A entrada mudou desde que suas partes foram convertidas: recomeça do início.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>As partes da execução interrompida não estão mais lá ou foram alteradas: o arquivo é convertido desde o início.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Esta parte da execução interrompida não está inteira: é convertida de novo.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Partes mantidas da execução interrompida: %1 de %2.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

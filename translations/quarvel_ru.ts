@@ -774,6 +774,22 @@ the desktop has no program to open it.</source>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>Файл с именем конвертированного файла — не тот, что был записан тогда: он оставлен как есть, а входной файл конвертируется заново под следующим свободным именем.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>Входной файл изменился после преобразования его частей: он начинается заново.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Частей прерванного запуска больше нет или они изменены: файл преобразуется с начала.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Эта часть прерванного запуска неполная: она преобразуется снова.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Частей сохранено из прерванного запуска: %1 из %2.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

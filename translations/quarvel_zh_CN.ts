@@ -738,6 +738,22 @@ the desktop has no program to open it.</source>
         <source>The file at the converted file&apos;s name is not the one written then: it is left as it is, and the input is converted again into the next free name.</source>
         <translation>位于已转换文件名称处的文件不是当时写入的那个：该文件保持原样，输入将重新转换为下一个可用名称。</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>输入文件在其部分转换后已改变：从头开始。</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>中断的运行的部分不见了或已改变：从头转换该文件。</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>中断的运行的这一部分不完整：重新转换。</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>保留自中断的运行的部分：%1 / %2。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

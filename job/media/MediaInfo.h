@@ -31,6 +31,8 @@ struct StreamInfo {
     double frame_rate = 0;     // the rate its frames come at; 0 when not known
     bool steady_rate = false;  // its average rate is the rate its frames come at
     double rotation = 0;       // degrees, from the display matrix
+    // Its packets as the probe counted them (-count_packets); none when not counted.
+    std::optional<long long> packets;
 
     // Audio
     int sample_rate = 0;

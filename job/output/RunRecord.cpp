@@ -727,6 +727,24 @@ std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder,
     return nullptr;
 }
 
+std::vector<std::string> RemoveRecordedFiles(const std::vector<RecordedFile>& files) {
+    std::vector<std::string> removed;
+    RemoveRecorded(files, removed);
+    return removed;
+}
+
+void KeepResumedParts(InterruptedRun& run, const std::vector<ResumeStep>& plan) {
+    for (const ResumeStep& step : plan) {
+        if (!step.parts) {
+            continue;
+        }
+        std::erase_if(run.record.files, [&](const RecordedFile& file) {
+            return std::find(step.parts->files.begin(), step.parts->files.end(), file) !=
+                   step.parts->files.end();
+        });
+    }
+}
+
 std::vector<std::string> RemoveInterruptedFiles(InterruptedRun& run) {
     std::vector<std::string> removed;
     if (run.lock) {
@@ -823,6 +841,79 @@ std::vector<ResumeStep> PlanResume(const Journal& journal) {
     return steps;
 }
 
+namespace {
+
+std::string ParentOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of(kNativeStyle == PathStyle::Windows ? "\\/" : "/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The parts of a file that ended and are still the very files written, with their folder as
+// the record names them; nothing when the folder is gone or is not the one the run made.
+std::optional<ResumedParts> KeptParts(const JournalParts& parts,
+                                      const std::vector<RecordedFile>& recorded) {
+    ResumedParts resumed;
+    resumed.parts = parts;
+    resumed.parts.ended.clear();
+    std::optional<RecordedFile> folder;
+    for (const EndedPart& ended : parts.ended) {
+        const auto named = std::find_if(recorded.begin(), recorded.end(), [&](const auto& file) {
+            return file.kind == MadeKind::Part && file.path == ended.path;
+        });
+        const auto holder = std::find_if(recorded.begin(), recorded.end(), [&](const auto& file) {
+            return file.kind == MadeKind::Folder && file.path == ParentOf(ended.path);
+        });
+        if (holder == recorded.end()) {
+            return std::nullopt;
+        }
+        if (!folder) {
+            const std::optional<EntryStamp> now = FolderStampOf(holder->path);
+            if (!now || !StillWhatTheRunMade(*holder, *now)) {
+                return std::nullopt;
+            }
+            folder = *holder;
+        } else if (!(*holder == *folder)) {
+            return std::nullopt;  // one file's parts are in one folder
+        }
+        const std::optional<EntryStamp> now = EntryStampOf(ended.path);
+        if (named == recorded.end() || ended.index >= parts.ranges.size() || !now ||
+            !(*now == ended.made) || !StillWhatTheRunMade(*named, *now)) {
+            continue;  // converted again
+        }
+        resumed.parts.ended.push_back(ended);
+        resumed.files.push_back(*named);
+    }
+    if (!folder) {
+        return std::nullopt;
+    }
+    resumed.files.push_back(*folder);
+    return resumed;
+}
+
+}  // namespace
+
+std::vector<ResumeStep> PlanResume(const ReadRecord& record) {
+    std::vector<ResumeStep> steps = PlanResume(record.journal);
+    for (std::size_t i = 0; i < steps.size() && i < record.journal.files.size(); ++i) {
+        const JournalFile& file = record.journal.files[i];
+        if (file.outcome != JournalOutcome::Waiting || !file.parts || file.parts->ended.empty()) {
+            continue;
+        }
+        const std::optional<InputIdentity> now = IdentityOf(file.input);
+        if (!now || !file.identity || !(*now == *file.identity)) {
+            steps[i].why =
+                Words::tr("The input changed since its parts were converted: it starts over.");
+        } else if (std::optional<ResumedParts> kept = KeptParts(*file.parts, record.files)) {
+            steps[i].parts = std::move(kept);
+        } else {
+            steps[i].why = Words::tr(
+                "The parts of the interrupted run are gone or were changed: the file is "
+                "converted from the start.");
+        }
+    }
+    return steps;
+}
+
 std::string StateFolder() {
 #ifdef _WIN32
     const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
@@ -897,6 +988,14 @@ RecordedFiles RecordedFiles::MadeFolder(const std::string& path,
     RunRecord* record = ProcessRecord();
     if (record && made) {
         recorded.ids_ = record->Add({{MadeKind::Folder, path, made}});
+    }
+    return recorded;
+}
+
+RecordedFiles RecordedFiles::Taken(const std::vector<RecordedFile>& files) {
+    RecordedFiles recorded;
+    if (RunRecord* record = ProcessRecord(); record && !files.empty()) {
+        recorded.ids_ = record->Add(files);
     }
     return recorded;
 }

@@ -60,6 +60,26 @@ OutputKind RequestedKind(const ConversionRequest& request, std::string_view outp
         .value_or(KindOfOutput(output, request.direction));
 }
 
+namespace {
+
+// The plan an interrupted run's parts were made by, where this input is planned so again.
+std::optional<PartsLayout> ResumedLayout(OutputKind kind, const MediaInfo& input,
+                                         const ConversionPlan& plan, const JournalParts& parts) {
+    std::optional<PartsLayout> layout = PlanParts(kind, input, plan, parts.ranges.size());
+    if (!layout || layout->rate != parts.rate || layout->ranges.size() != parts.ranges.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < parts.ranges.size(); ++i) {
+        if (layout->ranges[i].first != parts.ranges[i].first ||
+            layout->ranges[i].end != parts.ranges[i].second) {
+            return std::nullopt;
+        }
+    }
+    return layout;
+}
+
+}  // namespace
+
 JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& output,
                           std::shared_ptr<OutputFile> file) {
     JobRequest job;
@@ -81,7 +101,7 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
         // the input held from before it is listed.
         const OutputKind kind = RequestedKind(request, output);
         std::shared_ptr<HeldInput> held;
-        if (request.parts_width > 1) {
+        if (request.parts_width > 1 || request.resumed) {
             held = HeldInput::Open(request.input);
         }
         list_first.plan = [request, output, descriptor, own_file, kind, shared = file,
@@ -95,6 +115,17 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
             WriteThroughDescriptor(command, kind, descriptor);
             if (!own_file) {
                 KeepWhatIsThere(command);
+            }
+            // The interrupted run's own ranges, whatever the width is now.
+            if (request.resumed) {
+                if (const std::optional<PartsLayout> layout =
+                        ResumedLayout(kind, input, plan, request.resumed->parts)) {
+                    if (std::shared_ptr<PartsSetup> parts =
+                            MakePartsSetup(request, output, shared, input, *layout, command, held,
+                                           request.resumed.get())) {
+                        return parts;
+                    }
+                }
             }
             const std::size_t width = request.parts_width_for
                                           ? request.parts_width_for(input.duration.value_or(0))

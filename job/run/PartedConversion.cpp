@@ -17,6 +17,21 @@ bool ReachedItsRange(const ConversionJob& part, double length, double frame) {
     return reached && std::abs(*reached - length) <= 1.5 * frame + 0.01;
 }
 
+// A part an interrupted run left, as the probe counted it now: it opens, and has the frames
+// and the length its range planned (the last part, what its converter reached then).
+bool StillWhole(const MediaInfo& listed, const EndedPart& ended, const JournalParts& plan) {
+    const StreamInfo* video = listed.Video();
+    if (!listed.readable || !video || !video->packets || !listed.duration ||
+        ended.index >= plan.ranges.size() || !(plan.rate > 0)) {
+        return false;
+    }
+    const auto& [first, end] = plan.ranges[ended.index];
+    const long long frames = end ? *end - first : ended.frames;
+    const double seconds = end ? double(*end - first) / plan.rate : ended.seconds;
+    return frames > 0 && std::llabs(*video->packets - frames) <= 1 &&
+           std::abs(*listed.duration - seconds) <= 1.5 / plan.rate + 0.05;
+}
+
 }  // namespace
 
 PartedConversion::PartedConversion(PartsSetup setup, JobFactory make_job, QueueLog::Sink sink)
@@ -47,8 +62,33 @@ std::unique_ptr<ConversionJob> PartedConversion::MakeJob(std::size_t section) {
 }
 
 bool PartedConversion::Start(Clock::time_point now) {
+    checking_.assign(setup_.parts.size(), false);
+    kept_.assign(setup_.parts.size(), false);
+    whole_.resize(setup_.parts.size());
+    if (setup_.note_parts) {
+        setup_.note_parts(setup_.journal);
+    }
     for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
         PartsSetup::Piece& step = setup_.parts[i];
+        if (step.check && step.kept && !failed_) {
+            // Its section stays empty unless it is converted again.
+            std::unique_ptr<ConversionJob> check = make_job_();
+            check->ForwardLog([](bool, std::string_view) {});
+            auto whole = std::make_shared<bool>(false);
+            std::get<ListFirst>(step.check->start).plan =
+                [whole, ended = *step.kept, plan = setup_.journal](const MediaInfo& listed) {
+                    *whole = StillWhole(listed, ended, plan);
+                    return PlannedCommand{Refusal{}};
+                };
+            whole_[i] = whole;
+            checking_[i] = check->Start(std::move(*step.check), now);
+            step.check.reset();
+            parts_.push_back(std::move(check));
+            if (!checking_[i]) {
+                PartChecked(i, now);
+            }
+            continue;
+        }
         log_.Add(i, {true, step.header});
         std::unique_ptr<ConversionJob> job = MakeJob(i);
         const bool started = !failed_ && job->Start(std::move(step.request), now);
@@ -110,7 +150,16 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
             active = true;
             continue;
         }
+        if (checking_[i]) {
+            PartChecked(i, now);
+            active = active || parts_[i]->Active();
+            result.progress = true;
+            continue;
+        }
         log_.Finish(i);
+        if (part.Outcome() == JobOutcome::Written && !failed_ && !stopping_ && !out_of_room_) {
+            NoteEnded(i);
+        }
         if (part.Outcome() == JobOutcome::Written || failed_ || stopping_ || out_of_room_) {
             continue;
         }
@@ -158,12 +207,91 @@ void PartedConversion::PartsEnded(Clock::time_point now) {
     }
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const std::optional<double> reaches = setup_.parts[i].reaches;
-        if (reaches && !ReachedItsRange(*parts_[i], *reaches, setup_.frame)) {
+        if (!kept_[i] && reaches && !ReachedItsRange(*parts_[i], *reaches, setup_.frame)) {
             AsOne(Words::tr("The parts do not meet exactly: the file is converted as one."), now);
             return;
         }
     }
+    if (!WriteList()) {
+        AsOne(Words::tr("The parts do not meet exactly: the file is converted as one."), now);
+        return;
+    }
     StartLast(setup_.join, join_section, Stage::Join, now);
+}
+
+// A part that ended where its range asks is flushed to the disk, then noted in the journal:
+// a crash from here on keeps it for the next start.
+void PartedConversion::NoteEnded(std::size_t part) {
+    const PartsSetup::Piece& piece = setup_.parts[part];
+    if (!setup_.note_parts || !piece.video || part + 1 >= setup_.own_files.size() ||
+        part >= setup_.journal.ranges.size()) {
+        return;
+    }
+    if (piece.reaches && !ReachedItsRange(*parts_[part], *piece.reaches, setup_.frame)) {
+        return;  // the file is converted as one
+    }
+    const std::shared_ptr<OutputFile>& file = setup_.own_files[part + 1];
+    const std::optional<double> reached = parts_[part]->Progress().Position();
+    if (!reached || !file->Flush()) {
+        return;
+    }
+    const std::optional<EntryStamp> stamp = file->Stamp();
+    if (!stamp) {
+        return;
+    }
+    const auto& [first, end] = setup_.journal.ranges[part];
+    const long long frames = end ? *end - first : std::llround(*reached / setup_.frame);
+    setup_.journal.ended.push_back({part, parts_[part]->Output(), *stamp, frames, *reached});
+    setup_.note_parts(setup_.journal);
+}
+
+// A kept part whose check found it whole counts as converted; any other is converted now.
+void PartedConversion::PartChecked(std::size_t part, Clock::time_point now) {
+    checking_[part] = false;
+    PartsSetup::Piece& piece = setup_.parts[part];
+    if (failed_ || stopping_ || out_of_room_) {
+        log_.Finish(part);
+        return;
+    }
+    if (whole_[part] && *whole_[part]) {
+        kept_[part] = true;
+        log_.Finish(part);
+        return;
+    }
+    std::erase_if(setup_.journal.ended,
+                  [part](const EndedPart& ended) { return ended.index == part; });
+    if (setup_.note_parts) {
+        setup_.note_parts(setup_.journal);
+    }
+    log_.Add(part, {true, piece.header});
+    log_.Add(part, {true, Words::tr("This part of the interrupted run is not whole: it is "
+                                    "converted again.")});
+    parts_[part] = MakeJob(part);
+    if (!parts_[part]->Start(std::move(piece.request), now)) {
+        failed_ = parts_[part].get();
+        log_.Finish(part);
+        EndParts();
+    }
+}
+
+// Going on from an interrupted run, the list names each part kept or converted now.
+bool PartedConversion::WriteList() {
+    if (!setup_.list_layout) {
+        return true;
+    }
+    std::size_t kept = 0;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < setup_.listed.size(); ++i) {
+        const bool is_kept = i < kept_.size() && kept_[i];
+        kept += is_kept;
+        names.push_back(is_kept ? setup_.listed_kept[i] : setup_.listed[i]);
+    }
+    const std::size_t join_section = setup_.parts.size();
+    log_.Add(join_section,
+             {true, Words::tr("Parts kept from the interrupted run: %1 of %2.",
+                              {std::to_string(kept), std::to_string(setup_.listed.size())})});
+    return !setup_.own_files.empty() &&
+           setup_.own_files.front()->Write(ConcatList(names, *setup_.list_layout));
 }
 
 // The join left the reserved output to one converter: it starts once the file is not paused;
@@ -227,6 +355,9 @@ void PartedConversion::RemoveParts() {
         setup_.own_folder->Remove();
     }
     setup_.recorded_folder.Forget();
+    setup_.kept_held.clear();  // let go first: Windows removes no file held open
+    RemoveRecordedFiles(setup_.kept_files);
+    setup_.kept_files.clear();
 }
 
 void PartedConversion::Stop() {
@@ -297,7 +428,7 @@ bool PartedConversion::LookSoon() const {
     // as soon as the last has.
     if (stage_ == Stage::Parts) {
         for (std::size_t i = 0; i < parts_.size(); ++i) {
-            if (setup_.parts[i].video && !parts_[i]->Active()) {
+            if (setup_.parts[i].video && !kept_[i] && !parts_[i]->Active()) {
                 return true;
             }
         }
@@ -357,11 +488,20 @@ std::optional<double> PartedConversion::Fraction() const {
     double done = 0;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const ConversionJob& part = *parts_[i];
-        const double share =
-            part.Outcome() == JobOutcome::Written ? 1.0 : part.Progress().Fraction().value_or(0);
+        const double share = kept_[i] || part.Outcome() == JobOutcome::Written ? 1.0
+                             : checking_[i]                                    ? 0.0
+                                            : part.Progress().Fraction().value_or(0);
         done += setup_.parts[i].weight * share;
     }
     return done;
+}
+
+double PartedConversion::KeptShare() const {
+    double kept = 0;
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        kept += kept_[i] ? setup_.parts[i].weight : 0;
+    }
+    return kept;
 }
 
 const ConversionJob* PartedConversion::LeadJob() const {
@@ -371,9 +511,10 @@ const ConversionJob* PartedConversion::LeadJob() const {
     if (failed_) {
         return failed_;
     }
-    for (const std::unique_ptr<ConversionJob>& part : parts_) {
-        if (!part->Active() && part->Outcome() != JobOutcome::Written) {
-            return part.get();
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const ConversionJob& part = *parts_[i];
+        if (!kept_[i] && !checking_[i] && !part.Active() && part.Outcome() != JobOutcome::Written) {
+            return &part;
         }
     }
     return parts_.empty() ? nullptr : parts_.front().get();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "log/QueueLog.h"
+#include "media/PartsPlan.h"
 #include "output/OutputFile.h"
 #include "output/OwnFolder.h"
 #include "output/RunRecord.h"
@@ -32,6 +33,10 @@ struct PartsSetup {
         std::optional<double> reaches;  // a video part's length: what it must reach, in seconds
         double weight = 0;              // its share of the bar
         bool video = true;              // a part of the picture; false for the sound
+        // A part an interrupted run left: opened and counted by check first, and converted
+        // by request only where it is not what its range planned.
+        std::optional<EndedPart> kept;
+        std::optional<JobRequest> check;
     };
     std::vector<Piece> parts;                            // the video parts in order, then the sound
     Piece join;                                          // into the reserved output
@@ -43,6 +48,17 @@ struct PartsSetup {
     RecordedFiles recorded_folder;          // their folder, the same
     std::shared_ptr<OwnFolder> own_folder;  // they are in; removed after them
     std::shared_ptr<HeldInput> input;       // what every converter reads
+    // The plan as the run's journal keeps it, with the parts that have ended; told to
+    // note_parts (where set) as it changes, so that a crash keeps them for the next start.
+    JournalParts journal;
+    std::function<void(const JournalParts&)> note_parts;
+    // Going on from an interrupted run: the join's list is written once the kept parts are
+    // checked, naming each kept part (listed_kept) or the part converted now (listed).
+    std::optional<PartsLayout> list_layout;
+    std::vector<std::string> listed;
+    std::vector<std::string> listed_kept;
+    std::vector<std::shared_ptr<HeldInput>> kept_held;  // the kept parts, held to be read
+    std::vector<RecordedFile> kept_files;               // they and their folder, as recorded
 };
 
 class PartedConversion : public FileWork {
@@ -70,6 +86,7 @@ class PartedConversion : public FileWork {
     bool LookSoon() const override;
     bool Due() override;
     std::optional<double> Fraction() const override;
+    double KeptShare() const override;
     std::optional<double> Length() const override { return setup_.length; }
     std::size_t Converters() const override;
     // The join's (or the whole file's) once it has started, the part that failed, else the
@@ -96,12 +113,19 @@ class PartedConversion : public FileWork {
     void StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
                    Clock::time_point now);
     void RemoveParts();
+    void NoteEnded(std::size_t part);
+    void PartChecked(std::size_t part, Clock::time_point now);
+    bool WriteList();
     bool EveryJob(bool (ConversionJob::*ask)());
 
     PartsSetup setup_;
     JobFactory make_job_;
     QueueLog log_;
     std::vector<std::unique_ptr<ConversionJob>> parts_;
+    // Parts an interrupted run left: being checked, and kept once the check found them whole.
+    std::vector<bool> checking_;
+    std::vector<bool> kept_;
+    std::vector<std::shared_ptr<bool>> whole_;
     bool left_ = false;                    // its finished parts are left for the next start
     std::unique_ptr<ConversionJob> last_;  // the join, or the whole file
     const ConversionJob* failed_ = nullptr;

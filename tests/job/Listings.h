@@ -64,6 +64,9 @@ inline std::string ProbeJson(const job::MediaInfo& info) {
                     ", \"side_data_list\": [{\"side_data_type\": \"Display Matrix\", "
                     "\"rotation\": " +
                     std::to_string(stream.rotation) + "}]";
+            if (stream.packets) {
+                json += ", \"nb_read_packets\": \"" + std::to_string(*stream.packets) + "\"";
+            }
         } else if (stream.kind == job::StreamKind::Audio) {
             json += ", \"sample_rate\": \"" + std::to_string(stream.sample_rate) +
                     "\", \"channels\": " + std::to_string(stream.channels);
