@@ -232,20 +232,23 @@ ConverterCommand PartCommand(const ConversionRequest& request, const HeldInput& 
 ConverterCommand PartCheckCommand(const std::string& app_folder, const std::string& path,
                                   int descriptor) {
     ConverterCommand probe = MakeProbeCommand(app_folder, path);
+    // The stream's packets, counted (a demuxer's pass, no decoding), among its other fields.
+    const std::string entries(kProbeEntries);
+    std::string counted = entries;
+    counted.insert(counted.find(":stream_tags"), ",nb_read_packets");
     for (std::size_t i = 0; i + 1 < probe.arguments.size(); ++i) {
         if (probe.arguments[i] == "-show_entries") {
-            probe.arguments[i + 1] += ",nb_read_packets";
+            probe.arguments[i + 1] = counted;
             probe.arguments.insert(probe.arguments.begin() + std::ptrdiff_t(i),
                                    {"-count_packets", "-select_streams", "v:0"});
             break;
         }
     }
-    // Windows starts it by its text: the same options there, before the input's.
-    const std::string entries = " -show_entries " + std::string(kProbeEntries);
-    if (const std::size_t at = probe.command_line.find(entries); at != std::string::npos) {
-        probe.command_line.replace(
-            at, entries.size(),
-            " -count_packets -select_streams v:0" + entries + ",nb_read_packets");
+    // Windows starts it by its text: the same options there.
+    if (const std::size_t at = probe.command_line.find(" -show_entries " + entries);
+        at != std::string::npos) {
+        probe.command_line.replace(at, entries.size() + 15,
+                                   " -count_packets -select_streams v:0 -show_entries " + counted);
     }
     ReadThroughDescriptor(probe, descriptor);
     return probe;

@@ -1198,7 +1198,15 @@ TEST(FilmResume, ContinueConvertsOnlyThePartsThatAreMissing) {
         ASSERT_TRUE(on.run.InParts());
         // The kept part counted; the two missing converted, and the sound.
         ASSERT_EQ(on.processes.size(), 5u);
-        EXPECT_NE(on.Arguments(1).find("-count_packets"), std::string::npos) << on.Arguments(1);
+        EXPECT_NE(on.Arguments(1).find("-count_packets -select_streams v:0 -show_entries "),
+                  std::string::npos)
+            << on.Arguments(1);
+        EXPECT_NE(on.Arguments(1).find("channels,nb_read_packets:stream_tags"), std::string::npos)
+            << on.Arguments(1);
+        EXPECT_NE(on.processes[1]->started[0].command_line.find(
+                      "-count_packets -select_streams v:0 -show_entries format="),
+                  std::string::npos)
+            << on.processes[1]->started[0].command_line;
         EXPECT_EQ(on.Arguments(1).find("-copyts"), std::string::npos);
         for (std::size_t part : {2u, 3u}) {
             EXPECT_NE(on.Arguments(part).find("-copyts"), std::string::npos) << on.Arguments(part);
