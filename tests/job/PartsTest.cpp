@@ -1213,6 +1213,23 @@ TEST(FilmResume, ContinueConvertsOnlyThePartsThatAreMissing) {
         }
         on.End(1, PartCount("00:00:15.00", whole ? 375 : 300), 0);
         on.Tick();
+        if (whole) {
+            // The kept part counts as done, and the time left is that of the work left: the
+            // three converters half way through what is left, after as long again.
+            const double kept = on.run.Fraction().value_or(0);
+            EXPECT_GT(kept, 0.3);
+            EXPECT_LT(kept, 0.34);
+            for (std::size_t part : {2u, 3u}) {
+                on.processes[part]->waiting += was.f->Progress("00:00:07.50");
+            }
+            on.processes[4]->waiting += was.f->Progress("00:00:22.50");
+            on.now += std::chrono::seconds(4);
+            on.Tick();
+            const double seconds = on.run.Seconds(on.now);
+            const std::optional<double> left = on.run.TimeLeft(on.now);
+            ASSERT_TRUE(left);
+            EXPECT_NEAR(*left, seconds, 0.3 * seconds);
+        }
         if (!whole) {
             ASSERT_EQ(on.processes.size(), 6u);  // the cut-short part converted again
             EXPECT_NE(on.Arguments(5).find("-copyts"), std::string::npos);
