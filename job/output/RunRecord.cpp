@@ -848,14 +848,15 @@ std::string ParentOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-// The parts of a file that ended and are still the very files written, with their folder as
-// the record names them; nothing when the folder is gone or is not the one the run made.
+// The parts of a file that ended and are still the very files written, with the folders they
+// are in as the record names them (a file that went on once already has two); nothing when a
+// folder is gone or is not the one the run made.
 std::optional<ResumedParts> KeptParts(const JournalParts& parts,
                                       const std::vector<RecordedFile>& recorded) {
     ResumedParts resumed;
     resumed.parts = parts;
     resumed.parts.ended.clear();
-    std::optional<RecordedFile> folder;
+    std::vector<RecordedFile> folders;
     for (const EndedPart& ended : parts.ended) {
         const auto named = std::find_if(recorded.begin(), recorded.end(), [&](const auto& file) {
             return file.kind == MadeKind::Part && file.path == ended.path;
@@ -866,14 +867,12 @@ std::optional<ResumedParts> KeptParts(const JournalParts& parts,
         if (holder == recorded.end()) {
             return std::nullopt;
         }
-        if (!folder) {
+        if (std::find(folders.begin(), folders.end(), *holder) == folders.end()) {
             const std::optional<EntryStamp> now = FolderStampOf(holder->path);
             if (!now || !StillWhatTheRunMade(*holder, *now)) {
                 return std::nullopt;
             }
-            folder = *holder;
-        } else if (!(*holder == *folder)) {
-            return std::nullopt;  // one file's parts are in one folder
+            folders.push_back(*holder);
         }
         const std::optional<EntryStamp> now = EntryStampOf(ended.path);
         if (named == recorded.end() || ended.index >= parts.ranges.size() || !now ||
@@ -883,10 +882,10 @@ std::optional<ResumedParts> KeptParts(const JournalParts& parts,
         resumed.parts.ended.push_back(ended);
         resumed.files.push_back(*named);
     }
-    if (!folder) {
+    if (folders.empty()) {
         return std::nullopt;
     }
-    resumed.files.push_back(*folder);
+    resumed.files.insert(resumed.files.end(), folders.begin(), folders.end());
     return resumed;
 }
 

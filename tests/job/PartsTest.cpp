@@ -1404,3 +1404,44 @@ TEST(FilmResume, OneFilesJournalWhileItRuns) {
         }
     }
 }
+
+// Killed again while going on: the next start keeps the part kept the first time and the one
+// that ended since, each in the folder it was made in; Discard then removes both and their
+// folders.
+TEST(FilmResume, GoingOnTwiceKeepsThePartsOfBoth) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
+    Interrupted was;
+    ASSERT_TRUE(was.taken);
+    const std::vector<job::ResumeStep> plan = job::PlanResume(was.taken->record);
+    ASSERT_TRUE(plan.at(0).parts);
+    job::KeepResumedParts(*was.taken, plan);
+    job::RemoveInterruptedFiles(*was.taken);
+    GoingOn on(*was.f, plan, 3);
+    job::RemoveInterrupted(*was.taken);
+    on.End(1, PartCount("00:00:15.00", 375), 0);
+    on.Tick();
+    const std::string second = was.f->folder.Folder() + std::string(job::kPartsPrefix) + "2/";
+    std::ofstream(second + "part-2.mkv") << "data";
+    on.End(2, was.f->Progress("00:00:15.00"), 0);
+    on.Tick();
+    on.run.Leave();
+    std::destroy_at(&on.run);
+    std::construct_at(&on.run);
+    job::EndRunRecord();
+    job::BeginRunRecord(was.states);
+    std::unique_ptr<job::InterruptedRun> again = job::TakeInterruptedRun(was.states);
+    ASSERT_TRUE(again);
+    const std::vector<job::ResumeStep> next = job::PlanResume(again->record);
+    ASSERT_TRUE(next.at(0).parts) << next[0].why;
+    const std::vector<job::EndedPart>& ended = next[0].parts->parts.ended;
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[0].index, 0u);
+    EXPECT_EQ(ended[0].path, was.f->PartPath(1));
+    EXPECT_EQ(ended[1].index, 1u);
+    EXPECT_EQ(ended[1].path, second + "part-2.mkv");
+    EXPECT_EQ(next[0].parts->files.size(), 4u);  // two parts, two folders
+    job::RemoveInterrupted(*again);
+    EXPECT_TRUE(was.f->OwnFilesLeft().empty());
+}
