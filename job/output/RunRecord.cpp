@@ -903,6 +903,7 @@ std::vector<ResumeStep> PlanResume(const ReadRecord& record) {
             steps[i].why =
                 Words::tr("The input changed since its parts were converted: it starts over.");
         } else if (std::optional<ResumedParts> kept = KeptParts(*file.parts, record.files)) {
+            kept->identity = file.identity;
             steps[i].parts = std::move(kept);
         } else {
             steps[i].why = Words::tr(

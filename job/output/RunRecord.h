@@ -199,6 +199,7 @@ std::vector<std::string> RemoveInterruptedFiles(InterruptedRun& run);
 struct ResumedParts {
     JournalParts parts;
     std::vector<RecordedFile> files;
+    std::optional<InputIdentity> identity;  // the input they were made of
 };
 
 // What going on does with each file of a journal: a converted output that is still the very

@@ -116,8 +116,10 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
             if (!own_file) {
                 KeepWhatIsThere(command);
             }
-            // The interrupted run's own ranges, whatever the width is now.
-            if (request.resumed) {
+            // The interrupted run's own ranges, whatever the width is now, for the very input
+            // its parts were made of (a queue's file may come long after Continue looked).
+            if (request.resumed && request.resumed->identity &&
+                IdentityOf(request.input) == request.resumed->identity) {
                 if (const std::optional<PartsLayout> layout =
                         ResumedLayout(kind, input, plan, request.resumed->parts)) {
                     if (std::shared_ptr<PartsSetup> parts =

@@ -2029,9 +2029,10 @@ void FfmpegTest::aQueuesLongLastFileIsPartedAndKeepsItsFrames() {
 }
 
 // A window killed in the middle of a film in parts leaves its parts, their list and the empty
-// reserved output; the next start removes exactly those, found through the record the killed
-// window kept, and leaves alone a file named like a part that it did not make and one that
-// replaced a part under its name. A start while the window still runs touches nothing of it.
+// reserved output; the next start offers it, and Discard removes exactly those, found through
+// the record the killed window kept, and leaves alone a file named like a part that it did not make
+// and one that replaced a part under its name. A start while the window still runs touches nothing
+// of it.
 void FfmpegTest::whatAKilledWindowsPartsLeftGoesAtTheNextStart() {
     if (RunsUnderWine()) {
         QSKIP("Wine keeps no time a file was made: the record's removals cannot be tried there");
@@ -2118,18 +2119,20 @@ void FfmpegTest::whatAKilledWindowsPartsLeftGoesAtTheNextStart() {
     QVERIFY(alike.open(QIODevice::WriteOnly) && alike.write("a look-alike") == 12);
     alike.close();
 
-    QProcess next;
-    next.setProcessEnvironment(environment);
-    next.start(ProgramDir() + QStringLiteral("/quarvel"), {});
-    QVERIFY(next.waitForStarted());
+    // A film converted alone keeps a journal: the next start offers it, and Discard removes
+    // what the killed window made.
     const QString killed = Records(states).begin()->first;
-    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(killed); }, 30000));
-#ifdef Q_OS_WIN
-    next.kill();
-#else
-    QVERIFY(::kill(pid_t(next.processId()), SIGTERM) == 0);
-#endif
-    QVERIFY(next.waitForFinished(30000));
+    {
+        const QByteArray before = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", before); });
+        FfmpegFixture f;
+        f.desktop->goOn = false;
+        f.form->OfferInterruptedRun();
+        QCOMPARE(f.desktop->questions.size(), 1);
+    }
+    job::EndRunRecord();  // this process's own, where the form began it here, goes as at its exit
+    QVERIFY(!QFile::exists(killed));
 
     for (const QString& part : parts) {
         QVERIFY2(part == replaced || !QFile::exists(part), qPrintable(part));

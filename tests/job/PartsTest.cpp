@@ -1445,3 +1445,35 @@ TEST(FilmResume, GoingOnTwiceKeepsThePartsOfBoth) {
     job::RemoveInterrupted(*again);
     EXPECT_TRUE(was.f->OwnFilesLeft().empty());
 }
+
+// An input replaced after Continue looked at it, before its turn: its parts are of another
+// file, so it is converted from the start, and the parts kept for it go with its end.
+TEST(FilmResume, AnInputReplacedBeforeItsTurnStartsOver) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
+    Interrupted was;
+    ASSERT_TRUE(was.taken);
+    const std::vector<job::ResumeStep> plan = job::PlanResume(was.taken->record);
+    ASSERT_TRUE(plan.at(0).parts);
+    job::KeepResumedParts(*was.taken, plan);
+    job::RemoveInterruptedFiles(*was.taken);
+    const std::filesystem::path input = job::PathFromUtf8(was.f->request.input);
+    const auto written = std::filesystem::last_write_time(input);
+    std::filesystem::remove(input);
+    std::ofstream(input, std::ios::binary) << std::string(100, 'x');
+    std::filesystem::last_write_time(input, written);
+    GoingOn on(*was.f, plan, 3);
+    job::RemoveInterrupted(*was.taken);
+    ASSERT_TRUE(on.run.InParts());
+    ASSERT_EQ(on.processes.size(), 5u);  // every part converted, and the sound
+    for (std::size_t part : {1u, 2u, 3u}) {
+        EXPECT_NE(on.Arguments(part).find("-copyts"), std::string::npos) << on.Arguments(part);
+    }
+    EXPECT_TRUE(job::EntryExists(was.f->PartPath(1)));
+    on.run.Stop();
+    on.Tick();
+    on.Tick();
+    EXPECT_FALSE(on.run.Running());
+    EXPECT_TRUE(was.f->OwnFilesLeft().empty());
+}
