@@ -772,6 +772,10 @@ Der Desktop hat kein Programm dafür.</translation>
         <source>Parts kept from the interrupted run: %1 of %2.</source>
         <translation>Aus dem unterbrochenen Lauf behaltene Teile: %1 von %2.</translation>
     </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 %2 von %3 Teilen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -772,6 +772,10 @@ el escritorio no tiene ningún programa para abrirla.</translation>
         <source>Parts kept from the interrupted run: %1 of %2.</source>
         <translation>Partes conservadas de la ejecución interrumpida: %1 de %2.</translation>
     </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 %2 de %3 partes</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -772,6 +772,10 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <source>Parts kept from the interrupted run: %1 of %2.</source>
         <translation>Parties conservées de l’exécution interrompue&#xa0;: %1 sur %2.</translation>
     </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>&#x202f;; %1 %2 parties sur %3</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

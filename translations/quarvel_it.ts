@@ -772,6 +772,10 @@ il desktop non ha un programma per aprirla.</translation>
         <source>Parts kept from the interrupted run: %1 of %2.</source>
         <translation>Parti tenute dall&apos;esecuzione interrotta: %1 di %2.</translation>
     </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 %2 di %3 parti</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

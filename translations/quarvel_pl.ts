@@ -790,6 +790,10 @@ pulpit nie ma programu, który go otworzy.</translation>
         <source>Parts kept from the interrupted run: %1 of %2.</source>
         <translation>Części zachowane z przerwanego przebiegu: %1 z %2.</translation>
     </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 części: %2 z %3</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

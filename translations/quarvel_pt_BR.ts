@@ -772,6 +772,10 @@ a área de trabalho não tem um programa para abri-la.</translation>
         <source>Parts kept from the interrupted run: %1 of %2.</source>
         <translation>Partes mantidas da execução interrompida: %1 de %2.</translation>
     </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 %2 de %3 partes</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -790,6 +790,10 @@ the desktop has no program to open it.</source>
         <source>Parts kept from the interrupted run: %1 of %2.</source>
         <translation>Частей сохранено из прерванного запуска: %1 из %2.</translation>
     </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 частей: %2 из %3</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

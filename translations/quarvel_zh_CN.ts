@@ -754,6 +754,10 @@ the desktop has no program to open it.</source>
         <source>Parts kept from the interrupted run: %1 of %2.</source>
         <translation>保留自中断的运行的部分：%1 / %2。</translation>
     </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>；%1 %2/%3 个部分</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -796,9 +796,18 @@ std::string InterruptedText(const Journal& journal) {
         int(std::count_if(journal.files.begin(), journal.files.end(), [](const JournalFile& file) {
             return file.outcome == JournalOutcome::Converted;
         }));
-    return Words::tr(
-        "%1 files to %2 in %3: %4 converted",
-        {std::to_string(journal.files.size()), kind, folder, std::to_string(converted)});
+    std::string text =
+        Words::tr("%1 files to %2 in %3: %4 converted",
+                  {std::to_string(journal.files.size()), kind, folder, std::to_string(converted)});
+    // How far each film in parts had got: "film.avi 6 of 8 parts".
+    for (const JournalFile& file : journal.files) {
+        if (file.outcome == JournalOutcome::Waiting && file.parts && !file.parts->ended.empty()) {
+            text += Words::tr("; %1 %2 of %3 parts",
+                              {FileNamePart(file.input), std::to_string(file.parts->ended.size()),
+                               std::to_string(file.parts->ranges.size())});
+        }
+    }
+    return text;
 }
 
 std::vector<ResumeStep> PlanResume(const Journal& journal) {

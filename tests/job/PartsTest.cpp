@@ -1168,6 +1168,8 @@ TEST(FilmResume, ContinueConvertsOnlyThePartsThatAreMissing) {
         SCOPED_TRACE(whole ? "kept part whole" : "kept part cut short");
         Interrupted was;
         ASSERT_TRUE(was.taken);
+        const std::string asked = job::InterruptedText(was.taken->record.journal);
+        EXPECT_TRUE(asked.ends_with(": 0 converted; in.avi 1 of 3 parts")) << asked;
         const job::JournalFile& noted = was.taken->record.journal.files.at(0);
         ASSERT_TRUE(noted.parts);
         EXPECT_EQ(noted.parts->rate, 25);
