@@ -2254,9 +2254,12 @@ void FfmpegTest::aKilledFilmInPartsGoesOnFromItsParts() {
     qputenv("XDG_STATE_HOME", QFile::encodeName(state));
     const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", before); });
     FfmpegFixture f;
+    QElapsedTimer going_on;
+    going_on.start();
     f.form->OfferInterruptedRun();
     QCOMPARE(f.desktop->questions.size(), 1);
     QVERIFY(QTest::qWaitFor([&] { return f.form->ConvertButton->isEnabled(); }, 120000));
+    const qint64 going_on_ms = going_on.elapsed();
     const QString log = f.form->LogMemo->toPlainText();
     QVERIFY2(
         log.contains(QStringLiteral("Parts kept from the interrupted run: 1 of %1.").arg(parts)),
@@ -2271,7 +2274,13 @@ void FfmpegTest::aKilledFilmInPartsGoesOnFromItsParts() {
 
     // Against the same film converted without a kill.
     const QString whole = f.Folder(QStringLiteral("whole"));
+    QElapsedTimer uninterrupted;
+    uninterrupted.start();
     f.Convert(clip, whole, 0);
+    // A figure, not a check: the machine may be busy.
+    qInfo("Going on with %zu of %zu parts kept: %lld ms; the whole film uninterrupted: %lld ms",
+          ended, parts, static_cast<long long>(going_on_ms),
+          static_cast<long long>(uninterrupted.elapsed()));
     const QString one = whole + QStringLiteral("long.avi");
     QVERIFY(QFile::exists(one));
     const Packets one_video = PacketsOf(one, "0:v");
