@@ -776,6 +776,10 @@ Der Desktop hat kein Programm dafür.</translation>
         <source>; %1 %2 of %3 parts</source>
         <translation>; %1 %2 von %3 Teilen</translation>
     </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Die aus dem unterbrochenen Lauf behaltenen Teile passen nicht mehr zur Datei: Sie wird von Anfang an konvertiert.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

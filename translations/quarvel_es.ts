@@ -776,6 +776,10 @@ el escritorio no tiene ningún programa para abrirla.</translation>
         <source>; %1 %2 of %3 parts</source>
         <translation>; %1 %2 de %3 partes</translation>
     </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Las partes conservadas de la ejecución interrumpida ya no encajan con el archivo: se convierte desde el principio.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

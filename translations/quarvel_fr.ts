@@ -776,6 +776,10 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <source>; %1 %2 of %3 parts</source>
         <translation>&#x202f;; %1 %2 parties sur %3</translation>
     </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Les parties conservées de l’exécution interrompue ne correspondent plus au fichier&#xa0;: il est converti depuis le début.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -776,6 +776,10 @@ il desktop non ha un programma per aprirla.</translation>
         <source>; %1 %2 of %3 parts</source>
         <translation>; %1 %2 di %3 parti</translation>
     </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Le parti tenute dall&apos;esecuzione interrotta non corrispondono più al file: viene convertito dall&apos;inizio.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

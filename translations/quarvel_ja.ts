@@ -758,6 +758,10 @@ the desktop has no program to open it.</source>
         <source>; %1 %2 of %3 parts</source>
         <translation>、%1 %2 / %3 部分</translation>
     </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>中断された実行から保持した部分がファイルに合いません。最初から変換します。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

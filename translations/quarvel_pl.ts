@@ -794,6 +794,10 @@ pulpit nie ma programu, który go otworzy.</translation>
         <source>; %1 %2 of %3 parts</source>
         <translation>; %1 części: %2 z %3</translation>
     </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Części zachowane z przerwanego przebiegu nie pasują już do pliku: jest konwertowany od początku.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

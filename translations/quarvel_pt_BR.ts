@@ -776,6 +776,10 @@ a área de trabalho não tem um programa para abri-la.</translation>
         <source>; %1 %2 of %3 parts</source>
         <translation>; %1 %2 de %3 partes</translation>
     </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>As partes mantidas da execução interrompida não correspondem mais ao arquivo: ele é convertido desde o início.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

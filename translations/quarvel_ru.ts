@@ -794,6 +794,10 @@ the desktop has no program to open it.</source>
         <source>; %1 %2 of %3 parts</source>
         <translation>; %1 частей: %2 из %3</translation>
     </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Части, сохранённые из прерванного запуска, больше не подходят к файлу: он преобразуется с начала.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -758,6 +758,10 @@ the desktop has no program to open it.</source>
         <source>; %1 %2 of %3 parts</source>
         <translation>；%1 %2/%3 个部分</translation>
     </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>保留自中断的运行的部分与该文件不再相符：从头转换。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -93,6 +93,9 @@ class PartedConversion : public FileWork {
     // first part.
     const ConversionJob* LeadJob() const override;
 
+    // True when it goes on from the parts an interrupted run left.
+    bool GoesOn() const { return setup_.list_layout.has_value(); }
+
     static constexpr double kJoinWeight = 0.03;
 
   private:

@@ -353,6 +353,9 @@ void Run::HandOn(Turn& turn, Clock::time_point now) {
     }
     auto parts =
         std::make_unique<PartedConversion>(std::move(*setup), make_job_, SectionSink(turn.index));
+    if (!parts->GoesOn()) {
+        SayResumedUnused(turn.index);
+    }
     PartedConversion& started = *parts;
     const bool latest = last_started_ == turn.work.get();
     turn.work = std::move(parts);
@@ -418,6 +421,15 @@ void Run::NoteParts(std::size_t index, const JournalParts& parts) {
     }
     journal_.files[index].parts = parts;
     ProcessRecord()->Note(journal_, this);
+}
+
+void Run::SayResumedUnused(std::size_t index) {
+    if (index >= resumed_.size() || !resumed_[index] || resumed_said_.contains(index)) {
+        return;
+    }
+    resumed_said_.insert(index);
+    Line(index, Words::tr("The parts kept from the interrupted run do not fit the file now: it is "
+                          "converted from the start."));
 }
 
 void Run::DropResumed(std::size_t index) {
@@ -515,6 +527,9 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
         if (const double kept = running.work->KeptShare(); kept > 0) {
             kept_parts_.resize(queue_.Size());
             kept_parts_[running.index] = kept;
+        }
+        if (running.job && running.job->State() == JobState::Running) {
+            SayResumedUnused(running.index);  // one converter from its start
         }
         if (running.job && running.job->State() == JobState::HandedOn) {
             HandOn(running, now);

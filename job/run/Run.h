@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,8 @@ class Run {
     // The parts an interrupted run left of a file that no longer needs them: removed where
     // they are still what it made, unless the run is left for the next start.
     void DropResumed(std::size_t index);
+    // The file's turn did not go on from the parts kept for it: said once, in its section.
+    void SayResumedUnused(std::size_t index);
 
     InputQueue queue_;
     ConversionRequest request_;
@@ -238,6 +241,7 @@ class Run {
     // the process's record until the file ends.
     std::vector<std::shared_ptr<const ResumedParts>> resumed_;
     std::vector<RecordedFiles> resumed_records_;
+    std::set<std::size_t> resumed_said_;
     std::vector<double> kept_parts_;  // each file's share kept from its parts
     RunningTime time_;
     // Converter seconds: the seconds each converter has run, summed, pauses left out.

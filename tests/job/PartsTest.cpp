@@ -1290,6 +1290,7 @@ TEST(FilmResume, ContinueConvertsOnlyThePartsThatAreMissing) {
                   !whole)
             << text;
         EXPECT_NE(text.find("Part 2 of 3: 0:15 to 0:30"), std::string::npos) << text;
+        EXPECT_EQ(text.find("do not fit the file now"), std::string::npos) << text;
         EXPECT_NE(text.find("1 of 1 files converted"), std::string::npos) << text;
     }
 }
@@ -1473,6 +1474,10 @@ TEST(FilmResume, AnInputReplacedBeforeItsTurnStartsOver) {
         EXPECT_NE(on.Arguments(part).find("-copyts"), std::string::npos) << on.Arguments(part);
     }
     EXPECT_TRUE(job::EntryExists(was.f->PartPath(1)));
+    EXPECT_NE(on.log.Text().find("The parts kept from the interrupted run do not fit the file "
+                                 "now: it is converted from the start."),
+              std::string::npos)
+        << on.log.Text();
     on.run.Stop();
     on.Tick();
     on.Tick();
