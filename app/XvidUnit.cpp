@@ -136,12 +136,16 @@ void TXvidForm::OfferInterruptedRun() {
         return;
     }
     const job::Journal journal = interrupted->record.journal;
+    // A film's parts that are still what the run made stay for the queue going on.
+    std::vector<job::ResumeStep> plan = job::PlanResume(interrupted->record);
     const bool go_on = FServices.desktop->AskGoOn(this, FromUtf8(job::InterruptedText(journal)));
-    // Its parts and empty reserved outputs go either way: a queue goes on file by file.
+    // Its parts and empty reserved outputs go either way, but the parts a film in parts goes on
+    // from: a queue goes on file by file.
     if (!go_on || !journal.request) {
         job::RemoveInterrupted(*interrupted);
         return;
     }
+    job::KeepResumedParts(*interrupted, plan);
     job::RemoveInterruptedFiles(*interrupted);
     const job::JournalRequest& asked = *journal.request;
     QRadioButton* direction =
@@ -161,7 +165,7 @@ void TXvidForm::OfferInterruptedRun() {
     OutputEdit->setText(FromUtf8(asked.output_folder));
     ChooseInputFiles(files, std::move(subfolders));
     FInputs = files;  // a queue, also of one file left
-    FResume = job::PlanResume(journal);
+    FResume = std::move(plan);
     job::RemoveOutdated(FResume, journal);
     const job::Run* before = FRun.get();
     StartQueue();
@@ -473,6 +477,7 @@ void TXvidForm::StartConverter() {
     FRun = std::make_unique<job::Run>(
         controls.input, job::MakeJobRequest(controls, Utf8(FOutputFile), std::move(FReservedFile)),
         MakeJobs(), LogSink());
+    FRun->JournalAs(controls);  // a crash leaves it for the next start to go on from
     if (FRun->Start(job::ConversionJob::Clock::now())) {
         ShowJobStarted();
         return;

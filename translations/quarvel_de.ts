@@ -760,6 +760,30 @@ Der Desktop hat kein Programm dafür.</translation>
         <source>The converted file does not open: it is converted again.</source>
         <translation>Die konvertierte Datei lässt sich nicht öffnen: Sie wird erneut konvertiert.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>Die Eingabe hat sich seit der Konvertierung ihrer Teile geändert: Sie wird neu begonnen.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Die Teile des unterbrochenen Laufs sind nicht mehr da oder wurden geändert: Die Datei wird von Anfang an konvertiert.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Dieser Teil des unterbrochenen Laufs ist nicht vollständig: Er wird erneut konvertiert.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Aus dem unterbrochenen Lauf behaltene Teile: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 %2 von %3 Teilen</translation>
+    </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Die aus dem unterbrochenen Lauf behaltenen Teile passen nicht mehr zur Datei: Sie wird von Anfang an konvertiert.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -760,6 +760,30 @@ el escritorio no tiene ningún programa para abrirla.</translation>
         <source>The converted file does not open: it is converted again.</source>
         <translation>El archivo convertido no se abre: se convierte otra vez.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>La entrada cambió desde que se convirtieron sus partes: empieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Las partes de la ejecución interrumpida ya no están o cambiaron: el archivo se convierte desde el principio.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Esta parte de la ejecución interrumpida no está completa: se convierte otra vez.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Partes conservadas de la ejecución interrumpida: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 %2 de %3 partes</translation>
+    </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Las partes conservadas de la ejecución interrumpida ya no encajan con el archivo: se convierte desde el principio.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -760,6 +760,30 @@ le bureau n&apos;a aucun programme pour l&apos;ouvrir.</translation>
         <source>The converted file does not open: it is converted again.</source>
         <translation>Le fichier converti ne s&apos;ouvre pas&#xa0;: il est converti à nouveau.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>L’entrée a changé depuis la conversion de ses parties&#xa0;: elle est reprise du début.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Les parties de l’exécution interrompue ne sont plus là ou ont changé&#xa0;: le fichier est converti depuis le début.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Cette partie de l’exécution interrompue n’est pas entière&#xa0;: elle est convertie à nouveau.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Parties conservées de l’exécution interrompue&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>&#x202f;; %1 %2 parties sur %3</translation>
+    </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Les parties conservées de l’exécution interrompue ne correspondent plus au fichier&#xa0;: il est converti depuis le début.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

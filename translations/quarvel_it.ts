@@ -760,6 +760,30 @@ il desktop non ha un programma per aprirla.</translation>
         <source>The converted file does not open: it is converted again.</source>
         <translation>Il file convertito non si apre: viene convertito di nuovo.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>L&apos;input è cambiato dopo la conversione delle sue parti: si ricomincia.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Le parti dell&apos;esecuzione interrotta non ci sono più o sono cambiate: il file viene convertito dall&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Questa parte dell&apos;esecuzione interrotta non è completa: viene convertita di nuovo.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Parti tenute dall&apos;esecuzione interrotta: %1 di %2.</translation>
+    </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 %2 di %3 parti</translation>
+    </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Le parti tenute dall&apos;esecuzione interrotta non corrispondono più al file: viene convertito dall&apos;inizio.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

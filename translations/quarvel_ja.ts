@@ -742,6 +742,30 @@ the desktop has no program to open it.</source>
         <source>The converted file does not open: it is converted again.</source>
         <translation>変換済みのファイルを開けません。もう一度変換します。</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>部分の変換後に入力が変わりました。最初からやり直します。</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>中断された実行の部分がないか、変更されています。ファイルを最初から変換します。</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>中断された実行のこの部分は完全ではありません。もう一度変換します。</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>中断された実行から保持した部分: %1 / %2。</translation>
+    </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>、%1 %2 / %3 部分</translation>
+    </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>中断された実行から保持した部分がファイルに合いません。最初から変換します。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -778,6 +778,30 @@ pulpit nie ma programu, który go otworzy.</translation>
         <source>The converted file does not open: it is converted again.</source>
         <translation>Przekonwertowanego pliku nie można otworzyć: jest konwertowany ponownie.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>Plik wejściowy zmienił się od konwersji jego części: zaczyna się od nowa.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Części przerwanego przebiegu zniknęły lub zostały zmienione: plik jest konwertowany od początku.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Ta część przerwanego przebiegu nie jest cała: jest konwertowana ponownie.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Części zachowane z przerwanego przebiegu: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 części: %2 z %3</translation>
+    </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Części zachowane z przerwanego przebiegu nie pasują już do pliku: jest konwertowany od początku.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

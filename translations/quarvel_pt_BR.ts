@@ -760,6 +760,30 @@ a área de trabalho não tem um programa para abri-la.</translation>
         <source>The converted file does not open: it is converted again.</source>
         <translation>O arquivo convertido não abre: é convertido de novo.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>A entrada mudou desde que suas partes foram convertidas: recomeça do início.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>As partes da execução interrompida não estão mais lá ou foram alteradas: o arquivo é convertido desde o início.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Esta parte da execução interrompida não está inteira: é convertida de novo.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Partes mantidas da execução interrompida: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 %2 de %3 partes</translation>
+    </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>As partes mantidas da execução interrompida não correspondem mais ao arquivo: ele é convertido desde o início.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

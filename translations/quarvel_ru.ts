@@ -778,6 +778,30 @@ the desktop has no program to open it.</source>
         <source>The converted file does not open: it is converted again.</source>
         <translation>Преобразованный файл не открывается: он преобразуется снова.</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>Входной файл изменился после преобразования его частей: он начинается заново.</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>Частей прерванного запуска больше нет или они изменены: файл преобразуется с начала.</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>Эта часть прерванного запуска неполная: она преобразуется снова.</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>Частей сохранено из прерванного запуска: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>; %1 частей: %2 из %3</translation>
+    </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>Части, сохранённые из прерванного запуска, больше не подходят к файлу: он преобразуется с начала.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

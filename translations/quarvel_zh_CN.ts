@@ -742,6 +742,30 @@ the desktop has no program to open it.</source>
         <source>The converted file does not open: it is converted again.</source>
         <translation>已转换的文件无法打开：重新转换。</translation>
     </message>
+    <message>
+        <source>The input changed since its parts were converted: it starts over.</source>
+        <translation>输入文件在其部分转换后已改变：从头开始。</translation>
+    </message>
+    <message>
+        <source>The parts of the interrupted run are gone or were changed: the file is converted from the start.</source>
+        <translation>中断的运行的部分不见了或已改变：从头转换该文件。</translation>
+    </message>
+    <message>
+        <source>This part of the interrupted run is not whole: it is converted again.</source>
+        <translation>中断的运行的这一部分不完整：重新转换。</translation>
+    </message>
+    <message>
+        <source>Parts kept from the interrupted run: %1 of %2.</source>
+        <translation>保留自中断的运行的部分：%1 / %2。</translation>
+    </message>
+    <message>
+        <source>; %1 %2 of %3 parts</source>
+        <translation>；%1 %2/%3 个部分</translation>
+    </message>
+    <message>
+        <source>The parts kept from the interrupted run do not fit the file now: it is converted from the start.</source>
+        <translation>保留自中断的运行的部分与该文件不再相符：从头转换。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -295,6 +295,19 @@ bool ReplaceFileWith(const std::string& path, std::string_view text) {
                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+bool FlushFileToDisk(const std::string& path, int) {
+    // Flushing asks for a handle that may write; the writer's own shares writing.
+    const HANDLE file = CreateFileW(PathFromUtf8(path).c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool flushed = FlushFileBuffers(file) != 0;
+    CloseHandle(file);
+    return flushed;
+}
+
 std::optional<std::string> ReadOwnFile(const std::string& path) {
     const std::optional<EntryStamp> stamp = EntryStampOf(path);
     if (!stamp || stamp->size > kLargestOwnFile) {
@@ -544,6 +557,19 @@ bool RemoveEntryIf(const std::string& path, const std::function<bool(const Entry
     const bool removed = stamp && still(*stamp) && ::unlinkat(folder, name.c_str(), 0) == 0;
     ::close(folder);
     return removed;
+}
+
+bool FlushFileToDisk(const std::string& path, int descriptor) {
+    if (descriptor >= 0) {
+        return ::fsync(descriptor) == 0;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
 }
 
 bool ReplaceFileWith(const std::string& path, std::string_view text) {

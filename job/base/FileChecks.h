@@ -111,6 +111,10 @@ bool RemoveEntryIf(const std::string& path, const std::function<bool(const Entry
 // it, so that a crash or a power cut leaves the old text or the new one, never a torn one.
 bool ReplaceFileWith(const std::string& path, std::string_view text);
 
+// Flushes what has been written into the file to the disk, so that a power cut keeps it: the
+// file open at descriptor where there is one (elsewhere than Windows), else the one at path.
+bool FlushFileToDisk(const std::string& path, int descriptor = -1);
+
 // The text of a file that only this user can have written (elsewhere than Windows: owned by
 // the user, no link, writable by nobody else); nothing otherwise.
 std::optional<std::string> ReadOwnFile(const std::string& path);

@@ -430,6 +430,10 @@ std::optional<StreamInfo> ProbedStream(const nlohmann::json& object) {
         }
         ReadVideoRates(RateOf(object, "avg_frame_rate"), RateOf(object, "r_frame_rate"), stream);
         stream.start = NumberOf(object, "start_time");
+        if (const std::optional<double> packets = NumberOf(object, "nb_read_packets");
+            packets && *packets >= 0 && *packets <= 1e15) {
+            stream.packets = static_cast<long long>(*packets);
+        }
         if (const nlohmann::json* side = Member(object, "side_data_list");
             side && side->is_array()) {
             for (const nlohmann::json& data : *side) {

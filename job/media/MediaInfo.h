@@ -33,6 +33,8 @@ struct StreamInfo {
     double rotation = 0;       // degrees, from the display matrix
     // Its first time, in seconds, where the probe lists it (not the text listing).
     std::optional<double> start;
+    // Its packets as the probe counted them (-count_packets); none when not counted.
+    std::optional<long long> packets;
 
     // Audio
     int sample_rate = 0;

@@ -144,13 +144,21 @@ std::size_t PartsCount(double seconds, std::size_t width, double part) {
 
 std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
                                      const ConversionPlan& plan, std::size_t width, double part) {
+    if (!input.duration) {
+        return std::nullopt;
+    }
+    return PlanPartsOf(kind, input, plan, PartsCount(*input.duration, width, part), width);
+}
+
+std::optional<PartsLayout> PlanPartsOf(OutputKind kind, const MediaInfo& input,
+                                       const ConversionPlan& plan, std::size_t count,
+                                       std::size_t width) {
     const StreamInfo* video = input.Video();
     const KindRow& row = RowOf(kind);
     if (!row.parts_gain || !plan.refusal.empty() || !video || !input.duration || !input.start ||
         !CutsCleanly(input.format) || !video->steady_rate) {
         return std::nullopt;
     }
-    const std::size_t count = PartsCount(*input.duration, width, part);
     if (count < 2) {
         return std::nullopt;
     }

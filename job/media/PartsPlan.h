@@ -64,6 +64,10 @@ std::size_t PartsCount(double seconds, std::size_t width, double part = kPartLen
 std::optional<PartsLayout> PlanParts(OutputKind kind, const MediaInfo& input,
                                      const ConversionPlan& plan, std::size_t width,
                                      double part = kPartLength);
+// The same cut into count parts, width of them at once: an interrupted run's own plan.
+std::optional<PartsLayout> PlanPartsOf(OutputKind kind, const MediaInfo& input,
+                                       const ConversionPlan& plan, std::size_t count,
+                                       std::size_t width);
 
 // The concat list of the parts, named relative to the list's own folder, each with its exact
 // length but the last, and each read from its own zero: a part whose range starts in a hole of

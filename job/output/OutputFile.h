@@ -57,6 +57,8 @@ class OutputFile {
 
     // Writes text at the file's start (a list the converter reads); false when it could not.
     bool Write(std::string_view text);
+    // What the converter wrote into this file, flushed to the disk; false when it could not be.
+    bool Flush() const { return FlushFileToDisk(path_, Descriptor()); }
 
     // The descriptor a converter inherits to write into this file (-1 on Windows).
     int Descriptor() const;

@@ -749,6 +749,24 @@ std::unique_ptr<InterruptedRun> TakeInterruptedRun(const std::string& folder,
     return nullptr;
 }
 
+std::vector<std::string> RemoveRecordedFiles(const std::vector<RecordedFile>& files) {
+    std::vector<std::string> removed;
+    RemoveRecorded(files, removed);
+    return removed;
+}
+
+void KeepResumedParts(InterruptedRun& run, const std::vector<ResumeStep>& plan) {
+    for (const ResumeStep& step : plan) {
+        if (!step.parts) {
+            continue;
+        }
+        std::erase_if(run.record.files, [&](const RecordedFile& file) {
+            return std::find(step.parts->files.begin(), step.parts->files.end(), file) !=
+                   step.parts->files.end();
+        });
+    }
+}
+
 std::vector<std::string> RemoveInterruptedFiles(InterruptedRun& run) {
     std::vector<std::string> removed;
     if (run.lock) {
@@ -802,9 +820,20 @@ std::string InterruptedText(const Journal& journal) {
         int(std::count_if(journal.files.begin(), journal.files.end(), [](const JournalFile& file) {
             return file.outcome == JournalOutcome::Converted;
         }));
-    return Words::tr(
-        "%1 files to %2 in %3: %4 converted",
-        {std::to_string(journal.files.size()), kind, folder, std::to_string(converted)});
+    std::string text =
+        Words::tr("%1 files to %2 in %3: %4 converted",
+                  {std::to_string(journal.files.size()), kind, folder, std::to_string(converted)});
+    // How far each film in parts had got: "film.avi 6 of 8 parts".
+    for (const JournalFile& file : journal.files) {
+        const bool unfinished =
+            file.outcome == JournalOutcome::Waiting || file.outcome == JournalOutcome::Writing;
+        if (unfinished && file.parts && !file.parts->ended.empty()) {
+            text += Words::tr("; %1 %2 of %3 parts",
+                              {FileNamePart(file.input), std::to_string(file.parts->ended.size()),
+                               std::to_string(file.parts->ranges.size())});
+        }
+    }
+    return text;
 }
 
 std::vector<ResumeStep> PlanResume(const Journal& journal) {
@@ -846,6 +875,82 @@ std::vector<ResumeStep> PlanResume(const Journal& journal) {
                 "as it is, and the input is converted again into the next free name.");
         }
         steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+namespace {
+
+std::string ParentOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of(kNativeStyle == PathStyle::Windows ? "\\/" : "/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The parts of a file that ended and are still the very files written, with the folders they
+// are in as the record names them (a file that went on once already has two); nothing when a
+// folder is gone or is not the one the run made.
+std::optional<ResumedParts> KeptParts(const JournalParts& parts,
+                                      const std::vector<RecordedFile>& recorded) {
+    ResumedParts resumed;
+    resumed.parts = parts;
+    resumed.parts.ended.clear();
+    std::vector<RecordedFile> folders;
+    for (const EndedPart& ended : parts.ended) {
+        const auto named = std::find_if(recorded.begin(), recorded.end(), [&](const auto& file) {
+            return file.kind == MadeKind::Part && file.path == ended.path;
+        });
+        const auto holder = std::find_if(recorded.begin(), recorded.end(), [&](const auto& file) {
+            return file.kind == MadeKind::Folder && file.path == ParentOf(ended.path);
+        });
+        if (holder == recorded.end()) {
+            return std::nullopt;
+        }
+        if (std::find(folders.begin(), folders.end(), *holder) == folders.end()) {
+            const std::optional<EntryStamp> now = FolderStampOf(holder->path);
+            if (!now || !StillWhatTheRunMade(*holder, *now)) {
+                return std::nullopt;
+            }
+            folders.push_back(*holder);
+        }
+        const std::optional<EntryStamp> now = EntryStampOf(ended.path);
+        if (named == recorded.end() || ended.index >= parts.ranges.size() || !now ||
+            !(*now == ended.made) || !StillWhatTheRunMade(*named, *now)) {
+            continue;  // converted again
+        }
+        resumed.parts.ended.push_back(ended);
+        resumed.files.push_back(*named);
+    }
+    if (folders.empty()) {
+        return std::nullopt;
+    }
+    resumed.files.insert(resumed.files.end(), folders.begin(), folders.end());
+    return resumed;
+}
+
+}  // namespace
+
+std::vector<ResumeStep> PlanResume(const ReadRecord& record) {
+    std::vector<ResumeStep> steps = PlanResume(record.journal);
+    for (std::size_t i = 0; i < steps.size() && i < record.journal.files.size(); ++i) {
+        const JournalFile& file = record.journal.files[i];
+        // A film killed in its parts was waiting for them, or writing its reserved output.
+        const bool unfinished =
+            file.outcome == JournalOutcome::Waiting || file.outcome == JournalOutcome::Writing;
+        if (!unfinished || !file.parts || file.parts->ended.empty()) {
+            continue;
+        }
+        const std::optional<InputIdentity> now = IdentityOf(file.input);
+        if (!now || !file.identity || !(*now == *file.identity)) {
+            steps[i].why =
+                Words::tr("The input changed since its parts were converted: it starts over.");
+        } else if (std::optional<ResumedParts> kept = KeptParts(*file.parts, record.files)) {
+            kept->identity = file.identity;
+            steps[i].parts = std::move(kept);
+        } else {
+            steps[i].why = Words::tr(
+                "The parts of the interrupted run are gone or were changed: the file is "
+                "converted from the start.");
+        }
     }
     return steps;
 }
@@ -924,6 +1029,14 @@ RecordedFiles RecordedFiles::MadeFolder(const std::string& path,
     RunRecord* record = ProcessRecord();
     if (record && made) {
         recorded.ids_ = record->Add({{MadeKind::Folder, path, made}});
+    }
+    return recorded;
+}
+
+RecordedFiles RecordedFiles::Taken(const std::vector<RecordedFile>& files) {
+    RecordedFiles recorded;
+    if (RunRecord* record = ProcessRecord(); record && !files.empty()) {
+        recorded.ids_ = record->Add(files);
     }
     return recorded;
 }

@@ -200,6 +200,15 @@ std::vector<std::string> RemoveInterrupted(InterruptedRun& run);
 // The same files alone: the record stays, for a queue that goes on but may not start.
 std::vector<std::string> RemoveInterruptedFiles(InterruptedRun& run);
 
+// What an interrupted run left of a file in parts that going on may use: the plan, the parts
+// that had ended and are still the very files written (ended; each is opened and counted again
+// before it is trusted), and, as its record names them, their files and the parts' folder.
+struct ResumedParts {
+    JournalParts parts;
+    std::vector<RecordedFile> files;
+    std::optional<InputIdentity> identity;  // the input they were made of
+};
+
 // What going on does with each file of a journal: a converted output that is still the very
 // file written (its stamp the one recorded), of an input that is still the same file, is kept;
 // one whose converter had ended but whose check had not is checked first; anything else is
@@ -207,6 +216,9 @@ std::vector<std::string> RemoveInterruptedFiles(InterruptedRun& run);
 // one written is somebody else's: left alone, the input takes the next name.
 struct ResumeStep {
     std::string input;
+    // A file in parts whose ended parts are still what the run made: only the rest is
+    // converted.
+    std::optional<ResumedParts> parts;
     bool kept = false;
     bool check = false;  // kept once its check passes; removed and converted again if not
     std::string output;  // the kept or checked output
@@ -217,6 +229,14 @@ struct ResumeStep {
     std::string outdated;
 };
 std::vector<ResumeStep> PlanResume(const Journal& journal);
+// The same with what the record says of a file in parts: its ended parts are kept where its
+// input is still the same file and the parts' folder and each part are still what the run made;
+// else why the file starts over.
+std::vector<ResumeStep> PlanResume(const ReadRecord& record);
+// The files the plan keeps leave the interrupted run's record: nothing removes them with it.
+void KeepResumedParts(InterruptedRun& run, const std::vector<ResumeStep>& plan);
+// Removes each recorded file that is still what the run made, the folders last, once empty.
+std::vector<std::string> RemoveRecordedFiles(const std::vector<RecordedFile>& files);
 // Removes each outdated output while it is still the very file written, as recorded.
 void RemoveOutdated(const std::vector<ResumeStep>& plan, const Journal& journal);
 
@@ -247,6 +267,8 @@ class RecordedFiles {
     static RecordedFiles Made(const OutputFile& file, MadeKind kind);
     // Notes a folder just made, as it was then.
     static RecordedFiles MadeFolder(const std::string& path, const std::optional<EntryStamp>& made);
+    // Notes files an interrupted run made, as its record names them, that this run takes on.
+    static RecordedFiles Taken(const std::vector<RecordedFile>& files);
     ~RecordedFiles();
     RecordedFiles(RecordedFiles&& other) noexcept;
     RecordedFiles& operator=(RecordedFiles&& other) noexcept;

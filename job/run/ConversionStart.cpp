@@ -1,5 +1,6 @@
 #include "run/ConversionStart.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/LogText.h"
@@ -60,6 +61,28 @@ OutputKind RequestedKind(const ConversionRequest& request, std::string_view outp
         .value_or(KindOfOutput(output, request.direction));
 }
 
+namespace {
+
+// The plan an interrupted run's parts were made by, where this input is planned so again.
+std::optional<PartsLayout> ResumedLayout(OutputKind kind, const MediaInfo& input,
+                                         const ConversionPlan& plan, const JournalParts& parts,
+                                         std::size_t width) {
+    std::optional<PartsLayout> layout =
+        PlanPartsOf(kind, input, plan, parts.ranges.size(), std::max<std::size_t>(width, 1));
+    if (!layout || layout->rate != parts.rate || layout->ranges.size() != parts.ranges.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < parts.ranges.size(); ++i) {
+        if (layout->ranges[i].first != parts.ranges[i].first ||
+            layout->ranges[i].end != parts.ranges[i].second) {
+            return std::nullopt;
+        }
+    }
+    return layout;
+}
+
+}  // namespace
+
 JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& output,
                           std::shared_ptr<OutputFile> file) {
     JobRequest job;
@@ -81,7 +104,7 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
         // the input held from before it is listed.
         const OutputKind kind = RequestedKind(request, output);
         std::shared_ptr<HeldInput> held;
-        if (request.parts_width > 1) {
+        if (request.parts_width > 1 || request.resumed) {
             held = HeldInput::Open(request.input);
         }
         list_first.plan = [request, output, descriptor, own_file, kind, shared = file,
@@ -99,6 +122,19 @@ JobRequest MakeJobRequest(const ConversionRequest& request, const std::string& o
             const std::size_t width = request.parts_width_for
                                           ? request.parts_width_for(input.duration.value_or(0))
                                           : request.parts_width;
+            // The interrupted run's own ranges, whatever the width is now, for the very input
+            // its parts were made of (a queue's file may come long after Continue looked).
+            if (request.resumed && request.resumed->identity &&
+                IdentityOf(request.input) == request.resumed->identity) {
+                if (const std::optional<PartsLayout> layout =
+                        ResumedLayout(kind, input, plan, request.resumed->parts, width)) {
+                    if (std::shared_ptr<PartsSetup> parts =
+                            MakePartsSetup(request, output, shared, input, *layout, command, held,
+                                           request.resumed.get())) {
+                        return parts;
+                    }
+                }
+            }
             if (width > 1) {
                 if (const std::optional<PartsLayout> layout =
                         PlanParts(kind, input, plan, width, request.part_seconds)) {

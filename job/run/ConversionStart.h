@@ -13,6 +13,7 @@
 #include "media/PartsPlan.h"
 #include "output/OutputFile.h"
 #include "output/OutputNaming.h"
+#include "output/RunRecord.h"
 #include "run/ConversionJob.h"
 
 // The part of Convert that needs no window: the output name and the converter's command, for
@@ -40,6 +41,9 @@ struct ConversionRequest {
     // The room free in a folder for a user's files, in bytes (none: not known); empty: the
     // file system's. Parts are made only where it holds them.
     std::function<std::optional<std::uintmax_t>(const std::string& folder)> free_space;
+    // Going on from an interrupted run: the file's parts as that run planned them, and those
+    // that had ended, which are checked and kept; only the rest is converted.
+    std::shared_ptr<const ResumedParts> resumed;
 };
 
 struct ChosenName {

@@ -64,6 +64,8 @@ class FileWork {
     virtual bool Due() = 0;
     // The share done; nothing while it is not known.
     virtual std::optional<double> Fraction() const = 0;
+    // The share of it an interrupted run had done, kept rather than converted now.
+    virtual double KeptShare() const { return 0; }
     // The input's length, once it is known.
     virtual std::optional<double> Length() const = 0;
     // How many converters it keeps busy now; a run's width counts these.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace job {
 
@@ -15,6 +16,21 @@ namespace {
 bool ReachedItsRange(const ConversionJob& part, double length, double frame) {
     const std::optional<double> reached = part.Progress().Position();
     return reached && std::abs(*reached - length) <= 1.5 * frame + 0.01;
+}
+
+// A part an interrupted run left, as the probe counted it now: it opens, and has the frames
+// and the length its range planned (the last part, what its converter reached then).
+bool StillWhole(const MediaInfo& listed, const EndedPart& ended, const JournalParts& plan) {
+    const StreamInfo* video = listed.Video();
+    if (!listed.readable || !video || !video->packets || !listed.duration ||
+        ended.index >= plan.ranges.size() || !(plan.rate > 0)) {
+        return false;
+    }
+    const auto& [first, end] = plan.ranges[ended.index];
+    const long long frames = end ? *end - first : ended.frames;
+    const double seconds = end ? double(*end - first) / plan.rate : ended.seconds;
+    return frames > 0 && std::llabs(*video->packets - frames) <= 1 &&
+           std::abs(*listed.duration - seconds) <= 1.5 / plan.rate + 0.05;
 }
 
 }  // namespace
@@ -52,6 +68,35 @@ std::size_t PartedConversion::Width() const {
 
 bool PartedConversion::Start(Clock::time_point now) {
     parts_.resize(setup_.parts.size());
+    checking_.assign(setup_.parts.size(), false);
+    kept_.assign(setup_.parts.size(), false);
+    whole_.resize(setup_.parts.size());
+    if (setup_.note_parts) {
+        setup_.note_parts(setup_.journal);
+    }
+    // The parts an interrupted run left are checked first, all at once: a probe each.
+    for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
+        PartsSetup::Piece& step = setup_.parts[i];
+        if (!step.check || !step.kept || failed_) {
+            continue;
+        }
+        // Its section stays empty unless it is converted again.
+        std::unique_ptr<ConversionJob> check = make_job_();
+        check->ForwardLog([](bool, std::string_view) {});
+        auto whole = std::make_shared<bool>(false);
+        std::get<ListFirst>(step.check->start).plan =
+            [whole, ended = *step.kept, plan = setup_.journal](const MediaInfo& listed) {
+                *whole = StillWhole(listed, ended, plan);
+                return PlannedCommand{Refusal{}};
+            };
+        whole_[i] = whole;
+        checking_[i] = check->Start(std::move(*step.check), now);
+        step.check.reset();
+        parts_[i] = std::move(check);
+        if (!checking_[i]) {
+            PartChecked(i, now);
+        }
+    }
     StartPending(now);
     for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
         if (!setup_.parts[i].video && !failed_) {
@@ -69,6 +114,10 @@ bool PartedConversion::Start(Clock::time_point now) {
 bool PartedConversion::StartPiece(std::size_t index, Clock::time_point now) {
     PartsSetup::Piece& piece = setup_.parts[index];
     log_.Add(index, {true, piece.header});
+    if (whole_[index]) {
+        log_.Add(index, {true, Words::tr("This part of the interrupted run is not whole: it is "
+                                         "converted again.")});
+    }
     parts_[index] = MakeJob(index);
     const bool started = parts_[index]->Start(std::move(piece.request), now);
     if (!started) {
@@ -81,15 +130,23 @@ bool PartedConversion::StartPiece(std::size_t index, Clock::time_point now) {
     return started;
 }
 
+std::optional<std::size_t> PartedConversion::NextToStart() const {
+    for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
+        if (setup_.parts[i].video && !parts_[i]) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 void PartedConversion::StartPending(Clock::time_point now) {
     std::size_t running = 0;
-    for (std::size_t i = 0; i < next_; ++i) {
-        running += setup_.parts[i].video && parts_[i] && parts_[i]->Active();
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        running += setup_.parts[i].video && !checking_[i] && parts_[i] && parts_[i]->Active();
     }
-    for (; running < Width() && !GivingUp() && next_ < setup_.parts.size() &&
-           setup_.parts[next_].video;
-         ++running) {
-        StartPiece(next_++, now);
+    for (std::optional<std::size_t> next = NextToStart(); next && running < Width() && !GivingUp();
+         next = NextToStart(), ++running) {
+        StartPiece(*next, now);
     }
 }
 
@@ -141,6 +198,11 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
         if (part.Active()) {
             continue;
         }
+        if (checking_[i]) {
+            PartChecked(i, now);
+            result.progress = true;
+            continue;
+        }
         log_.Finish(i);
         if (GivingUp()) {
             continue;
@@ -152,6 +214,8 @@ FileWork::TickResult PartedConversion::Tick(Clock::time_point now) {
             if (reaches && !ReachedItsRange(part, *reaches, setup_.frame)) {
                 short_part_ = true;
                 EndParts();
+            } else {
+                NoteEnded(i);
             }
             continue;
         }
@@ -203,11 +267,76 @@ void PartedConversion::PartsEnded(Clock::time_point now) {
         AsOne(Words::tr("The disk has no room for the parts: the file is converted as one."), now);
         return;
     }
-    if (short_part_) {
+    if (short_part_ || !WriteList()) {
         AsOne(Words::tr("The parts do not meet exactly: the file is converted as one."), now);
         return;
     }
     StartLast(setup_.join, join_section, Stage::Join, now);
+}
+
+// A part that ended where its range asks is flushed to the disk, then noted in the journal:
+// a crash from here on keeps it for the next start.
+void PartedConversion::NoteEnded(std::size_t part) {
+    const PartsSetup::Piece& piece = setup_.parts[part];
+    if (!setup_.note_parts || !piece.video || part + 1 >= setup_.own_files.size() ||
+        part >= setup_.journal.ranges.size()) {
+        return;
+    }
+    const std::shared_ptr<OutputFile>& file = setup_.own_files[part + 1];
+    const std::optional<double> reached = parts_[part]->Progress().Position();
+    if (!reached || !file->Flush()) {
+        return;
+    }
+    const std::optional<EntryStamp> stamp = file->Stamp();
+    if (!stamp) {
+        return;
+    }
+    const auto& [first, end] = setup_.journal.ranges[part];
+    const long long frames = end ? *end - first : std::llround(*reached / setup_.frame);
+    setup_.journal.ended.push_back({part, parts_[part]->Output(), *stamp, frames, *reached});
+    setup_.note_parts(setup_.journal);
+}
+
+// A kept part whose check found it whole counts as converted; any other is converted again
+// at once, ahead of the parts waiting their turn (or once the file is resumed).
+void PartedConversion::PartChecked(std::size_t part, Clock::time_point now) {
+    checking_[part] = false;
+    if (whole_[part] && *whole_[part]) {
+        kept_[part] = true;
+        log_.Finish(part);
+        return;
+    }
+    std::erase_if(setup_.journal.ended,
+                  [part](const EndedPart& ended) { return ended.index == part; });
+    if (setup_.note_parts) {
+        setup_.note_parts(setup_.journal);
+    }
+    *whole_[part] = false;
+    setup_.parts[part].kept.reset();
+    parts_[part].reset();
+    if (!GivingUp() && !paused_) {
+        StartPiece(part, now);
+    }
+}
+
+// Going on from an interrupted run, the list names each part kept or converted now.
+bool PartedConversion::WriteList() {
+    if (!setup_.list_layout) {
+        return true;
+    }
+    std::size_t kept = 0;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < setup_.listed.size(); ++i) {
+        const bool is_kept = i < kept_.size() && kept_[i];
+        kept += is_kept;
+        names.push_back(is_kept ? setup_.listed_kept[i] : setup_.listed[i]);
+    }
+    const std::size_t join_section = setup_.parts.size();
+    log_.Add(join_section,
+             {true, Words::tr("Parts kept from the interrupted run: %1 of %2.",
+                              {std::to_string(kept), std::to_string(setup_.listed.size())})});
+    return !setup_.own_files.empty() &&
+           setup_.own_files.front()->Write(ConcatList(names, *setup_.list_layout));
 }
 
 // The join left the reserved output to one converter: it starts once the file is not paused;
@@ -273,6 +402,9 @@ void PartedConversion::RemoveParts() {
         setup_.own_folder->Remove();
     }
     setup_.recorded_folder.Forget();
+    setup_.kept_held.clear();  // let go first: Windows removes no file held open
+    RemoveRecordedFiles(setup_.kept_files);
+    setup_.kept_files.clear();
 }
 
 void PartedConversion::Stop() {
@@ -346,11 +478,12 @@ bool PartedConversion::LookSoon() const {
     // one length: once one of the last has ended, the others end within moments, and the join
     // is started as soon as the last has. Before, the next part waits for the tick.
     if (stage_ == Stage::Parts) {
-        if (next_ < setup_.parts.size() && setup_.parts[next_].video) {
+        if (NextToStart()) {
             return false;
         }
         for (std::size_t i = 0; i < parts_.size(); ++i) {
-            if (setup_.parts[i].video && parts_[i] && !parts_[i]->Active()) {
+            if (setup_.parts[i].video && !kept_[i] && !checking_[i] && parts_[i] &&
+                !parts_[i]->Active()) {
                 return true;
             }
         }
@@ -413,11 +546,20 @@ std::optional<double> PartedConversion::Fraction() const {
             continue;  // not started yet
         }
         const ConversionJob& part = *parts_[i];
-        const double share =
-            part.Outcome() == JobOutcome::Written ? 1.0 : part.Progress().Fraction().value_or(0);
+        const double share = kept_[i] || part.Outcome() == JobOutcome::Written ? 1.0
+                             : checking_[i]                                    ? 0.0
+                                            : part.Progress().Fraction().value_or(0);
         done += setup_.parts[i].weight * share;
     }
     return done;
+}
+
+double PartedConversion::KeptShare() const {
+    double kept = 0;
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        kept += kept_[i] ? setup_.parts[i].weight : 0;
+    }
+    return kept;
 }
 
 const ConversionJob* PartedConversion::LeadJob() const {
@@ -427,9 +569,11 @@ const ConversionJob* PartedConversion::LeadJob() const {
     if (failed_) {
         return failed_;
     }
-    for (const std::unique_ptr<ConversionJob>& part : parts_) {
-        if (part && !part->Active() && part->Outcome() != JobOutcome::Written) {
-            return part.get();
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const ConversionJob* part = parts_[i].get();
+        if (part && !kept_[i] && !checking_[i] && !part->Active() &&
+            part->Outcome() != JobOutcome::Written) {
+            return part;
         }
     }
     return parts_.empty() ? nullptr : parts_.front().get();

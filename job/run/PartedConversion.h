@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "log/QueueLog.h"
+#include "media/PartsPlan.h"
 #include "output/OutputFile.h"
 #include "output/OwnFolder.h"
 #include "output/RunRecord.h"
@@ -33,6 +34,10 @@ struct PartsSetup {
         std::optional<double> reaches;  // a video part's length: what it must reach, in seconds
         double weight = 0;              // its share of the bar
         bool video = true;              // a part of the picture; false for the sound
+        // A part an interrupted run left: opened and counted by check first, and converted
+        // by request only where it is not what its range planned.
+        std::optional<EndedPart> kept;
+        std::optional<JobRequest> check;
     };
     std::vector<Piece> parts;                            // the video parts in order, then the sound
     std::size_t width = 0;                               // video parts at once; 0: every one
@@ -45,6 +50,17 @@ struct PartsSetup {
     RecordedFiles recorded_folder;          // their folder, the same
     std::shared_ptr<OwnFolder> own_folder;  // they are in; removed after them
     std::shared_ptr<HeldInput> input;       // what every converter reads
+    // The plan as the run's journal keeps it, with the parts that have ended; told to
+    // note_parts (where set) as it changes, so that a crash keeps them for the next start.
+    JournalParts journal;
+    std::function<void(const JournalParts&)> note_parts;
+    // Going on from an interrupted run: the join's list is written once the kept parts are
+    // checked, naming each kept part (listed_kept) or the part converted now (listed).
+    std::optional<PartsLayout> list_layout;
+    std::vector<std::string> listed;
+    std::vector<std::string> listed_kept;
+    std::vector<std::shared_ptr<HeldInput>> kept_held;  // the kept parts, held to be read
+    std::vector<RecordedFile> kept_files;               // they and their folder, as recorded
 };
 
 class PartedConversion : public FileWork {
@@ -73,11 +89,15 @@ class PartedConversion : public FileWork {
     bool LookSoon() const override;
     bool Due() override;
     std::optional<double> Fraction() const override;
+    double KeptShare() const override;
     std::optional<double> Length() const override { return setup_.length; }
     std::size_t Converters() const override;
     // The join's (or the whole file's) once it has started, the part that failed, else the
     // first part.
     const ConversionJob* LeadJob() const override;
+
+    // True when it goes on from the parts an interrupted run left.
+    bool GoesOn() const { return setup_.list_layout.has_value(); }
 
     static constexpr double kJoinWeight = 0.03;
 
@@ -96,9 +116,10 @@ class PartedConversion : public FileWork {
     }
     // Ends the parts still running, without a line of theirs: the file's end says why.
     void EndParts();
-    // The parts not started yet, the width at a time, unless the file is being given up or
-    // converted as one.
+    // The parts not started yet, the width at a time, in order, unless the file is being given
+    // up or converted as one. A kept part whose check found it not whole is one of them.
     void StartPending(Clock::time_point now);
+    std::optional<std::size_t> NextToStart() const;
     bool StartPiece(std::size_t index, Clock::time_point now);
     bool GivingUp() const { return failed_ || stopping_ || out_of_room_ || short_part_; }
     std::size_t Width() const;
@@ -107,13 +128,20 @@ class PartedConversion : public FileWork {
     void StartLast(PartsSetup::Piece& piece, std::size_t section, Stage stage,
                    Clock::time_point now);
     void RemoveParts();
+    void NoteEnded(std::size_t part);
+    void PartChecked(std::size_t part, Clock::time_point now);
+    bool WriteList();
     bool EveryJob(bool (ConversionJob::*ask)());
 
     PartsSetup setup_;
     JobFactory make_job_;
     QueueLog log_;
-    std::vector<std::unique_ptr<ConversionJob>> parts_;  // one a piece; none until it starts
-    std::size_t next_ = 0;                               // the next video part to start
+    // One a piece; none until it starts. A kept part's is its check, while and after it runs.
+    std::vector<std::unique_ptr<ConversionJob>> parts_;
+    // Parts an interrupted run left: being checked, and kept once the check found them whole.
+    std::vector<bool> checking_;
+    std::vector<bool> kept_;
+    std::vector<std::shared_ptr<bool>> whole_;
     bool left_ = false;                    // its finished parts are left for the next start
     std::unique_ptr<ConversionJob> last_;  // the join, or the whole file
     const ConversionJob* failed_ = nullptr;

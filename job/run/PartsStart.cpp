@@ -174,8 +174,8 @@ std::optional<OwnFiles> CreateOwnFiles(const std::string& folder, std::size_t pa
 // How the join's list names a part: the file handed to the join where a converter can be
 // handed files, else its whole path (in a folder nobody can rename while it is held). Either
 // with the "file:" protocol, so that no "#", "?" or "%" in it is read as a URL's.
-std::string ListedPart(ConverterCommand& join, const OutputFile& part, const std::string& path) {
-    const std::string handed = HandOver(join, part.Descriptor());
+std::string ListedPart(ConverterCommand& join, int descriptor, const std::string& path) {
+    const std::string handed = HandOver(join, descriptor);
     if (!handed.empty()) {
         return "file:" + handed;
     }
@@ -229,12 +229,37 @@ ConverterCommand PartCommand(const ConversionRequest& request, const HeldInput& 
 
 }  // namespace
 
+ConverterCommand PartCheckCommand(const std::string& app_folder, const std::string& path,
+                                  int descriptor) {
+    ConverterCommand probe = MakeProbeCommand(app_folder, path);
+    // The stream's packets, counted (a demuxer's pass, no decoding), among its other fields.
+    const std::string entries(kProbeEntries);
+    std::string counted = entries;
+    counted.insert(counted.find(":stream_tags"), ",nb_read_packets");
+    for (std::size_t i = 0; i + 1 < probe.arguments.size(); ++i) {
+        if (probe.arguments[i] == "-show_entries") {
+            probe.arguments[i + 1] = counted;
+            probe.arguments.insert(probe.arguments.begin() + std::ptrdiff_t(i),
+                                   {"-count_packets", "-select_streams", "v:0"});
+            break;
+        }
+    }
+    // Windows starts it by its text: the same options there.
+    if (const std::size_t at = probe.command_line.find(" -show_entries " + entries);
+        at != std::string::npos) {
+        probe.command_line.replace(at, entries.size() + 15,
+                                   " -count_packets -select_streams v:0 -show_entries " + counted);
+    }
+    ReadThroughDescriptor(probe, descriptor);
+    return probe;
+}
+
 std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            const std::string& output,
                                            const std::shared_ptr<OutputFile>& file,
                                            const MediaInfo& input, const PartsLayout& layout,
-                                           ConverterCommand whole,
-                                           std::shared_ptr<HeldInput> held) {
+                                           ConverterCommand whole, std::shared_ptr<HeldInput> held,
+                                           const ResumedParts* resumed) {
     const std::string folder = FolderPart(output);
     const bool sound = !layout.sound.empty();
     if (!file || !RoomForParts(request, output, input, layout)) {
@@ -286,15 +311,41 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
     }
     std::vector<std::string> listed;
     for (std::size_t i = 1; i <= count; ++i) {
-        listed.push_back(ListedPart(join_command, *own->files[i], own->paths[i]));
+        listed.push_back(ListedPart(join_command, own->files[i]->Descriptor(), own->paths[i]));
     }
-    if (!own->files.front()->Write(ConcatList(listed, layout))) {
+    // The parts an interrupted run left, each held to be read while it is the file written.
+    std::vector<std::optional<EndedPart>> kept(count);
+    std::vector<std::string> listed_kept(count);
+    std::vector<std::shared_ptr<HeldInput>> kept_held;
+    if (resumed) {
+        for (const EndedPart& ended : resumed->parts.ended) {
+            std::shared_ptr<HeldInput> part = HeldInput::Open(ended.path);
+            if (ended.index >= count || !part || !part->AtItsPath()) {
+                continue;
+            }
+            kept[ended.index] = ended;
+            listed_kept[ended.index] = ListedPart(join_command, part->Descriptor(), ended.path);
+            kept_held.push_back(std::move(part));
+        }
+    }
+    if (!resumed && !own->files.front()->Write(ConcatList(listed, layout))) {
         own->Remove();
         return nullptr;
     }
     ReadInputThroughDescriptor(whole, request.input, held->Descriptor());
 
     auto setup = std::make_shared<PartsSetup>();
+    if (resumed) {
+        setup->list_layout = layout;
+        setup->listed = listed;
+        setup->listed_kept = listed_kept;
+        setup->kept_held = std::move(kept_held);
+        setup->kept_files = resumed->files;
+    }
+    setup->journal.rate = layout.rate;
+    for (const PartRange& range : layout.ranges) {
+        setup->journal.ranges.emplace_back(range.first, range.end);
+    }
     setup->own_files = own->files;
     setup->own_folder = own->folder;
     setup->input = held;
@@ -324,6 +375,19 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                                   ClockText(from), ClockText(from + part_length)});
         step.reaches = range.Length(layout.rate);
         step.weight = length > 0 ? video_weight * part_length / length : video_weight / count;
+        if (kept[i]) {
+            const std::size_t held_at = std::size_t(std::count_if(
+                kept.begin(), kept.begin() + std::ptrdiff_t(i), [](const auto& k) { return k; }));
+            JobRequest check;
+            check.start = ListFirst{PartCheckCommand(request.app_folder, kept[i]->path,
+                                                     setup->kept_held[held_at]->Descriptor()),
+                                    nullptr};
+            check.output = kept[i]->path;
+            check.report = false;
+            step.check = std::move(check);
+            step.kept = kept[i];
+            setup->journal.ended.push_back(*kept[i]);
+        }
         setup->parts.push_back(std::move(step));
     }
     if (sound) {

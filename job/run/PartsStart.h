@@ -27,7 +27,12 @@ std::shared_ptr<PartsSetup> MakePartsSetup(const ConversionRequest& request,
                                            const std::shared_ptr<OutputFile>& file,
                                            const MediaInfo& input, const PartsLayout& layout,
                                            ConverterCommand whole,
-                                           std::shared_ptr<HeldInput> held = nullptr);
+                                           std::shared_ptr<HeldInput> held = nullptr,
+                                           const ResumedParts* resumed = nullptr);
+
+// The probe that opens a part an interrupted run left and counts its video's packets.
+ConverterCommand PartCheckCommand(const std::string& app_folder, const std::string& path,
+                                  int descriptor);
 
 // The room a folder needs for the parts of an input of the kind at rate frames a second, and
 // for the join's output beside them, with a margin; none when the listing does not tell.

@@ -84,6 +84,16 @@ Run::Run(const std::string& input, JobRequest request, JobFactory make_job, Queu
       done_(1, 0.0),
       written_bytes_(1, 0.0) {}
 
+void Run::JournalAs(const ConversionRequest& request) {
+    if (!OneFile() || started_ || ProcessRecord() == nullptr) {
+        return;
+    }
+    journal_.request =
+        JournalRequest{request.direction, request.format_index, request.output_folder};
+    journal_.files = {{queue_.Files()[0].input, IdentityOf(queue_.Files()[0].input)}};
+    ProcessRecord()->Note(journal_, this);
+}
+
 void Run::ListTogether(ProcessFactory make_process) {
     if (OneFile() || !request_.look_first || started_) {
         return;
@@ -289,11 +299,22 @@ void Run::Explain(std::size_t index, std::string line) {
 }
 
 void Run::GoOnFrom(const std::vector<ResumeStep>& plan) {
-    if (OneFile() || started_) {
+    if (started_) {
         return;
     }
     const bool journaled = journal_.request && ProcessRecord() != nullptr;
     for (std::size_t i = 0; i < plan.size() && i < queue_.Size(); ++i) {
+        if (plan[i].parts && !OneFile()) {
+            // Its parts are this run's from now on: a crash before its turn keeps them again.
+            resumed_.resize(queue_.Size());
+            resumed_records_.resize(queue_.Size());
+            resumed_[i] = std::make_shared<const ResumedParts>(*plan[i].parts);
+            resumed_records_[i] = RecordedFiles::Taken(plan[i].parts->files);
+            if (i < journal_.files.size() && ProcessRecord() != nullptr) {
+                journal_.files[i].parts = plan[i].parts->parts;
+                ProcessRecord()->Note(journal_, this);
+            }
+        }
         if (plan[i].kept) {
             Keep(i, plan[i].output,
                  Words::tr("Kept from the interrupted run: %1", {plan[i].output}));
@@ -377,6 +398,9 @@ Run::TurnTaken Run::StartNext(Clock::time_point now) {
     const std::size_t index = next_++;
     ConversionRequest request = request_;
     request.input = queue_.Files()[index].input;
+    if (index < resumed_.size()) {
+        request.resumed = resumed_[index];
+    }
     // Decided once the file's length is listed, from what is left beside it then.
     if (request.parts_width > 1) {
         request.parts_width_for = [this, index](double seconds) {
@@ -453,8 +477,16 @@ void Run::HandOn(Turn& turn, Clock::time_point now) {
     if (!setup) {
         return;
     }
+    if (journal_.request && ProcessRecord() != nullptr) {
+        setup->note_parts = [this, index = turn.index](const JournalParts& parts) {
+            NoteParts(index, parts);
+        };
+    }
     auto parts =
         std::make_unique<PartedConversion>(std::move(*setup), make_job_, SectionSink(turn.index));
+    if (!parts->GoesOn()) {
+        SayResumedUnused(turn.index);
+    }
     PartedConversion& started = *parts;
     const bool latest = last_started_ == turn.work.get();
     turn.work = std::move(parts);
@@ -504,6 +536,9 @@ void Run::Ended(Turn& turn) {
             Decide(turn.index, FileOutcome::NoOutput);
             break;
     }
+    if (OneFile() && ProcessRecord() != nullptr) {
+        ProcessRecord()->EndWork(this);  // one file's run has ended for good
+    }
     if (turn.work.get() == last_started_) {
         last_ended_ = std::move(turn.work);
     }
@@ -511,9 +546,36 @@ void Run::Ended(Turn& turn) {
     turn.job = nullptr;
 }
 
+void Run::NoteParts(std::size_t index, const JournalParts& parts) {
+    if (!journal_.request || index >= journal_.files.size() || ProcessRecord() == nullptr) {
+        return;
+    }
+    journal_.files[index].parts = parts;
+    ProcessRecord()->Note(journal_, this);
+}
+
+void Run::SayResumedUnused(std::size_t index) {
+    if (index >= resumed_.size() || !resumed_[index] || resumed_said_.contains(index)) {
+        return;
+    }
+    resumed_said_.insert(index);
+    Line(index, Words::tr("The parts kept from the interrupted run do not fit the file now: it is "
+                          "converted from the start."));
+}
+
+void Run::DropResumed(std::size_t index) {
+    if (left_ || index >= resumed_.size() || !resumed_[index]) {
+        return;
+    }
+    RemoveRecordedFiles(resumed_[index]->files);
+    resumed_records_[index].Forget();
+    resumed_[index].reset();
+}
+
 // Where every file's outcome is decided: at its turn, at its work's end, or given up by Stop.
 void Run::Decide(std::size_t index, FileOutcome outcome, std::string reason) {
     queue_.RecordAt(index, outcome, std::move(reason));
+    DropResumed(index);
     if (journal_.request && index < journal_.files.size() && ProcessRecord() != nullptr) {
         JournalFile& file = journal_.files[index];
         if (outcome == FileOutcome::Written) {
@@ -532,6 +594,9 @@ void Run::Decide(std::size_t index, FileOutcome outcome, std::string reason) {
             file.output.clear();
             file.output_size.reset();
             file.output_made.reset();
+        }
+        if (outcome != FileOutcome::Waiting) {
+            file.parts.reset();  // its parts are gone with its end
         }
         ProcessRecord()->Note(journal_, this);
     }
@@ -596,6 +661,13 @@ Run::Step Run::Tick(Clock::time_point now, std::size_t max_refusals) {
         }
         if (const std::optional<double> fraction = running.work->Fraction()) {
             done_[running.index] = *fraction;
+        }
+        if (const double kept = running.work->KeptShare(); kept > 0) {
+            kept_parts_.resize(queue_.Size());
+            kept_parts_[running.index] = kept;
+        }
+        if (running.job && running.job->State() == JobState::Running) {
+            SayResumedUnused(running.index);  // one converter from its start
         }
         if (running.job && running.job->State() == JobState::HandedOn) {
             HandOn(running, now);
@@ -678,6 +750,7 @@ void Run::Close() {
     if (left_) {
         return;
     }
+
     for (Turn& running : running_) {
         running.work->Close();
     }
@@ -689,6 +762,10 @@ void Run::Close() {
     }
     if (checks_) {
         checks_->Close();
+    }
+    // After the works' own Close: a file in parts lets its kept parts go first.
+    for (std::size_t i = 0; i < resumed_.size(); ++i) {
+        DropResumed(i);
     }
 }
 
@@ -848,6 +925,9 @@ std::optional<double> Run::Fraction(double* kept_share) const {
         return std::nullopt;
     }
     if (OneFile()) {
+        if (kept_share) {
+            *kept_share = kept_parts_.empty() ? 0 : kept_parts_[0];
+        }
         return last_started_ ? last_started_->Fraction() : std::nullopt;
     }
     const Weighing weighing = Weigh();
@@ -860,6 +940,8 @@ std::optional<double> Run::Fraction(double* kept_share) const {
         done += weight * std::clamp(done_[i], 0.0, 1.0);
         if (KeptAt(i)) {
             kept += weight;
+        } else if (i < kept_parts_.size()) {
+            kept += weight * kept_parts_[i];
         }
     }
     if (kept_share) {
@@ -889,7 +971,8 @@ std::optional<double> Run::TimeLeft(Clock::time_point now) const {
         const bool was_kept = KeptAt(i);
         if (lengths_[i] && *lengths_[i] > 0) {
             if (!was_kept) {
-                converted += *lengths_[i] * std::clamp(done_[i], 0.0, 1.0);
+                const double parts = i < kept_parts_.size() ? kept_parts_[i] : 0.0;
+                converted += *lengths_[i] * std::max(0.0, std::clamp(done_[i], 0.0, 1.0) - parts);
             }
         }
     }

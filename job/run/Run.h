@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ class Run {
     void Explain(std::size_t index, std::string line);
     // Before Start: the plan of going on with an interrupted run of the same files.
     void GoOnFrom(const std::vector<ResumeStep>& plan);
+    // Before Start: one file's run keeps a journal as a queue's of one does, of request's
+    // direction, kind and folder, so that a crash leaves it for the next start.
+    void JournalAs(const ConversionRequest& request);
     // True when its journal went into the process's record as it was made: from then on a
     // crash leaves this run's own journal for the next start.
     bool HoldsJournal() const { return journal_.request.has_value(); }
@@ -202,6 +206,12 @@ class Run {
     void Line(std::size_t index, const std::string& line);
     void EndIfDone();
     void Decide(std::size_t index, FileOutcome outcome, std::string reason = {});
+    void NoteParts(std::size_t index, const JournalParts& parts);
+    // The parts an interrupted run left of a file that no longer needs them: removed where
+    // they are still what it made, unless the run is left for the next start.
+    void DropResumed(std::size_t index);
+    // The file's turn did not go on from the parts kept for it: said once, in its section.
+    void SayResumedUnused(std::size_t index);
 
     InputQueue queue_;
     ConversionRequest request_;
@@ -241,6 +251,12 @@ class Run {
     };
     std::vector<std::optional<RecheckedOutput>> rechecks_;
     std::vector<std::optional<KeptOutput>> kept_;
+    // A file in parts going on from an interrupted run: its plan and kept parts, taken into
+    // the process's record until the file ends.
+    std::vector<std::shared_ptr<const ResumedParts>> resumed_;
+    std::vector<RecordedFiles> resumed_records_;
+    std::set<std::size_t> resumed_said_;
+    std::vector<double> kept_parts_;  // each file's share kept from its parts
     RunningTime time_;
     // Converter seconds: the seconds each converter has run, summed, pauses left out.
     double converter_seconds_ = 0;

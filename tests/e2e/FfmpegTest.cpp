@@ -311,6 +311,7 @@ class FfmpegTest : public QObject {
     void theWindowInGerman();
     void whatAKilledWindowsPartsLeftGoesAtTheNextStart();
     void aKilledQueueGoesOnWithWhatItConverted();
+    void aKilledFilmInPartsGoesOnFromItsParts();
 
   private:
     QTemporaryDir FClips;
@@ -2106,9 +2107,10 @@ void FfmpegTest::aQueuesLongLastFileIsPartedAndKeepsItsFrames() {
 }
 
 // A window killed in the middle of a film in parts leaves its parts, their list and the empty
-// reserved output; the next start removes exactly those, found through the record the killed
-// window kept, and leaves alone a file named like a part that it did not make and one that
-// replaced a part under its name. A start while the window still runs touches nothing of it.
+// reserved output; the next start offers it, and Discard removes exactly those, found through
+// the record the killed window kept, and leaves alone a file named like a part that it did not make
+// and one that replaced a part under its name. A start while the window still runs touches nothing
+// of it.
 void FfmpegTest::whatAKilledWindowsPartsLeftGoesAtTheNextStart() {
     if (RunsUnderWine()) {
         QSKIP("Wine keeps no time a file was made: the record's removals cannot be tried there");
@@ -2195,18 +2197,20 @@ void FfmpegTest::whatAKilledWindowsPartsLeftGoesAtTheNextStart() {
     QVERIFY(alike.open(QIODevice::WriteOnly) && alike.write("a look-alike") == 12);
     alike.close();
 
-    QProcess next;
-    next.setProcessEnvironment(environment);
-    next.start(ProgramDir() + QStringLiteral("/quarvel"), {});
-    QVERIFY(next.waitForStarted());
+    // A film converted alone keeps a journal: the next start offers it, and Discard removes
+    // what the killed window made.
     const QString killed = Records(states).begin()->first;
-    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(killed); }, 30000));
-#ifdef Q_OS_WIN
-    next.kill();
-#else
-    QVERIFY(::kill(pid_t(next.processId()), SIGTERM) == 0);
-#endif
-    QVERIFY(next.waitForFinished(30000));
+    {
+        const QByteArray before = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", before); });
+        FfmpegFixture f;
+        f.desktop->goOn = false;
+        f.form->OfferInterruptedRun();
+        QCOMPARE(f.desktop->questions.size(), 1);
+    }
+    job::EndRunRecord();  // this process's own, where the form began it here, goes as at its exit
+    QVERIFY(!QFile::exists(killed));
 
     for (const QString& part : parts) {
         QVERIFY2(part == replaced || !QFile::exists(part), qPrintable(part));
@@ -2220,6 +2224,156 @@ void FfmpegTest::whatAKilledWindowsPartsLeftGoesAtTheNextStart() {
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
 #ifndef Q_OS_WIN
     QVERIFY(Records(states).empty());
+#endif
+}
+
+namespace {
+
+// The journal of the one record in a state folder; nothing while it is not there or not whole.
+std::optional<job::Journal> JournalIn(const QString& states) {
+    const QFileInfoList records =
+        QDir(states).entryInfoList({QStringLiteral("run-*.record")}, QDir::Files | QDir::Hidden);
+    if (records.size() != 1) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text =
+        job::ReadOwnFile(records[0].absoluteFilePath().toStdString());
+    if (!text) {
+        return std::nullopt;
+    }
+    const job::RecordReading reading = job::ReadWholeRecord(*text);
+    return reading.record ? std::optional(reading.record->journal) : std::nullopt;
+}
+
+#ifndef Q_OS_WIN
+// The children of pid by their ids, each with its command line.
+std::vector<std::pair<pid_t, QByteArray>> ChildrenOf(pid_t pid) {
+    std::vector<std::pair<pid_t, QByteArray>> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t child = pid_t(entry.toInt(&number));
+        if (!number) {
+            continue;
+        }
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+        QFile line(QStringLiteral("/proc/%1/cmdline").arg(child));
+        if (!stat.open(QIODevice::ReadOnly) || !line.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray fields = stat.readAll();
+        const QList<QByteArray> after = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+        if (after.size() > 1 && after[1].toInt() == pid) {
+            children.emplace_back(child, line.readAll());
+        }
+    }
+    return children;
+}
+#endif
+
+}  // namespace
+
+// A film in parts whose window is killed with SIGKILL once its first part has ended and been
+// noted, while the others are held from ending: the next start's Continue keeps that part
+// (counted again before it is trusted), converts only the missing ones with the interrupted
+// run's ranges, and joins a file with every frame and the sound of an uninterrupted one.
+void FfmpegTest::aKilledFilmInPartsGoesOnFromItsParts() {
+#ifdef Q_OS_WIN
+    QSKIP("the parts' converters are held from ending with SIGSTOP");
+#else
+    const QString clip =
+        MakeClip("long.avi", {"-vcodec", "libxvid", "-acodec", "libmp3lame"}, 60, "640x480");
+    QVERIFY(!clip.isEmpty());
+    QTemporaryDir work;
+    const QString state = work.filePath(QStringLiteral("state"));
+    const QString states = state + QStringLiteral("/quarvel");
+    const QString folder = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(WINDOW_HOST),
+                 {QDir::toNativeSeparators(ProgramDir()), clip, folder, QStringLiteral("0")});
+    QVERIFY(window.waitForStarted());
+    // Every part but the first is held as soon as its converter starts.
+    std::vector<pid_t> held;
+    std::size_t parts = 0;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            // A part cuts with -copyts; the first shows the banner, the others hide it.
+            for (const auto& [child, line] : ChildrenOf(pid_t(window.processId()))) {
+                if (line.contains("-copyts") && line.contains("-hide_banner") &&
+                    std::find(held.begin(), held.end(), child) == held.end() &&
+                    ::kill(child, SIGSTOP) == 0) {
+                    held.push_back(child);
+                }
+            }
+            const std::optional<job::Journal> journal = JournalIn(states);
+            if (!journal || journal->files.size() != 1 || !journal->files[0].parts) {
+                return false;
+            }
+            parts = journal->files[0].parts->ranges.size();
+            return !journal->files[0].parts->ended.empty();
+        },
+        120000));
+    window.kill();  // its converters go with it
+    QVERIFY(window.waitForFinished(30000));
+    QVERIFY2(parts >= 2 && held.size() + 1 >= parts,
+             qPrintable(QString("%1 parts, %2 held").arg(parts).arg(held.size())));
+    const std::optional<job::Journal> left = JournalIn(states);
+    QVERIFY(left && left->files.size() == 1 && left->files[0].parts);
+    const std::size_t ended = left->files[0].parts->ended.size();
+    QCOMPARE(ended, std::size_t(1));
+    QCOMPARE(left->files[0].parts->ended[0].index, std::size_t(0));
+
+    // The next start, asked once, goes on.
+    const QByteArray before = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", before); });
+    FfmpegFixture f;
+    QElapsedTimer going_on;
+    going_on.start();
+    f.form->OfferInterruptedRun();
+    QCOMPARE(f.desktop->questions.size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return f.form->ConvertButton->isEnabled(); }, 120000));
+    const qint64 going_on_ms = going_on.elapsed();
+    const QString log = f.form->LogMemo->toPlainText();
+    QVERIFY2(
+        log.contains(QStringLiteral("Parts kept from the interrupted run: 1 of %1.").arg(parts)),
+        qPrintable(OwnLines(log)));
+    QVERIFY2(!log.contains(QStringLiteral("Part 1 of ")), qPrintable(OwnLines(log)));
+    QVERIFY2(log.contains(QStringLiteral("Part 2 of ")), qPrintable(OwnLines(log)));
+    QVERIFY2(log.contains(QStringLiteral("1 of 1 files converted.")), qPrintable(OwnLines(log)));
+    const QStringList made = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(made, QStringList{QStringLiteral("long.avi")});  // nothing of the parts left
+    QCOMPARE(QDir(folder).entryList(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0);
+    const QString output = folder + QStringLiteral("/long.avi");
+
+    // Against the same film converted without a kill.
+    const QString whole = f.Folder(QStringLiteral("whole"));
+    QElapsedTimer uninterrupted;
+    uninterrupted.start();
+    f.Convert(clip, whole, 0);
+    // A figure, not a check: the machine may be busy.
+    qInfo("Going on with %zu of %zu parts kept: %lld ms; the whole film uninterrupted: %lld ms",
+          ended, parts, static_cast<long long>(going_on_ms),
+          static_cast<long long>(uninterrupted.elapsed()));
+    const QString one = whole + QStringLiteral("long.avi");
+    QVERIFY(QFile::exists(one));
+    const Packets one_video = PacketsOf(one, "0:v");
+    const Packets video = PacketsOf(output, "0:v");
+    QVERIFY(one_video.times.size() >= 1500);
+    QCOMPARE(video.times.size(), one_video.times.size());
+    const Packets one_sound = PacketsOf(one, "0:a");
+    const Packets sound = PacketsOf(output, "0:a");
+    QCOMPARE(sound.times, one_sound.times);
+    QCOMPARE(sound.sums, one_sound.sums);
+    const double one_ssim = SsimAgainst(one, clip);
+    const double ssim = SsimAgainst(output, clip);
+    QVERIFY2(one_ssim > 0.5 && std::abs(ssim - one_ssim) <= 0.002,
+             qPrintable(QString("SSIM %1, uninterrupted %2").arg(ssim).arg(one_ssim)));
+    QVERIFY(!JournalIn(states) || !JournalIn(states)->request);
 #endif
 }
 
@@ -2542,24 +2696,6 @@ void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
     QVERIFY2(seen, "gap-25.mkv as AVI: one converter's known fault is no longer seen");
 }
 
-#ifndef Q_OS_WIN
-namespace {
-
-// The journal of the one record in state, once it is whole.
-std::optional<job::Journal> JournalIn(const QString& state) {
-    const QFileInfoList records =
-        QDir(state).entryInfoList({QStringLiteral("run-*.record")}, QDir::Files | QDir::Hidden);
-    if (records.size() != 1) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> text =
-        job::ReadOwnFile(records[0].absoluteFilePath().toStdString());
-    const job::RecordReading reading = text ? job::ReadWholeRecord(*text) : job::RecordReading{};
-    return reading.record ? std::optional(reading.record->journal) : std::nullopt;
-}
-
-}  // namespace
-#endif
 
 // A queue of six clips whose window is killed (SIGKILL) once three are converted, then a new
 // start that goes on: six outputs, each under its own name; the ones converted before the kill

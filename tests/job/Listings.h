@@ -67,6 +67,9 @@ inline std::string ProbeJson(const job::MediaInfo& info) {
             if (stream.start) {
                 json += ", \"start_time\": " + seconds(*stream.start);
             }
+            if (stream.packets) {
+                json += ", \"nb_read_packets\": \"" + std::to_string(*stream.packets) + "\"";
+            }
         } else if (stream.kind == job::StreamKind::Audio) {
             json += ", \"sample_rate\": \"" + std::to_string(stream.sample_rate) +
                     "\", \"channels\": " + std::to_string(stream.channels);

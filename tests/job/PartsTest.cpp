@@ -397,14 +397,18 @@ struct PartsFixture {
     job::IncrementalLog log;
     std::string output;
     double part_seconds;
+    job::ConversionRequest request;  // made before the run, which MakeRun fills it for
     job::Run run;
     job::ConversionJob::Clock::time_point now{};
 
     // replaced: another file is put at the input's path while it is listed; part: about how
-    // long each part is.
+    // long each part is; journal: the run keeps one, as the window's does.
     explicit PartsFixture(const std::string& duration = "00:00:45.00", bool replaced = false,
-                          double part = job::kPartLength)
+                          double part = job::kPartLength, bool journal = false)
         : part_seconds(part), run(MakeRun()) {
+        if (journal) {
+            run.JournalAs(request);
+        }
         EXPECT_TRUE(run.Start(now));
         if (replaced) {
             std::filesystem::rename(job::PathFromUtf8(folder.Folder() + "in.avi"),
@@ -417,7 +421,6 @@ struct PartsFixture {
 
     // A run stays where it is made: it is made in its place.
     job::Run MakeRun() {
-        job::ConversionRequest request;
         request.app_folder = folder.Folder();
         request.input = folder.Touch("in.avi", 100);
         request.format_index = 0;  // AVI
@@ -1462,4 +1465,416 @@ TEST(PartedRun, TheSessionsEndLeavesTheEndedPartsForTheNextStart) {
         }
         EXPECT_TRUE(std::filesystem::is_empty(job::PathFromUtf8(states)));
     }
+}
+
+namespace {
+
+// What the probe counts of a part of the given seconds and packets at 25 frames a second.
+std::string PartCount(const std::string& duration, long long packets) {
+    job::MediaInfo part = job::ParseMediaListing(XvidListing(duration, "matroska,webm", false));
+    part.streams[0].packets = packets;
+    return ProbeJson(part);
+}
+
+// A film in parts whose first part had ended when the window was killed (its session's end:
+// the part still running goes, the journal stays), and the next start's look at what it left.
+struct Interrupted {
+    TempFolder state;
+    std::string states = state.Folder() + "quarvel";
+    std::unique_ptr<PartsFixture> f;
+    std::unique_ptr<job::InterruptedRun> taken;
+
+    Interrupted() {
+        job::BeginRunRecord(states);
+        f = std::make_unique<PartsFixture>("00:00:45.00", false, job::kPartLength, true);
+        EXPECT_TRUE(f->run.InParts());
+        f->Write(f->PartPath(1));
+        f->End(1, f->Progress("00:00:15.00"), 0);
+        f->Tick();
+        f->Write(f->PartPath(2));  // half written
+        f->run.Leave();
+        std::destroy_at(&f->run);
+        std::construct_at(&f->run);
+        job::EndRunRecord();
+        job::BeginRunRecord(states);  // the next start
+        taken = job::TakeInterruptedRun(states);
+    }
+    ~Interrupted() { job::EndRunRecord(); }
+};
+
+// The queue of one that goes on from it, as the window's Continue starts it; width: the parts
+// it would make of the file now.
+struct GoingOn {
+    const PartsFixture& was;
+    std::vector<std::shared_ptr<FakeConverterState>> processes;
+    job::IncrementalLog log;
+    job::Run run;
+    job::ConversionJob::Clock::time_point now{};
+
+    GoingOn(const PartsFixture& before, const std::vector<job::ResumeStep>& plan, std::size_t width)
+        : was(before), run(MakeRun(width)) {
+        run.GoOnFrom(plan);
+        run.Start(now);
+        Tick();
+        End(0, XvidProbe("00:00:45.00"), 1);  // the input's listing
+        Tick();
+    }
+    job::Run MakeRun(std::size_t width) {
+        job::ConversionRequest request = was.request;
+        request.parts_width = width;
+        auto make_job = [this] {
+            return std::make_unique<job::ConversionJob>([this] {
+                processes.push_back(std::make_shared<FakeConverterState>());
+                return std::make_unique<FakeConverterProcess>(processes.back());
+            });
+        };
+        return job::Run(std::vector<std::string>{request.input}, request, 1, make_job,
+                        [this](const job::QueueLog::Entry& entry) {
+                            entry.own_line ? log.AddLine(entry.text) : log.Clean(entry.text);
+                        });
+    }
+    void Tick() {
+        now += std::chrono::milliseconds(100);
+        run.Tick(now);
+    }
+    void End(std::size_t process, const std::string& text, int code) {
+        processes.at(process)->waiting += text;
+        processes[process]->running = false;
+        processes[process]->exit = {code, 0};
+    }
+    std::string Arguments(std::size_t process) const {
+        return Joined(processes.at(process)->started.at(0).arguments);
+    }
+};
+
+}  // namespace
+
+// Each part whose converter reached its range is flushed and noted in the journal with the
+// plan; the next start keeps it, checks it by counting its packets, converts only the parts
+// that are missing with the interrupted run's own ranges (the width is another now), and
+// joins them. A part cut short since it was noted is converted again.
+TEST(FilmResume, ContinueConvertsOnlyThePartsThatAreMissing) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "kept part whole" : "kept part cut short");
+        Interrupted was;
+        ASSERT_TRUE(was.taken);
+        const std::string asked = job::InterruptedText(was.taken->record.journal);
+        EXPECT_TRUE(asked.ends_with(": 0 converted; in.avi 1 of 3 parts")) << asked;
+        const job::JournalFile& noted = was.taken->record.journal.files.at(0);
+        ASSERT_TRUE(noted.parts);
+        EXPECT_EQ(noted.parts->rate, 25);
+        ASSERT_EQ(noted.parts->ranges.size(), 3u);
+        EXPECT_EQ(noted.parts->ranges[1], std::make_pair(375LL, std::optional<long long>(750)));
+        ASSERT_EQ(noted.parts->ended.size(), 1u);
+        const job::EndedPart& ended = noted.parts->ended[0];
+        EXPECT_EQ(ended.index, 0u);
+        EXPECT_EQ(ended.path, was.f->PartPath(1));
+        EXPECT_EQ(ended.frames, 375);
+        EXPECT_EQ(ended.seconds, 15);
+        EXPECT_EQ(job::EntryStampOf(ended.path), ended.made);
+        EXPECT_FALSE(job::EntryExists(was.f->PartPath(2)));
+
+        std::vector<job::ResumeStep> plan = job::PlanResume(was.taken->record);
+        ASSERT_EQ(plan.size(), 1u);
+        ASSERT_TRUE(plan[0].parts);
+        EXPECT_TRUE(plan[0].why.empty()) << plan[0].why;
+        job::KeepResumedParts(*was.taken, plan);
+        job::RemoveInterruptedFiles(*was.taken);
+        ASSERT_TRUE(job::EntryExists(ended.path));
+        EXPECT_FALSE(job::EntryExists(was.f->OwnPath("list.txt")));
+        EXPECT_FALSE(job::EntryExists(was.f->output));  // the empty reserved output
+
+        GoingOn on(*was.f, plan, 2);
+        job::RemoveInterrupted(*was.taken);  // once the queue going on holds the parts
+        ASSERT_TRUE(job::EntryExists(ended.path));
+        ASSERT_TRUE(on.run.InParts());
+        // The kept part counted; the two missing converted, and the sound.
+        ASSERT_EQ(on.processes.size(), 5u);
+        EXPECT_NE(on.Arguments(1).find("-count_packets -select_streams v:0 -show_entries "),
+                  std::string::npos)
+            << on.Arguments(1);
+        EXPECT_NE(on.Arguments(1).find("channels,nb_read_packets:stream_tags"), std::string::npos)
+            << on.Arguments(1);
+        EXPECT_NE(on.processes[1]->started[0].command_line.find(
+                      "-count_packets -select_streams v:0 -show_entries format="),
+                  std::string::npos)
+            << on.processes[1]->started[0].command_line;
+        EXPECT_EQ(on.Arguments(1).find("-copyts"), std::string::npos);
+        for (std::size_t part : {2u, 3u}) {
+            EXPECT_NE(on.Arguments(part).find("-copyts"), std::string::npos) << on.Arguments(part);
+        }
+        on.End(1, PartCount("00:00:15.00", whole ? 375 : 300), 0);
+        on.Tick();
+        if (whole) {
+            // The kept part counts as done, and the time left is that of the work left: the
+            // three converters half way through what is left, after as long again.
+            const double kept = on.run.Fraction().value_or(0);
+            EXPECT_GT(kept, 0.3);
+            EXPECT_LT(kept, 0.34);
+            for (std::size_t part : {2u, 3u}) {
+                on.processes[part]->waiting += was.f->Progress("00:00:07.50");
+            }
+            on.processes[4]->waiting += was.f->Progress("00:00:22.50");
+            on.now += std::chrono::seconds(4);
+            on.Tick();
+            const double seconds = on.run.Seconds(on.now);
+            const std::optional<double> left = on.run.TimeLeft(on.now);
+            ASSERT_TRUE(left);
+            EXPECT_NEAR(*left, seconds, 0.3 * seconds);
+        }
+        if (!whole) {
+            ASSERT_EQ(on.processes.size(), 6u);  // the cut-short part converted again
+            EXPECT_NE(on.Arguments(5).find("-copyts"), std::string::npos);
+        }
+        const std::string new_folder =
+            on.was.folder.Folder() + std::string(job::kPartsPrefix) + "2/";
+        for (int part = whole ? 2 : 1; part <= 3; ++part) {
+            std::ofstream(new_folder + "part-" + std::to_string(part) + ".mkv") << "data";
+        }
+        std::ofstream(new_folder + "sound.avi") << "data";
+        on.End(2, was.f->Progress("00:00:15.00"), 0);
+        on.End(3, was.f->Progress("00:00:15.00"), 0);
+        on.End(4, was.f->Progress("00:00:45.00"), 0);
+        if (!whole) {
+            on.End(5, was.f->Progress("00:00:15.00"), 0);
+        }
+        on.Tick();
+        on.Tick();
+        const std::size_t join = whole ? 5 : 6;
+        ASSERT_EQ(on.processes.size(), join + 1);
+        EXPECT_TRUE(on.Arguments(join).starts_with("-hide_banner -y -f concat"))
+            << on.Arguments(join);
+#ifndef _WIN32
+        // The list names the kept part itself, or the one converted now in its place.
+        const std::vector<int>& handed = on.processes[join]->started[0].descriptors;
+        std::stringstream listed;
+        {
+            std::ifstream list(new_folder + "list.txt");
+            listed << list.rdbuf();
+        }
+        const std::string named = "ffconcat version 1.0\nfile 'file:/proc/self/fd/";
+        ASSERT_TRUE(listed.str().starts_with(named)) << listed.str();
+        const std::size_t first = std::stoul(listed.str().substr(named.size()));
+        ASSERT_LT(first - 3, handed.size());
+        EXPECT_EQ(Resolved(handed[first - 3]), whole ? ended.path : new_folder + "part-1.mkv");
+        EXPECT_NE(listed.str().find("'\ninpoint 0\nduration 15\nfile"), std::string::npos)
+            << listed.str();
+#endif
+        std::ofstream(on.was.output, std::ios::binary) << "joined";
+        on.End(join, "size= 1000kB time=00:00:45.00 bitrate= 200kbits/s\n", 0);
+        on.Tick();
+        ASSERT_EQ(on.processes.size(), join + 2);  // the finished file listed
+        on.End(join + 1, XvidProbe("00:00:45.00"), 1);
+        on.Tick();
+        on.Tick();
+        EXPECT_FALSE(on.run.Running());
+        EXPECT_EQ(on.run.Queue().Files()[0].outcome, job::FileOutcome::Written);
+        EXPECT_TRUE(on.was.OwnFilesLeft().empty());  // the kept part and its folder too
+        const std::string text = on.log.Text();
+        EXPECT_NE(text.find(whole ? "Parts kept from the interrupted run: 1 of 3."
+                                  : "Parts kept from the interrupted run: 0 of 3."),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("Part 1 of 3") != std::string::npos, !whole) << text;
+        EXPECT_EQ(text.find("This part of the interrupted run is not whole") != std::string::npos,
+                  !whole)
+            << text;
+        EXPECT_NE(text.find("Part 2 of 3: 0:15 to 0:30"), std::string::npos) << text;
+        EXPECT_EQ(text.find("do not fit the file now"), std::string::npos) << text;
+        EXPECT_NE(text.find("1 of 1 files converted"), std::string::npos) << text;
+    }
+}
+
+// What the next start cannot trust starts the file over, with a line saying why, and the parts
+// go with the rest of the run's files: an input replaced by another of the same size and time,
+// a parts' folder that is gone, a kept part changed since it was noted.
+TEST(FilmResume, WhatCannotBeTrustedStartsOver) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
+    struct Case {
+        const char* name;
+        std::function<void(const PartsFixture&)> change;
+        const char* why;  // empty: the part alone is converted again
+    };
+    const Case cases[] = {
+        {"input replaced",
+         [](const PartsFixture& f) {
+             const std::filesystem::path input = job::PathFromUtf8(f.request.input);
+             const auto written = std::filesystem::last_write_time(input);
+             std::filesystem::remove(input);
+             std::ofstream(input, std::ios::binary) << std::string(100, 'x');
+             std::filesystem::last_write_time(input, written);
+         },
+         "The input changed since its parts were converted: it starts over."},
+        {"parts' folder gone",
+         [](const PartsFixture& f) {
+             std::filesystem::remove_all(job::PathFromUtf8(f.OwnPath("")));
+         },
+         "The parts of the interrupted run are gone or were changed: the file is converted "
+         "from the start."},
+        {"parts' folder replaced",
+         [](const PartsFixture& f) {
+             const std::filesystem::path folder = job::PathFromUtf8(f.OwnPath("")).parent_path();
+             std::filesystem::rename(folder, folder.string() + "old");
+             std::filesystem::create_directory(folder);
+             std::filesystem::copy_file(folder.string() + "old/part-1.mkv", folder / "part-1.mkv");
+         },
+         "The parts of the interrupted run are gone or were changed: the file is converted "
+         "from the start."},
+        {"kept part written since",
+         [](const PartsFixture& f) { std::ofstream(f.PartPath(1), std::ios::app) << "more"; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Interrupted was;
+        ASSERT_TRUE(was.taken);
+        c.change(*was.f);
+        const std::vector<job::ResumeStep> plan = job::PlanResume(was.taken->record);
+        ASSERT_EQ(plan.size(), 1u);
+        EXPECT_EQ(plan[0].why, c.why);
+        EXPECT_FALSE(plan[0].kept);
+        if (*c.why) {
+            EXPECT_FALSE(plan[0].parts);
+        } else {
+            ASSERT_TRUE(plan[0].parts);
+            EXPECT_TRUE(plan[0].parts->parts.ended.empty());  // converted again, not trusted
+        }
+        job::KeepResumedParts(*was.taken, plan);
+        job::RemoveInterrupted(*was.taken);
+        // Only the run's own files went: a copy put in its place is somebody else's.
+        EXPECT_EQ(job::EntryExists(was.f->PartPath(1)),
+                  std::string(c.name) == "parts' folder replaced");
+    }
+}
+
+// A file converted alone keeps a journal as a queue of one does while it runs: gone when it
+// ends for good (done or stopped), kept when the session ends.
+TEST(FilmResume, OneFilesJournalWhileItRuns) {
+    enum class End { Done, Stop, Leave };
+    for (const End end : {End::Done, End::Stop, End::Leave}) {
+        SCOPED_TRACE(int(end));
+        TempFolder state;
+        const std::string states = state.Folder() + "quarvel";
+        job::BeginRunRecord(states);
+        {
+            PartsFixture f("00:00:10.00", false, job::kPartLength,
+                           true);  // too short for parts: one converter
+            EXPECT_FALSE(f.run.InParts());
+            const job::Journal& noted = job::ProcessRecord()->Work();
+            ASSERT_TRUE(noted.request);
+            EXPECT_EQ(noted.request->format_index, 0);
+            ASSERT_EQ(noted.files.size(), 1u);
+            EXPECT_EQ(noted.files[0].input, f.request.input);
+            EXPECT_EQ(noted.files[0].identity, job::IdentityOf(f.request.input));
+            if (end == End::Leave) {
+                f.run.Leave();
+                std::destroy_at(&f.run);
+                std::construct_at(&f.run);
+            } else {
+                if (end == End::Stop) {
+                    f.run.Stop();
+                } else {
+                    f.Write(f.output);
+                }
+                f.End(1, f.Progress("00:00:10.00"), 0);
+                f.Tick();
+                if (end == End::Done) {
+                    ASSERT_EQ(f.processes.size(), 3u);
+                    f.End(2, XvidProbe("00:00:10.00"), 1);
+                }
+                f.Tick();
+                f.Tick();
+                EXPECT_FALSE(f.run.Running());
+                EXPECT_FALSE(job::ProcessRecord()->Work().request);
+            }
+        }
+        job::EndRunRecord();
+        std::unique_ptr<job::InterruptedRun> taken = job::TakeInterruptedRun(states);
+        EXPECT_EQ(taken != nullptr, end == End::Leave);
+        if (taken) {
+            EXPECT_EQ(job::InterruptedText(taken->record.journal).find("1 files to AVI"), 0u);
+            job::RemoveInterrupted(*taken);
+        }
+    }
+}
+
+// Killed again while going on: the next start keeps the part kept the first time and the one
+// that ended since, each in the folder it was made in; Discard then removes both and their
+// folders.
+TEST(FilmResume, GoingOnTwiceKeepsThePartsOfBoth) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
+    Interrupted was;
+    ASSERT_TRUE(was.taken);
+    const std::vector<job::ResumeStep> plan = job::PlanResume(was.taken->record);
+    ASSERT_TRUE(plan.at(0).parts);
+    job::KeepResumedParts(*was.taken, plan);
+    job::RemoveInterruptedFiles(*was.taken);
+    GoingOn on(*was.f, plan, 3);
+    job::RemoveInterrupted(*was.taken);
+    on.End(1, PartCount("00:00:15.00", 375), 0);
+    on.Tick();
+    const std::string second = was.f->folder.Folder() + std::string(job::kPartsPrefix) + "2/";
+    std::ofstream(second + "part-2.mkv") << "data";
+    on.End(2, was.f->Progress("00:00:15.00"), 0);
+    on.Tick();
+    on.run.Leave();
+    std::destroy_at(&on.run);
+    std::construct_at(&on.run);
+    job::EndRunRecord();
+    job::BeginRunRecord(was.states);
+    std::unique_ptr<job::InterruptedRun> again = job::TakeInterruptedRun(was.states);
+    ASSERT_TRUE(again);
+    const std::vector<job::ResumeStep> next = job::PlanResume(again->record);
+    ASSERT_TRUE(next.at(0).parts) << next[0].why;
+    const std::vector<job::EndedPart>& ended = next[0].parts->parts.ended;
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[0].index, 0u);
+    EXPECT_EQ(ended[0].path, was.f->PartPath(1));
+    EXPECT_EQ(ended[1].index, 1u);
+    EXPECT_EQ(ended[1].path, second + "part-2.mkv");
+    EXPECT_EQ(next[0].parts->files.size(), 4u);  // two parts, two folders
+    job::RemoveInterrupted(*again);
+    EXPECT_TRUE(was.f->OwnFilesLeft().empty());
+}
+
+// An input replaced after Continue looked at it, before its turn: its parts are of another
+// file, so it is converted from the start, and the parts kept for it go with its end.
+TEST(FilmResume, AnInputReplacedBeforeItsTurnStartsOver) {
+    if (RunsUnderWine()) {
+        GTEST_SKIP() << "Wine keeps no time a file was made";
+    }
+    Interrupted was;
+    ASSERT_TRUE(was.taken);
+    const std::vector<job::ResumeStep> plan = job::PlanResume(was.taken->record);
+    ASSERT_TRUE(plan.at(0).parts);
+    job::KeepResumedParts(*was.taken, plan);
+    job::RemoveInterruptedFiles(*was.taken);
+    const std::filesystem::path input = job::PathFromUtf8(was.f->request.input);
+    const auto written = std::filesystem::last_write_time(input);
+    std::filesystem::remove(input);
+    std::ofstream(input, std::ios::binary) << std::string(100, 'x');
+    std::filesystem::last_write_time(input, written);
+    GoingOn on(*was.f, plan, 3);
+    job::RemoveInterrupted(*was.taken);
+    ASSERT_TRUE(on.run.InParts());
+    ASSERT_EQ(on.processes.size(), 5u);  // every part converted, and the sound
+    for (std::size_t part : {1u, 2u, 3u}) {
+        EXPECT_NE(on.Arguments(part).find("-copyts"), std::string::npos) << on.Arguments(part);
+    }
+    EXPECT_TRUE(job::EntryExists(was.f->PartPath(1)));
+    EXPECT_NE(on.log.Text().find("The parts kept from the interrupted run do not fit the file "
+                                 "now: it is converted from the start."),
+              std::string::npos)
+        << on.log.Text();
+    on.run.Stop();
+    on.Tick();
+    on.Tick();
+    EXPECT_FALSE(on.run.Running());
+    EXPECT_TRUE(was.f->OwnFilesLeft().empty());
 }
