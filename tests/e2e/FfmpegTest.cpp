@@ -2696,7 +2696,6 @@ void FfmpegTest::everyRateWithGapsKeepsItsFramesInParts() {
     QVERIFY2(seen, "gap-25.mkv as AVI: one converter's known fault is no longer seen");
 }
 
-
 // A queue of six clips whose window is killed (SIGKILL) once three are converted, then a new
 // start that goes on: six outputs, each under its own name; the ones converted before the kill
 // kept untouched (the very files, the same times); nothing half written, no "-(1)" name and no
