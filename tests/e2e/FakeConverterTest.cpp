@@ -239,6 +239,7 @@ class FakeConverterTest : public QObject {
     void stopAndClosingEndWhatTheConverterStarted();
     void theConverterEndsWithTheProgram_data();
     void theConverterEndsWithTheProgram();
+    void aKilledWindowGoesOnAtTheNextStart();
     void aLinkSwappedInForTheOutputIsNeverWritten();
     void stopWithTheOutputFolderSwappedRemovesOnlyTheJobsFile();
     void aConverterKilledFromOutsideIsAFailure();
@@ -691,6 +692,65 @@ void FakeConverterTest::theConverterEndsWithTheProgram() {
     const QStringList records =
         QDir(states).entryList({QStringLiteral("run-*.record")}, QDir::Files | QDir::Hidden);
     QCOMPARE(records.size(), left);
+}
+
+// Killed mid-file as a task manager ends it, the window leaves its journal in the state folder
+// (%LOCALAPPDATA%\Quarvel on Windows); the next start offers it once, and Continue converts the
+// file. The half-written output goes first where the file system keeps the time a file was made
+// (it is then known to be the very file reserved); where it keeps none (Wine), it is left as it
+// is and the file takes the next free name: never a file the run cannot tell is its own.
+void FakeConverterTest::aKilledWindowGoesOnAtTheNextStart() {
+    FakeConverterFixture f;
+    const QString pidFile = f.workDir.filePath("pid");
+    f.Script({"pid " + pidFile, "output 7", "print working\\n", "sleep 30000", "output 99"});
+    const QString input = f.Input();
+    const QString output = f.WorkFolder() + "clip.mp4";
+    const QString next = f.WorkFolder() + "clip-(1).mp4";
+    const QString state = f.workDir.filePath(QStringLiteral("state"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    environment.insert(QStringLiteral("LOCALAPPDATA"), QDir::toNativeSeparators(state));
+    QProcess killed;
+    killed.setProcessEnvironment(environment);
+    killed.start(QStringLiteral(WINDOW_HOST),
+                 {QDir::toNativeSeparators(f.appDir.path()), input, f.WorkFolder()});
+    QVERIFY(killed.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(output).size() == 7 && PidIn(pidFile) > 0; },
+                            20000));
+    killed.kill();
+    QVERIFY(killed.waitForFinished(10000));
+    QVERIFY(ProcessEnded(pidFile));
+#ifdef Q_OS_WIN
+    const QString states = state + QStringLiteral("/Quarvel");
+#else
+    const QString states = state + QStringLiteral("/quarvel");
+#endif
+    const auto records = [&] {
+        return QDir(states).entryList({QStringLiteral("run-*.record")}, QDir::Files | QDir::Hidden);
+    };
+    QCOMPARE(records().size(), 1);
+
+    f.Script({"output 5", "print done\\n"});
+    QProcess goingOn;
+    goingOn.setProcessEnvironment(environment);
+    goingOn.start(QStringLiteral(WINDOW_HOST),
+                  {QDir::toNativeSeparators(f.appDir.path()), QStringLiteral("--go-on")});
+    QVERIFY(goingOn.waitForStarted());
+    QVERIFY2(goingOn.waitForFinished(60000), "the window that goes on never ended");
+    QCOMPARE(goingOn.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(goingOn.exitCode(), 0);  // 3: nothing was offered
+    const QString log = QString::fromUtf8(goingOn.readAllStandardOutput());
+    QVERIFY2(log.contains(QStringLiteral("done\n")) &&
+                 log.endsWith(QStringLiteral("1 of 1 files converted.\n")),
+             qPrintable(log));
+    if (QFileInfo(output).size() == 5) {
+        QVERIFY(!QFile::exists(next));
+    } else {
+        QCOMPARE(QFileInfo(output).size(), 7);  // left as it was, not known to be the run's
+        QCOMPARE(QFileInfo(next).size(), 5);
+        QVERIFY2(log.contains(next), qPrintable(log));
+    }
+    QVERIFY(records().isEmpty());
 }
 
 // Somebody who can write the output folder replaces the reserved, empty output with a link to
