@@ -739,7 +739,9 @@ void FakeConverterTest::aKilledWindowGoesOnAtTheNextStart() {
     QVERIFY2(goingOn.waitForFinished(60000), "the window that goes on never ended");
     QCOMPARE(goingOn.exitStatus(), QProcess::NormalExit);
     QCOMPARE(goingOn.exitCode(), 0);  // 3: nothing was offered
-    const QString log = QString::fromUtf8(goingOn.readAllStandardOutput());
+    // Printed in text mode: Windows ends its lines with CR LF.
+    const QString log = QString::fromUtf8(goingOn.readAllStandardOutput())
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QVERIFY2(log.contains(QStringLiteral("done\n")) &&
                  log.endsWith(QStringLiteral("1 of 1 files converted.\n")),
              qPrintable(log));
