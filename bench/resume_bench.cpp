@@ -79,6 +79,7 @@ struct Ended {
     double wall = -1;  // seconds from the window's start to its exit
     QString log;
     bool converted = false;
+    bool asked = true;  // window_host exits with 3 where no interrupted run was offered
 };
 
 Ended UntilItExits(QProcess& window, const QElapsedTimer& clock) {
@@ -89,9 +90,10 @@ Ended UntilItExits(QProcess& window, const QElapsedTimer& clock) {
     }
     ended.wall = clock.elapsed() / 1000.0;
     ended.log = QString::fromUtf8(window.readAllStandardOutput());
+    ended.asked = !(window.exitStatus() == QProcess::NormalExit && window.exitCode() == 3);
     ended.converted = window.exitStatus() == QProcess::NormalExit && window.exitCode() == 0 &&
                       ended.log.contains(QStringLiteral("Output file: "));
-    if (!ended.converted) {
+    if (!ended.converted && ended.asked) {
         std::fprintf(stderr, "not converted:\n%s\n", qPrintable(ended.log.right(800)));
     }
     return ended;
@@ -119,7 +121,8 @@ int main(int argc, char* argv[]) {
     // killed; "going on": the next start, Continue, to its exit; "of whole": that over the
     // whole; "goal": the share left plus 5% of the whole; "kept": the parts Continue kept, as
     // the log says; "frames": the output's against the input's; "load": the machine's over
-    // the last minute, before and after.
+    // the last minute, before and after. "finished": the window had joined the film before the
+    // kill, and nothing was left to offer.
     std::printf("%-8s %8s %9s %8s %7s %8s %9s %13s %11s\n", "run", "kill at", "going on",
                 "of whole", "goal", "", "kept", "frames", "load");
 
@@ -140,6 +143,7 @@ int main(int argc, char* argv[]) {
 
     const QRegularExpression kept_line(
         QStringLiteral("Parts kept from the interrupted run: (\\d+) of (\\d+)\\."));
+    const QRegularExpression part_line(QStringLiteral("Part \\d+ of (\\d+)"));
     bool all_met = true;
     for (const double share : {0.25, 0.50, 0.75}) {
         Start run(work.filePath(QStringLiteral("killed")));
@@ -160,23 +164,28 @@ int main(int argc, char* argv[]) {
         // Its converters end with it (they are bound to the window's death).
         ::kill(pid, SIGKILL);
         run.window.waitForFinished(-1);
+        // A kill after the join has nothing left to go on with.
+        const long long before = VideoPackets(run.out + "/film.avi");
 
         // The next start, with the same state folder, chooses Continue.
         clock.restart();
         run.window.start(QStringLiteral(WINDOW_HOST), {kProgramDir, QStringLiteral("--go-on")});
         const Ended going_on = UntilItExits(run.window, clock);
         const QRegularExpressionMatch kept = kept_line.match(going_on.log);
-        const QString kept_text =
-            kept.hasMatch() ? kept.captured(1) + " of " + kept.captured(2) : QStringLiteral("none");
+        const QRegularExpressionMatch part = part_line.match(going_on.log);
+        const QString kept_text = kept.hasMatch()   ? kept.captured(1) + " of " + kept.captured(2)
+                                  : part.hasMatch() ? "0 of " + part.captured(1)
+                                                    : QStringLiteral("-");
         const double goal = (1.0 - share + 0.05) * full;
         const bool met = going_on.converted && going_on.wall <= goal;
-        all_met = all_met && met;
+        all_met = all_met && (met || (!going_on.asked && before == frames));
         const QString name = QStringLiteral("kill %1%").arg(int(share * 100));
         std::printf("%-8s %7.1fs %8.1fs %7.0f%% %6.1fs %8s %9s %6lld/%-6lld %5.1f/%5.1f\n",
                     qPrintable(name), killed_at, going_on.wall, 100.0 * going_on.wall / full, goal,
-                    !going_on.converted ? "FAILED"
-                    : met               ? "met"
-                                        : "missed",
+                    !going_on.asked && before == frames ? "finished"
+                    : !going_on.converted               ? "FAILED"
+                    : met                               ? "met"
+                                                        : "missed",
                     qPrintable(kept_text), VideoPackets(run.out + "/film.avi"), frames, load,
                     Load());
         std::fflush(stdout);
