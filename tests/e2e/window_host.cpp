@@ -4,6 +4,7 @@
 //   window_host APP_FOLDER --queue OUTPUT_FOLDER KIND INPUT...   (a queue of the inputs)
 //   window_host APP_FOLDER --go-on   (the next start: Continue is chosen in the question; the
 //                                     log is printed when the queue has ended, and it exits)
+//   window_host APP_FOLDER --once INPUT OUTPUT_FOLDER KIND   (one job, then as --go-on ends)
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -36,7 +37,8 @@ int main(int argc, char* argv[]) {
     const QString mode = arguments.value(2);
     const bool queue = mode == QStringLiteral("--queue") && arguments.size() >= 6;
     const bool go_on = mode == QStringLiteral("--go-on") && arguments.size() == 3;
-    if (!queue && !go_on && arguments.size() != 4 && arguments.size() != 5) {
+    const bool once = mode == QStringLiteral("--once") && arguments.size() == 6;
+    if (!queue && !go_on && !once && arguments.size() != 4 && arguments.size() != 5) {
         return 2;
     }
     TXvidFormServices services;
@@ -49,12 +51,8 @@ int main(int argc, char* argv[]) {
     TXvidForm form(std::move(services));
     CloseWindowsOnTerminationSignals([&form] { form.LeaveForNextStart(); });
     form.show();
-    if (go_on) {
-        form.OfferInterruptedRun();
-        if (!desktop->asked) {
-            return 3;
-        }
-        // The queue that goes on has ended once Convert can be pressed again.
+    // The job has ended once Convert can be pressed again.
+    const auto quit_when_done = [&form] {
         QTimer* done = new QTimer(&form);
         QObject::connect(done, &QTimer::timeout, &form, [&form] {
             if (form.ConvertButton->isEnabled()) {
@@ -63,6 +61,23 @@ int main(int argc, char* argv[]) {
             }
         });
         done->start(50);
+    };
+    if (go_on) {
+        form.OfferInterruptedRun();
+        if (!desktop->asked) {
+            return 3;
+        }
+        quit_when_done();
+        return QApplication::exec();
+    }
+    if (once) {
+        form.OpenEdit->setText(arguments[3]);
+        form.OutputEdit->setText(arguments[4]);
+        form.FormatButtons->button(arguments[5].toInt())->setChecked(true);
+        QTimer::singleShot(0, &form, [&form, quit_when_done] {
+            form.ConvertButton->click();
+            quit_when_done();
+        });
         return QApplication::exec();
     }
     if (queue) {
