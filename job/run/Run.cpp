@@ -366,6 +366,11 @@ void Run::NoteChecking(const Turn& turn) {
         return;
     }
     const std::shared_ptr<OutputFile>& held = turn.job->OutputFileHeld();
+    // Its data on the disk first: after a power cut, a file noted as checked or converted is
+    // whole. Unflushed, it stays noted as being written, and is converted again after a crash.
+    if (!(held ? held->Flush() : FlushFileToDisk(turn.job->Output()))) {
+        return;
+    }
     file.outcome = JournalOutcome::Checking;
     file.output = turn.job->Output();
     file.output_made = held ? held->Stamp() : EntryStampOf(file.output);
@@ -581,6 +586,7 @@ void Run::Decide(std::size_t index, FileOutcome outcome, std::string reason) {
         if (outcome == FileOutcome::Written) {
             file.outcome = JournalOutcome::Converted;
             file.output = last_written_;
+            FlushFileToDisk(file.output);  // already, where its check was noted; else now
             std::error_code error;
             const std::uintmax_t size = FileSizeOf(file.output, error);
             file.output_size = error ? std::nullopt : std::optional(size);
